@@ -1,0 +1,85 @@
+#ifndef PLENKO_PLENKO_H
+#define PLENKO_PLENKO_H
+
+#include <CGAL/Delaunay_triangulation_2.h>
+
+#include <list>
+#include <vector>
+
+// The generators of a Voronoi diagram over the unit square, kept as their
+// Delaunay triangulation. The Voronoi diagram itself is never stored: edges
+// and cells are read off the triangulation by duality when they are needed.
+template <class Gt, class Tds>
+class Plenko : public CGAL::Delaunay_triangulation_2<Gt, Tds> {
+  typedef CGAL::Delaunay_triangulation_2<Gt, Tds> Base;
+
+public:
+  typedef typename Gt::FT          FT;
+  typedef typename Gt::Point_2     Point;
+  typedef typename Gt::Segment_2   Segment;
+  typedef typename Gt::Ray_2       Ray;
+  typedef typename Gt::Line_2      Line;
+  typedef typename Gt::Triangle_2  Triangle;
+  typedef typename Gt::Vector_2    Vector;
+
+  typedef typename Base::Vertex_handle          Vertex_handle;
+  typedef typename Base::Face_handle            Face_handle;
+  typedef typename Base::Edge                   Edge;
+  typedef typename Base::Face_circulator        Face_circulator;
+  typedef typename Base::Edge_circulator        Edge_circulator;
+  typedef typename Base::Vertex_circulator      Vertex_circulator;
+  typedef typename Base::Finite_vertices_iterator Finite_vertices_iterator;
+  typedef typename Base::Finite_edges_iterator  Finite_edges_iterator;
+
+  std::list<Point> trajectory;
+  bool record_trajectories = false;
+  std::vector<Point> centroids;
+
+  Plenko();
+  virtual ~Plenko();
+
+  // SEEDING
+  void generate_random(unsigned int count, bool clear_first);
+  void generate_grid(unsigned int count, bool clear_first);
+  template <class InputIterator>
+  void insert_generators(InputIterator first, InputIterator last);
+
+  // CLIPPING TO THE UNIT SQUARE
+  static bool in_domain(const Point& p);
+  template <class Object>  // Segment or Ray
+  static bool first_boundary_point(const Object& object, Point& point, int& side);
+  static bool all_boundary_points(const Segment& segment, std::vector<Point>& points,
+                                  std::vector<int>& sides);
+
+  // CENTROIDS
+  bool cell_inside_domain(Vertex_handle v) const;
+  static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
+  Point compute_centroid(Vertex_handle v) const;
+
+  // RELAXATION
+  void lloyd();
+  void record_trajectory();
+
+  // DRAWING (OpenGL, defined in render/)
+  void draw_generators(float size, float r, float g, float b) const;
+  void draw_delaunay_edges(float width, float r, float g, float b) const;
+  void draw_voronoi_edges(float width, float r, float g, float b) const;
+  void draw_centroids(float r, float g, float b) const;
+  void draw_trajectories() const;
+  void draw_circumcircles(Vertex_handle v, float r, float g, float b, float width) const;
+  void draw_circle(const Point& center, float radius, unsigned int n) const;
+
+private:
+  Point interior_cell_centroid(Vertex_handle v) const;
+  Point clipped_cell_centroid(Vertex_handle v) const;
+  static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
+  std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
+};
+
+#include "diagram/plenko_lifetime.h"
+#include "diagram/seeding.h"
+#include "diagram/boundary.h"
+#include "diagram/centroid.h"
+#include "diagram/lloyd.h"
+
+#endif

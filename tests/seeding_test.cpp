@@ -1,0 +1,146 @@
+#include "tests/check_diagram.h"
+
+#include <set>
+#include <utility>
+
+namespace {
+
+std::vector<Point> generators(const Diagram& d)
+{
+  std::vector<Point> points;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    points.push_back(v->point());
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+std::set<float> coordinates(const Diagram& d)
+{
+  std::set<float> values;
+  for (const Point& p : generators(d)) {
+    values.insert(p.x());
+    values.insert(p.y());
+  }
+  return values;
+}
+
+}  // namespace
+
+TEST(RandomSource, FollowsTheClassicGeneratorBitForBit)
+{
+  random_source().seed(0);
+  EXPECT_EQ(random_source().draw(), 38u);
+  EXPECT_EQ(random_source().draw(), 7719u);
+  EXPECT_EQ(random_source().draw(), 21238u);
+}
+
+TEST(GenerateRandom, DrawsYThenXFromTheSharedSource)
+{
+  Diagram d;
+  random_source().seed(0);
+  random_source().draw();
+  d.generate_random(1, true);
+  ASSERT_EQ(d.number_of_vertices(), 1u);
+  const Point p = d.finite_vertices_begin()->point();
+  EXPECT_EQ(p, Point(float(21238 / 32767.0), float(7719 / 32767.0)));
+}
+
+TEST(GenerateRandom, EachCallConsumesTwoDrawsPerGenerator)
+{
+  Diagram d;
+  random_source().seed(7);
+  d.generate_random(500, true);
+  d.generate_random(3, false);
+  const auto after_both = generators(d);
+
+  Diagram just_three;
+  random_source().seed(7);
+  for (int i = 0; i < 1000; ++i)
+    random_source().draw();
+  just_three.generate_random(3, true);
+  for (const Point& p : generators(just_three))
+    EXPECT_TRUE(std::binary_search(after_both.begin(), after_both.end(), p)) << p;
+  EXPECT_LE(after_both.size(), 503u);
+  check_diagram(d);
+}
+
+TEST(GenerateRandom, RepeatedDrawsMergeIntoOneGenerator)
+{
+  // The generator's period is 2^32 draws but its 15-bit outputs repeat in
+  // pairs long before: 40000 pairs out of 2^30 collide with high probability.
+  Diagram d;
+  random_source().seed(12345);
+  d.generate_random(40000, true);
+  EXPECT_LT(d.number_of_vertices(), 40000u);
+  check_diagram(d);
+  for (const Point& p : generators(d))
+    EXPECT_TRUE(Diagram::in_domain(p));
+}
+
+TEST(Seeding, ZeroCountLeavesTheDiagramAlone)
+{
+  Diagram d;
+  fill(d, {Point(0.3f, 0.3f)});
+  d.generate_random(0, false);
+  d.generate_grid(0, false);
+  EXPECT_EQ(d.number_of_vertices(), 1u);
+  d.generate_random(0, true);
+  EXPECT_EQ(d.number_of_vertices(), 0u);
+  fill(d, {Point(0.3f, 0.3f)});
+  d.generate_grid(0, true);
+  EXPECT_EQ(d.number_of_vertices(), 0u);
+}
+
+TEST(GenerateGrid, KeepsTheLargestSquareAndDropsTheRest)
+{
+  const struct { unsigned count, generators; } cases[] = {
+      {1, 1}, {2, 1}, {3, 1}, {4, 4}, {8, 4}, {9, 9}, {20, 16}, {24, 16}, {25, 25}};
+  for (const auto& c : cases) {
+    Diagram d;
+    d.generate_grid(c.count, true);
+    EXPECT_EQ(d.number_of_vertices(), c.generators) << "count " << c.count;
+  }
+}
+
+TEST(GenerateGrid, AccumulatesCoordinatesInSinglePrecision)
+{
+  const struct { unsigned count; std::vector<double> values; } cases[] = {
+      {1, {0.5}},
+      {4, {0.25, 0.75}},
+      {20, {0.125, 0.375, 0.625, 0.875}},
+      {9, {0.1666666716337204, 0.5, 0.8333333730697632}},
+  };
+  for (const auto& c : cases) {
+    Diagram d;
+    d.generate_grid(c.count, true);
+    const std::set<float> values = coordinates(d);
+    ASSERT_EQ(values.size(), c.values.size()) << "count " << c.count;
+    auto expected = c.values.begin();
+    for (float value : values)
+      EXPECT_EQ(double(value), *expected++) << "count " << c.count;
+  }
+  Diagram ten;
+  ten.generate_grid(100, true);
+  EXPECT_EQ(double(*coordinates(ten).rbegin()), 0.9500001072883606);
+  EXPECT_NE(*coordinates(ten).rbegin(), 0.95f);
+}
+
+TEST(GenerateGrid, CoCircularSquaresGiveAValidTriangulation)
+{
+  for (unsigned n : {2u, 7u, 30u}) {
+    Diagram d;
+    d.generate_grid(n * n, true);
+    EXPECT_EQ(d.number_of_vertices(), n * n);
+    check_diagram(d);
+  }
+}
+
+TEST(GenerateGrid, HonoursClearFirst)
+{
+  Diagram d;
+  fill(d, {Point(0.01f, 0.01f)});
+  d.generate_grid(4, false);
+  EXPECT_EQ(d.number_of_vertices(), 5u);
+  d.generate_grid(4, true);
+  EXPECT_EQ(d.number_of_vertices(), 4u);
+}
