@@ -1,4 +1,4 @@
-#include "tests/check_diagram.h"
+#include "tests/diagram/check_diagram.h"
 
 #include <set>
 #include <utility>
