@@ -21,12 +21,22 @@ typename Plenko<Gt, Tds>::FT Plenko<Gt, Tds>::accumulate_triangle(const Triangle
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
+  Cell_vertices unused;
+  return this->dimension() < 2 || interior_cell_vertices(v, unused);
+}
+
+// Collects the Voronoi vertices of v's cell, counter-clockwise from the
+// circumcentre of v's own face, as long as they show an interior cell.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
+{
   const Face_circulator first = this->incident_faces(v);
-  if (first == nullptr)
-    return true;
   Face_circulator f = first;
   do {
-    if (this->is_infinite(f) || !in_domain(this->dual(f)))
+    if (this->is_infinite(f))
+      return false;
+    vertices.push_back(this->dual(f));
+    if (!in_domain(vertices.back()))
       return false;
   } while (++f != first);
   return true;
@@ -38,8 +48,11 @@ bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
 {
-  if (this->dimension() == 2 && cell_inside_domain(v))
-    return interior_cell_centroid(v);
+  if (this->dimension() == 2) {
+    Cell_vertices vertices;
+    if (interior_cell_vertices(v, vertices))
+      return fan_centroid(vertices, v->point());
+  }
   return clipped_cell_centroid(v);
 }
 
@@ -52,23 +65,19 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
   return Point(weighted_sum.x() / area, weighted_sum.y() / area);
 }
 
-// A fan from the first Voronoi vertex over the convex cell: for n faces
-// around v, the triangles (c0, c[k-1], c[k]) for k = 2 .. n-1.
+// A fan from the first vertex over a convex polygon: for n vertices, the
+// triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. The polygon's own centroid,
+// or the fallback when it has no area.
 template <class Gt, class Tds>
-typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::interior_cell_centroid(Vertex_handle v) const
+template <class Polygon>
+typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::fan_centroid(const Polygon& polygon,
+                                                             const Point& fallback)
 {
   FT area = 0;
   Vector weighted_sum = CGAL::NULL_VECTOR;
-  const Face_circulator f0 = this->incident_faces(v);
-  const Point c0 = this->dual(f0);
-  Face_circulator f = f0;
-  Point previous = this->dual(++f);
-  while (++f != f0) {
-    const Point c = this->dual(f);
-    area += accumulate_triangle(Triangle(c0, previous, c), weighted_sum);
-    previous = c;
-  }
-  return centroid_or(v->point(), area, weighted_sum);
+  for (std::size_t k = 2; k < polygon.size(); ++k)
+    area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), weighted_sum);
+  return centroid_or(fallback, area, weighted_sum);
 }
 
 // The square cut by the bisector between v and each Delaunay neighbour:
@@ -81,12 +90,7 @@ typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::clipped_cell_centroid(Vertex_ha
   std::vector<Point> cell = {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)};
   for (const Point& n : delaunay_neighbours(v))
     cell = clip_to_nearer_half_plane(cell, g, n);
-
-  FT area = 0;
-  Vector weighted_sum = CGAL::NULL_VECTOR;
-  for (std::size_t k = 2; k < cell.size(); ++k)
-    area += accumulate_triangle(Triangle(cell[0], cell[k - 1], cell[k]), weighted_sum);
-  return centroid_or(g, area, weighted_sum);
+  return fan_centroid(cell, g);
 }
 
 // In a Delaunay triangulation these neighbours alone bound v's Voronoi cell;

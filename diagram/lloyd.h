@@ -1,6 +1,11 @@
 #ifndef PLENKO_LLOYD_H
 #define PLENKO_LLOYD_H
 
+#include <algorithm>
+#include <future>
+#include <iterator>
+#include <thread>
+
 // One step of Lloyd's relaxation: every generator moves to the centroid of
 // its cell within the square. Every centroid is computed first, because
 // moving a generator changes its neighbours' cells.
@@ -13,13 +18,41 @@ void Plenko<Gt, Tds>::lloyd()
   centroids.resize(n);
   if (record_trajectories)
     record_trajectory();
-
-  std::size_t i = 0;
-  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v)
-    centroids[i++] = compute_centroid(v);
+  compute_all_centroids();
 
   this->clear();
-  insert_generators(centroids.begin(), centroids.end());
+  insert_generators(centroids);
+}
+
+// centroids[i] for the i-th generator in finite-vertex order. The cells are
+// read independently, so the generators are shared out over the cores in
+// consecutive runs.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::compute_all_centroids()
+{
+  const std::size_t n = centroids.size();
+  const std::size_t smallest_share = 20000;  // below this a thread costs more than it saves
+  const std::size_t workers =
+      std::clamp<std::size_t>(n / smallest_share, 1, std::max(1u, std::thread::hardware_concurrency()));
+
+  const auto compute = [this](Finite_vertices_iterator v, Finite_vertices_iterator end,
+                              std::size_t i) {
+    for (; v != end; ++v)
+      centroids[i++] = compute_centroid(v);
+  };
+  std::vector<std::future<void>> shares;
+  Finite_vertices_iterator first = this->finite_vertices_begin();
+  std::size_t begin = 0;
+  for (std::size_t w = 1; w < workers; ++w) {
+    const std::size_t end = n * w / workers;
+    const Finite_vertices_iterator last = std::next(first, end - begin);
+    shares.push_back(std::async(std::launch::async, compute, first, last, begin));
+    first = last;
+    begin = end;
+  }
+  compute(first, this->finite_vertices_end(), begin);
+  for (auto& share : shares)
+    share.get();  // rethrows what a worker threw
 }
 
 template <class Gt, class Tds>

@@ -2,6 +2,7 @@
 #define PLENKO_PLENKO_H
 
 #include <CGAL/Delaunay_triangulation_2.h>
+#include <boost/container/small_vector.hpp>
 
 #include <list>
 #include <vector>
@@ -41,8 +42,7 @@ public:
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
-  template <class InputIterator>
-  void insert_generators(InputIterator first, InputIterator last);
+  void insert_generators(std::vector<Point>& points);
 
   // CLIPPING TO THE UNIT SQUARE
   static bool in_domain(const Point& p);
@@ -70,8 +70,15 @@ public:
   void draw_circle(const Point& center, float radius, unsigned int n) const;
 
 private:
-  Point interior_cell_centroid(Vertex_handle v) const;
+  // Most cells have six Voronoi vertices; few have more than a dozen.
+  typedef boost::container::small_vector<Point, 12> Cell_vertices;
+
+  void triangulate_grid(const std::vector<FT>& coordinates);
+  void compute_all_centroids();
+  bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
   Point clipped_cell_centroid(Vertex_handle v) const;
+  template <class Polygon>
+  static Point fan_centroid(const Polygon& polygon, const Point& fallback);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 };

@@ -1,7 +1,10 @@
 #ifndef PLENKO_SEEDING_H
 #define PLENKO_SEEDING_H
 
+#include "diagram/grid_triangulation.h"
 #include "diagram/random_source.h"
+
+#include <CGAL/spatial_sort.h>
 
 #include <cmath>
 #include <vector>
@@ -25,7 +28,7 @@ void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
     const float x = random_coordinate();
     points.emplace_back(x, y);
   }
-  insert_generators(points.begin(), points.end());
+  insert_generators(points);
 }
 
 // Cell centres of the largest n x n grid with n * n <= count, produced by
@@ -42,25 +45,40 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
   const float step = static_cast<float>(1.0 / nf);
   const float offset = static_cast<float>(0.5 / nf);
 
+  // Columns and rows share one sequence of coordinates.
+  std::vector<FT> coordinates(n);
+  FT c = offset;
+  for (FT& coordinate : coordinates) {
+    coordinate = c;
+    c += step;
+  }
+
+  if (this->number_of_vertices() == 0 && n >= 2) {
+    triangulate_grid(coordinates);
+    return;
+  }
   std::vector<Point> points;
   points.reserve(std::size_t(n) * n);
-  float x = offset;
-  for (unsigned int column = 0; column < n; ++column, x += step) {
-    float y = offset;
-    for (unsigned int row = 0; row < n; ++row, y += step)
+  for (FT x : coordinates)
+    for (FT y : coordinates)
       points.emplace_back(x, y);
-  }
-  insert_generators(points.begin(), points.end());
+  insert_generators(points);
 }
 
 // Every bulk insertion (seeding and the Lloyd rebuild) goes through here.
-// Points already present are merged with the existing generator.
+// Points already present are merged with the existing generator. Inserting
+// along a space-filling curve, each point located from the face of the one
+// before, keeps every walk short; the points are reordered in place.
 template <class Gt, class Tds>
-template <class InputIterator>
-void Plenko<Gt, Tds>::insert_generators(InputIterator first, InputIterator last)
+void Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points)
 {
-  for (; first != last; ++first)
-    this->insert(*first);
+  if (points.empty())
+    return;  // the sort reads the first point to size its box
+  CGAL::spatial_sort(points.begin(), points.end(), this->geom_traits(),
+                     CGAL::Hilbert_sort_middle_policy());
+  Face_handle hint;
+  for (const Point& p : points)
+    hint = this->insert(p, hint)->face();
 }
 
 #endif
