@@ -1,0 +1,124 @@
+#include "bench/memory_probe.h"
+#include "bench/reference.h"
+
+#include <chrono>
+
+// Seeding, centroids and the Lloyd step at growing sizes; sizes of ten
+// million are registered under large/ and run only when asked for.
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+double seconds_since(Clock::time_point start)
+{
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A random diagram of the same points as the reference inserts.
+void seed_like_the_reference(Diagram& d, std::size_t count)
+{
+  random_source().seed(2026);
+  d.generate_random(unsigned(count), true);
+}
+
+void random_seeding(benchmark::State& state)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  double seconds = 0;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    Memory_probe probe;
+    Diagram d;
+    random_source().seed(2026);
+    const auto start = Clock::now();
+    d.generate_random(unsigned(count), true);
+    const double elapsed = seconds_since(start);
+    peak = std::max(peak, probe.peak_rise());
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
+  }
+  report(state, count, seconds, peak);
+}
+
+void grid_seeding(benchmark::State& state)
+{
+  const std::size_t side = std::size_t(std::sqrt(double(state.range(0))));
+  const std::size_t count = side * side;
+  reference_seconds(count);
+  double seconds = 0;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    Memory_probe probe;
+    Diagram d;
+    const auto start = Clock::now();
+    d.generate_grid(unsigned(count), true);
+    const double elapsed = seconds_since(start);
+    peak = std::max(peak, probe.peak_rise());
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
+  }
+  report(state, count, seconds, peak);
+}
+
+void lloyd_step(benchmark::State& state)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  Memory_probe probe;
+  Diagram d;
+  seed_like_the_reference(d, count);
+  double seconds = 0;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    probe.restart_peak();
+    const auto start = Clock::now();
+    d.lloyd();
+    const double elapsed = seconds_since(start);
+    peak = std::max(peak, probe.peak_rise());
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
+  }
+  report(state, d.number_of_vertices(), seconds, peak);
+}
+
+void all_centroids(benchmark::State& state)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  Memory_probe probe;
+  Diagram d;
+  seed_like_the_reference(d, count);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+      benchmark::DoNotOptimize(d.compute_centroid(v));
+    const double elapsed = seconds_since(start);
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
+  }
+  report(state, d.number_of_vertices(), seconds, probe.peak_rise());
+}
+
+void at_usual_sizes(benchmark::internal::Benchmark* b)
+{
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void at_ten_million(benchmark::internal::Benchmark* b)
+{
+  b->Arg(10000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+}  // namespace
+
+BENCHMARK(random_seeding)->Apply(at_usual_sizes);
+BENCHMARK(grid_seeding)->Apply(at_usual_sizes);
+BENCHMARK(lloyd_step)->Apply(at_usual_sizes);
+BENCHMARK(all_centroids)->Apply(at_usual_sizes);
+
+BENCHMARK(random_seeding)->Name("large/random_seeding")->Apply(at_ten_million);
+BENCHMARK(grid_seeding)->Name("large/grid_seeding")->Apply(at_ten_million);
+BENCHMARK(lloyd_step)->Name("large/lloyd_step")->Apply(at_ten_million);

@@ -1,0 +1,45 @@
+#include "bench/reference.h"
+
+#include <chrono>
+#include <map>
+
+std::vector<Diagram::Point> random_points(std::size_t count)
+{
+  random_source().seed(2026);
+  std::vector<Diagram::Point> points;
+  points.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float y = float(random_source().draw() / 32767.0);
+    const float x = float(random_source().draw() / 32767.0);
+    points.emplace_back(x, y);
+  }
+  return points;
+}
+
+double reference_seconds(std::size_t count)
+{
+  static std::map<std::size_t, double> measured;
+  if (const auto known = measured.find(count); known != measured.end())
+    return known->second;
+
+  const std::vector<Diagram::Point> points = random_points(count);
+  const int runs = count <= 100000 ? 5 : count <= 1000000 ? 3 : 1;
+  double total = 0;
+  for (int run = 0; run < runs; ++run) {
+    Diagram d;
+    const auto start = std::chrono::steady_clock::now();
+    d.insert(points.begin(), points.end());
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  return measured[count] = total / runs;
+}
+
+void report(benchmark::State& state, std::size_t generators, double seconds,
+            std::size_t peak_bytes)
+{
+  const double per_iteration = seconds / double(state.iterations());
+  state.counters["ns_per_generator"] = 1e9 * per_iteration / double(generators);
+  state.counters["x_reference"] = per_iteration / reference_seconds(generators);
+  state.counters["peak_bytes_per_generator"] = double(peak_bytes) / double(generators);
+  state.counters["generators"] = double(generators);
+}
