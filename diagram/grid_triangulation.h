@@ -22,6 +22,7 @@ template <class Gt, class Tds>
 void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
 {
   const std::size_t n = coordinates.size(), cells = n - 1;
+  ++changes;
   Tds& tds = this->tds();
   tds.clear();
   this->_infinite_vertex = tds.create_vertex();

@@ -18,27 +18,41 @@ void Plenko<Gt, Tds>::lloyd()
   centroids.resize(n);
   if (record_trajectories)
     record_trajectory();
-  compute_all_centroids();
+  compute_all_centroids(centroids);
 
-  this->clear();
+  clear();
   insert_generators(centroids);
 }
 
-// centroids[i] for the i-th generator in finite-vertex order. The cells are
-// read independently, so the generators are shared out over the cores in
-// consecutive runs.
+// The centroids of the current diagram, computed only when it changed since
+// they were last asked for: a frame redraws them all, often over an
+// unchanged diagram.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::compute_all_centroids()
+const std::vector<typename Plenko<Gt, Tds>::Point>& Plenko<Gt, Tds>::cell_centroids() const
 {
-  const std::size_t n = centroids.size();
+  if (cached_revision != changes) {
+    cached_centroids.resize(this->number_of_vertices());
+    compute_all_centroids(cached_centroids);
+    cached_revision = changes;
+  }
+  return cached_centroids;
+}
+
+// result[i] for the i-th generator in finite-vertex order; result is sized
+// to the number of generators. The cells are read independently, so the
+// generators are shared out over the cores in consecutive runs.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
+{
+  const std::size_t n = result.size();
   const std::size_t smallest_share = 20000;  // below this a thread costs more than it saves
   const std::size_t workers =
       std::clamp<std::size_t>(n / smallest_share, 1, std::max(1u, std::thread::hardware_concurrency()));
 
-  const auto compute = [this](Finite_vertices_iterator v, Finite_vertices_iterator end,
-                              std::size_t i) {
+  const auto compute = [this, &result](Finite_vertices_iterator v, Finite_vertices_iterator end,
+                                       std::size_t i) {
     for (; v != end; ++v)
-      centroids[i++] = compute_centroid(v);
+      result[i++] = compute_centroid(v);
   };
   std::vector<std::future<void>> shares;
   Finite_vertices_iterator first = this->finite_vertices_begin();

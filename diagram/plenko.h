@@ -39,6 +39,15 @@ public:
   Plenko();
   virtual ~Plenko();
 
+  // INSERTION-REMOVAL, counted so that what is derived from the generators
+  // is computed again only after they changed
+  Vertex_handle insert(const Point& p, Face_handle start = Face_handle());
+  template <class InputIterator>
+  std::ptrdiff_t insert(InputIterator first, InputIterator last);
+  void remove(Vertex_handle v);
+  void clear();
+  std::size_t revision() const { return changes; }
+
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
@@ -55,6 +64,7 @@ public:
   bool cell_inside_domain(Vertex_handle v) const;
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
+  const std::vector<Point>& cell_centroids() const;
 
   // RELAXATION
   void lloyd();
@@ -74,16 +84,21 @@ private:
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
 
   void triangulate_grid(const std::vector<FT>& coordinates);
-  void compute_all_centroids();
+  void compute_all_centroids(std::vector<Point>& result) const;
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
   Point clipped_cell_centroid(Vertex_handle v) const;
   template <class Polygon>
   static Point fan_centroid(const Polygon& polygon, const Point& fallback);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
+
+  std::size_t changes = 0;
+  mutable std::vector<Point> cached_centroids;
+  mutable std::size_t cached_revision = std::size_t(-1);
 };
 
 #include "diagram/plenko_lifetime.h"
+#include "diagram/insertion.h"
 #include "diagram/seeding.h"
 #include "diagram/boundary.h"
 #include "diagram/centroid.h"

@@ -173,3 +173,29 @@ TEST(ComputeCentroid, CellsOfRandomDiagramsTileTheSquare)
     expect_near(d.compute_centroid(v), sampled, 2e-3f);
   }
 }
+
+TEST(CellCentroids, FollowEveryChangeOfTheGenerators)
+{
+  Diagram d;
+  const auto expect_current = [&d](const char* after) {
+    const std::vector<Point>& cached = d.cell_centroids();
+    ASSERT_EQ(cached.size(), d.number_of_vertices()) << after;
+    std::size_t i = 0;
+    for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v, ++i)
+      EXPECT_EQ(cached[i], d.compute_centroid(v)) << after;
+  };
+  expect_current("construction");
+  d.generate_grid(9, false);
+  expect_current("grid into an empty diagram");
+  d.insert(Point(0.3f, 0.4f));
+  expect_current("insert");
+  d.remove(d.nearest_vertex(Point(0.5f, 0.5f)));
+  expect_current("remove");
+  d.lloyd();
+  expect_current("lloyd");
+  random_source().seed(3);
+  d.generate_random(50, false);
+  expect_current("add random");
+  d.clear();
+  expect_current("clear");
+}
