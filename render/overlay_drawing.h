@@ -9,9 +9,10 @@
 
 // A disk whose inner and outer radii are equal has no area; under the
 // polygon mode GL_LINE that the window sets, GLU's ring shows as the outline
-// of a 20-gon. The rings take whatever line width is in force. Centroids are
-// computed afresh rather than read from `centroids`, so the rings follow every
-// insertion, removal and drag, not only Lloyd steps.
+// of a 20-gon. The rings take whatever line width is in force. The centroids
+// are those of the current cells, not the stored `centroids` of the last
+// Lloyd step, so the rings follow every insertion, removal and drag; they are
+// computed again only when the generators changed since the last frame.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_centroids(float r, float g, float b) const
 {
@@ -20,8 +21,7 @@ void Plenko<Gt, Tds>::draw_centroids(float r, float g, float b) const
   GLUquadric* quadric = gluNewQuadric();
   if (quadric == nullptr)
     return;
-  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v) {
-    const Point c = compute_centroid(v);
+  for (const Point& c : cell_centroids()) {
     glPushMatrix();
     glTranslatef(c.x(), c.y(), 0);
     gluDisk(quadric, ring_radius, ring_radius, 20, 1);
