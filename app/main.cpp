@@ -1,0 +1,6 @@
+#include "app/platform/win_app.h"
+
+int main(int argc, char** argv)
+{
+  return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,15 @@
+#ifndef PLENKO_PLATFORM_CMD_UI_H
+#define PLENKO_PLATFORM_CMD_UI_H
+
+// A menu item as its command's update handler sees it, each time the menu opens.
+class CCmdUI {
+public:
+  explicit CCmdUI(unsigned int id) : id(id) {}
+  virtual ~CCmdUI() = default;
+
+  virtual void SetCheck(int check = 1) = 0;  // 0 clears the check mark
+
+  const unsigned int id;
+};
+
+#endif

@@ -1,0 +1,49 @@
+#include "app/platform/controls.h"
+
+#include "app/platform/icon_painter.h"
+#include "app/platform/resources.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QWidget* build_button(const Control_template& control, QWidget* panel,
+                      const std::function<void(unsigned int)>& command)
+{
+  auto* button = new QPushButton(QString::fromStdString(control.text), panel);
+  button->setDefault(control.kind == Control_kind::default_push_button);
+  const unsigned int id = control.id;
+  QObject::connect(button, &QPushButton::clicked, [command, id] { command(id); });
+  return button;
+}
+
+QWidget* build_icon(const Control_template& control, const QSize& size, QWidget* panel)
+{
+  auto* label = new QLabel(panel);
+  label->setPixmap(icon_pixmap(LoadIcon(control.icon), std::min(size.width(), size.height())));
+  return label;
+}
+
+}  // namespace
+
+QWidget* build_control(const Control_template& control, const Dialog_units& units, QWidget* panel,
+                       const std::function<void(unsigned int)>& command)
+{
+  const QRect place = units.rect(control.x, control.y, control.cx, control.cy);
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+  case Control_kind::push_button:
+  case Control_kind::default_push_button: widget = build_button(control, panel, command); break;
+  case Control_kind::static_text:
+    widget = new QLabel(QString::fromStdString(control.text), panel);
+    break;
+  case Control_kind::edit_box:
+    widget = new QLineEdit(QString::fromStdString(control.text), panel);
+    break;
+  case Control_kind::icon: widget = build_icon(control, place.size(), panel); break;
+  }
+  widget->setGeometry(place);
+  return widget;
+}

@@ -1,0 +1,81 @@
+#include "app/platform/data_exchange.h"
+
+#include "app/platform/dialog.h"
+#include "app/platform/message_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// As "%u" reads: blanks, an optional sign, then at least one digit.
+std::optional<unsigned int> read_unsigned(const std::string& text)
+{
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+    ++i;
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+    return std::nullopt;
+
+  constexpr std::uint64_t largest = std::numeric_limits<unsigned int>::max();
+  std::uint64_t magnitude = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    magnitude = std::min(largest + 1, magnitude * 10 + std::uint64_t(text[i] - '0'));
+  if (magnitude > largest)
+    return static_cast<unsigned int>(largest);
+  const auto value = static_cast<unsigned int>(magnitude);
+  return negative ? 0u - value : value;
+}
+
+std::string range_message(unsigned int min, unsigned int max)
+{
+  std::string message = "Please enter an integer between %1 and %2.";
+  message.replace(message.find("%1"), 2, std::to_string(min));
+  message.replace(message.find("%2"), 2, std::to_string(max));
+  return message;
+}
+
+}  // namespace
+
+CDataExchange::CDataExchange(CDialog& dialog, bool save_and_validate)
+    : dialog(dialog), save_and_validate(save_and_validate)
+{
+}
+
+void CDataExchange::Fail()
+{
+  has_failed = true;
+}
+
+void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = control_id;
+  if (!dx->save_and_validate) {
+    dx->dialog.SetDlgItemText(control_id, std::to_string(value));
+    return;
+  }
+  const std::optional<unsigned int> read = read_unsigned(dx->dialog.GetDlgItemText(control_id));
+  if (!read) {
+    AfxMessageBox("Please enter a positive integer.", MB_OK);
+    dx->Fail();
+    return;
+  }
+  value = *read;
+}
+
+void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, unsigned int max)
+{
+  if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
+    return;
+  AfxMessageBox(range_message(min, max), MB_ICONEXCLAMATION | MB_OK);
+  dx->Fail();
+}

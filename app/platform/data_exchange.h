@@ -1,0 +1,33 @@
+#ifndef PLENKO_PLATFORM_DATA_EXCHANGE_H
+#define PLENKO_PLATFORM_DATA_EXCHANGE_H
+
+class CDialog;
+
+// One run of a dialog's DoDataExchange. A check that fails tells the user
+// why and calls Fail; the exchanges after it do nothing, and the control
+// that failed gets the focus with its whole text selected.
+class CDataExchange {
+public:
+  CDataExchange(CDialog& dialog, bool save_and_validate);
+
+  void Fail();
+  bool failed() const { return has_failed; }
+
+  CDialog& dialog;
+  const bool save_and_validate;
+  int last_control = -1;  // the control of the last exchange, which a check refers to
+
+private:
+  bool has_failed = false;
+};
+
+// A count in an edit box, written as "%u" writes it and read as "%u" reads
+// it: leading blanks are skipped, digits are read up to the first other
+// character, and a minus sign wraps the number around as an unsigned value.
+// A number too large for 32 bits reads as the largest one. The field holds
+// what was read even when a later check refuses it: a dialog's caller takes
+// its fields only when it ends with OK.
+void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value);
+void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, unsigned int max);
+
+#endif

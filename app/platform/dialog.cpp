@@ -1,0 +1,100 @@
+#include "app/platform/dialog.h"
+
+#include "app/platform/data_exchange.h"
+#include "app/platform/dialog_window.h"
+#include "app/platform/win_app.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+const Command_entry<CDialog> CDialog::commands[2] = {
+    {IDOK, &CDialog::OnOK, nullptr},
+    {IDCANCEL, &CDialog::OnCancel, nullptr},
+};
+
+CDialog::CDialog(unsigned int template_id, CWnd* parent) : template_id(template_id), parent(parent)
+{
+}
+
+int CDialog::DoModal()
+{
+  const Dialog_template* resource = FindDialogTemplate(template_id);
+  if (!resource)
+    return -1;
+  // Without a parent, a dialog belongs to the main window, if it is not that itself.
+  CWnd* owner = parent;
+  if (!owner && AfxGetApp() && AfxGetApp()->main_window != this)
+    owner = AfxGetApp()->main_window;
+
+  Dialog_window window(*this, *resource, Dialog_window::of(owner));
+  int result = -1;
+  if (window.create()) {
+    OnInitDialog();
+    result = window.run();
+  }
+  window.destroy();
+  return result;
+}
+
+void CDialog::EndDialog(int result)
+{
+  if (Dialog_window* window = Dialog_window::of(this))
+    window->end(result);
+}
+
+bool CDialog::UpdateData(bool save_and_validate)
+{
+  CDataExchange dx(*this, save_and_validate);
+  DoDataExchange(&dx);
+  if (dx.failed()) {
+    if (Dialog_window* window = Dialog_window::of(this))
+      window->select_control(dx.last_control);
+  }
+  return !dx.failed();
+}
+
+std::string CDialog::GetDlgItemText(int id, int max_length) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  QWidget* control = window ? window->control(id) : nullptr;
+  QString text;
+  if (auto* edit = dynamic_cast<QLineEdit*>(control))
+    text = edit->text();
+  else if (auto* label = dynamic_cast<QLabel*>(control))
+    text = label->text();
+  return text.left(max_length).toStdString();
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  QWidget* control = window ? window->control(id) : nullptr;
+  if (auto* edit = dynamic_cast<QLineEdit*>(control))
+    edit->setText(QString::fromStdString(text));
+  else if (auto* label = dynamic_cast<QLabel*>(control))
+    label->setText(QString::fromStdString(text));
+}
+
+bool CDialog::OnInitDialog()
+{
+  UpdateData(false);
+  return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK()
+{
+  if (UpdateData(true))
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+  EndDialog(IDCANCEL);
+}
+
+bool CDialog::OnCmdMsg(unsigned int id, CCmdUI* ui)
+{
+  return dispatch_command(*this, commands, id, ui) || CWnd::OnCmdMsg(id, ui);
+}

@@ -1,0 +1,49 @@
+#ifndef PLENKO_PLATFORM_DIALOG_H
+#define PLENKO_PLATFORM_DIALOG_H
+
+#include "app/platform/command_map.h"
+#include "app/platform/wnd.h"
+
+#include <string>
+
+class CDataExchange;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// A window built from a dialog template and run modally. DoModal creates
+// it (creation, then size notices), runs OnInitDialog, shows it and runs a
+// nested loop until EndDialog; meanwhile every other window of the program
+// takes no input, but timers keep firing. Enter and Escape, and the buttons
+// OK and Cancel, reach OnOK and OnCancel; closing the window is Cancel.
+class CDialog : public CWnd {
+public:
+  explicit CDialog(unsigned int template_id, CWnd* parent = nullptr);
+
+  // The number EndDialog was given, or -1 when the window cannot be created.
+  int DoModal();
+  void EndDialog(int result);
+
+  // Fills the controls from the fields (false) or reads them back and
+  // checks them (true); false when a check failed.
+  bool UpdateData(bool save_and_validate = true);
+
+  // Text of edit and static controls; reading takes at most `max_length` characters.
+  std::string GetDlgItemText(int id, int max_length = 63) const;
+  void SetDlgItemText(int id, const std::string& text);
+
+protected:
+  virtual bool OnInitDialog();
+  virtual void DoDataExchange(CDataExchange* dx);
+  virtual void OnOK();
+  virtual void OnCancel();
+  bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+
+private:
+  static const Command_entry<CDialog> commands[2];
+
+  const unsigned int template_id;
+  CWnd* const parent;
+};
+
+#endif

@@ -1,0 +1,246 @@
+#include "app/platform/dialog_window.h"
+
+#include "app/platform/client_surface.h"
+#include "app/platform/controls.h"
+#include "app/platform/dialog.h"
+#include "app/platform/dialog_units.h"
+#include "app/platform/menu_bar.h"
+#include "app/platform/system_menu.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+Qt::WindowFlags window_flags(unsigned int window_style)
+{
+  Qt::WindowFlags flags = (window_style & style::app_window) ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint;
+  if (window_style & style::caption)
+    flags |= Qt::WindowTitleHint;
+  if (window_style & style::system_menu)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (window_style & style::minimize_box)
+    flags |= Qt::WindowMinimizeButtonHint;
+  if (window_style & style::maximize_box)
+    flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+// Holds the drawn client area and asks for the template's size of it.
+class Client_frame : public QFrame {
+public:
+  Client_frame(const QSize& client, bool sunken_edge, QWidget* parent) : QFrame(parent)
+  {
+    if (sunken_edge)
+      setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    const int edge = frameWidth();
+    hint = client + QSize(2 * edge, 2 * edge);
+  }
+
+  QSize sizeHint() const override { return hint; }
+
+private:
+  QSize hint;
+};
+
+}  // namespace
+
+Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QWidget* parent)
+    : QDialog(parent, window_flags(resource.style)), dialog(owner)
+{
+  static_cast<CWnd&>(dialog).window = this;
+  setWindowTitle(QString::fromStdString(resource.caption));
+  setFont(QFont(QString::fromStdString(resource.font), resource.point_size));
+  const QSize client = Dialog_units(font()).size(resource.cx, resource.cy);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (resource.style & style::system_menu)
+    sys_menu = std::make_unique<System_menu>(dialog, resource.style, this);
+  if (const Menu_template* menu = FindMenu(resource.menu)) {
+    QMenuBar* bar = build_menu_bar(*menu, dialog, this);
+    if (sys_menu)
+      sys_menu->attach_to(*bar);
+    layout->setMenuBar(bar);
+  }
+  layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
+                                              : build_control_panel(resource, client));
+  if (!(resource.style & style::sizing_border))
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+  resize(sizeHint());
+}
+
+Dialog_window::~Dialog_window()
+{
+  static_cast<CWnd&>(dialog).window = nullptr;
+}
+
+QWidget* Dialog_window::build_drawn_client(const Dialog_template& resource, const QSize& size)
+{
+  auto* frame = new Client_frame(size, resource.style & style::client_edge, this);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
+                             frame->frameWidth());
+  surface = new Client_surface(dialog);
+  surface->resize(size);
+  layout->addWidget(QWidget::createWindowContainer(surface, frame));
+  return frame;
+}
+
+QWidget* Dialog_window::build_control_panel(const Dialog_template& resource, const QSize& size)
+{
+  panel = new QWidget(this);
+  panel->setFixedSize(size);
+  const Dialog_units units(font());
+  auto command = [this](unsigned int id) { dialog.SendCommand(id); };
+  for (const Control_template& control : resource.controls) {
+    QWidget* widget = build_control(control, units, panel, command);
+    if (control.id >= 0)
+      controls[control.id] = widget;
+  }
+  return panel;
+}
+
+Dialog_window* Dialog_window::of(CWnd* window)
+{
+  return window ? window->window : nullptr;
+}
+
+void Dialog_window::update_command(CWnd& window, CCmdUI& ui)
+{
+  window.OnCmdMsg(ui.id, &ui);
+}
+
+void Dialog_window::system_command(CWnd& window, unsigned int id)
+{
+  window.OnSysCommand(id);
+}
+
+QWidget* Dialog_window::control(int id) const
+{
+  const auto found = controls.find(id);
+  return found == controls.end() ? nullptr : found->second;
+}
+
+QSize Dialog_window::client_size() const
+{
+  if (surface)
+    return surface->pixel_size();
+  const qreal ratio = devicePixelRatio();
+  return {int(std::lround(panel->width() * ratio)), int(std::lround(panel->height() * ratio))};
+}
+
+bool Dialog_window::create()
+{
+  winId();  // the native window, so that the client area can take a pixel format
+  if (static_cast<CWnd&>(dialog).OnCreate() == -1)
+    return false;
+  if (surface)
+    surface->send_size();
+  return true;
+}
+
+int Dialog_window::run()
+{
+  if (!ended)
+    exec();
+  return result();
+}
+
+void Dialog_window::end(int result)
+{
+  ended = true;
+  done(result);
+}
+
+void Dialog_window::destroy()
+{
+  static_cast<CWnd&>(dialog).OnDestroy();
+  for (const auto& timer : timers)
+    killTimer(timer.second);
+  timers.clear();
+  if (surface)
+    surface->setMouseGrabEnabled(false);
+}
+
+unsigned int Dialog_window::set_timer(unsigned int id, unsigned int period_ms)
+{
+  kill_timer(id);
+  const int qt_id = startTimer(int(period_ms), Qt::PreciseTimer);
+  if (qt_id == 0)
+    return 0;
+  timers[id] = qt_id;
+  return id;
+}
+
+bool Dialog_window::kill_timer(unsigned int id)
+{
+  const auto found = timers.find(id);
+  if (found == timers.end())
+    return false;
+  killTimer(found->second);
+  timers.erase(found);
+  return true;
+}
+
+void Dialog_window::default_system_command(unsigned int id)
+{
+  switch (id & 0xFFF0) {
+  case SC_RESTORE: showNormal(); break;
+  case SC_MOVE: windowHandle()->startSystemMove(); break;
+  case SC_SIZE: windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge); break;
+  case SC_MINIMIZE: showMinimized(); break;
+  case SC_MAXIMIZE: showMaximized(); break;
+  case SC_CLOSE: dialog.SendCommand(IDCANCEL); break;
+  default: break;
+  }
+}
+
+void Dialog_window::select_control(int id)
+{
+  QWidget* widget = control(id);
+  if (!widget)
+    return;
+  widget->setFocus();
+  if (auto* edit = dynamic_cast<QLineEdit*>(widget))
+    edit->selectAll();
+}
+
+void Dialog_window::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier && sys_menu) {
+    sys_menu->popup();
+    return;
+  }
+  switch (event->key()) {
+  case Qt::Key_Escape: dialog.SendCommand(IDCANCEL); return;
+  case Qt::Key_Return:
+  case Qt::Key_Enter: dialog.SendCommand(IDOK); return;
+  default: QWidget::keyPressEvent(event);
+  }
+}
+
+// The close box and Alt+F4 arrive as the system command Close, which the
+// dialog may handle before the default turns it into Cancel.
+void Dialog_window::closeEvent(QCloseEvent* event)
+{
+  event->ignore();
+  system_command(dialog, SC_CLOSE);
+}
+
+void Dialog_window::timerEvent(QTimerEvent* event)
+{
+  for (const auto& timer : timers) {
+    if (timer.second == event->timerId()) {
+      static_cast<CWnd&>(dialog).OnTimer(timer.first);
+      return;
+    }
+  }
+  QDialog::timerEvent(event);
+}

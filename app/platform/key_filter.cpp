@@ -1,0 +1,54 @@
+#include "app/platform/key_filter.h"
+
+#include "app/platform/dialog.h"
+#include "app/platform/dialog_window.h"
+#include "app/platform/resource_types.h"
+#include "app/platform/win_app.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace {
+
+Dialog_window* dialog_aimed_at(QObject* receiver)
+{
+  auto* widget = dynamic_cast<QWidget*>(receiver);
+  if (!widget || dynamic_cast<QMenuBar*>(widget))
+    return nullptr;
+  return dynamic_cast<Dialog_window*>(widget->window());
+}
+
+// Qt numbers letters and digits by their upper-case characters already.
+unsigned int virtual_key(int key)
+{
+  const bool letter = Qt::Key_A <= key && key <= Qt::Key_Z;
+  const bool digit = Qt::Key_0 <= key && key <= Qt::Key_9;
+  return letter || digit ? static_cast<unsigned int>(key) : 0;
+}
+
+unsigned int key_modifiers(Qt::KeyboardModifiers modifiers)
+{
+  unsigned int held = 0;
+  if (modifiers & Qt::ShiftModifier)
+    held |= key_modifier::shift;
+  if (modifiers & Qt::ControlModifier)
+    held |= key_modifier::control;
+  if (modifiers & Qt::AltModifier)
+    held |= key_modifier::alt;
+  return held;
+}
+
+}  // namespace
+
+bool Key_filter::eventFilter(QObject* receiver, QEvent* event)
+{
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  Dialog_window* dialog = dialog_aimed_at(receiver);
+  CWinApp* app = AfxGetApp();
+  if (!dialog || !app)
+    return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  MSG message{&dialog->owner(), virtual_key(key->key()), key_modifiers(key->modifiers())};
+  return app->ProcessMessageFilter(MSGF_DIALOGBOX, &message);
+}

@@ -1,0 +1,29 @@
+#include "app/plenko_app.h"
+
+#include "app/platform/accelerators.h"
+#include "app/plenko_dlg.h"
+#include "resources/resource.h"
+
+CPlenkoApp theApp;
+
+CPlenkoApp::CPlenkoApp() : CWinApp("Plenko") {}
+
+bool CPlenkoApp::InitInstance()
+{
+  CWinApp::InitInstance();
+  accelerators = LoadAccelerators(IDR_ACCELERATOR);
+
+  CPlenkoDlg dlg(nullptr);
+  main_window = &dlg;
+  dlg.DoModal();
+  main_window = nullptr;  // the dialog ends with this scope
+  return false;
+}
+
+// The keys of the table act on the main window before it sees them.
+bool CPlenkoApp::ProcessMessageFilter(int code, MSG* message)
+{
+  if (accelerators && TranslateAccelerator(main_window, accelerators, message))
+    return true;
+  return CWinApp::ProcessMessageFilter(code, message);
+}

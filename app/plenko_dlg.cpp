@@ -1,0 +1,30 @@
+#include "app/plenko_dlg.h"
+
+#include "app/platform/menu.h"
+#include "resources/resource.h"
+
+CPlenkoDlg::CPlenkoDlg(CWnd* parent)
+    : CDialog(IDD_PLENKO_DIALOG, parent), icon(LoadIcon(IDR_MAINFRAME))
+{
+  diagram.generate_random(20, true);
+}
+
+bool CPlenkoDlg::OnInitDialog()
+{
+  CDialog::OnInitDialog();
+  if (CMenu* system_menu = GetSystemMenu()) {
+    const std::string about = LoadString(IDS_ABOUTBOX);
+    if (!about.empty()) {
+      system_menu->AppendMenu(MF_SEPARATOR);
+      system_menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+    }
+  }
+  SetIcon(icon, true);
+  SetIcon(icon, false);
+  return true;
+}
+
+void CPlenkoDlg::DoDataExchange(CDataExchange* dx)
+{
+  CDialog::DoDataExchange(dx);
+}

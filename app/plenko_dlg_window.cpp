@@ -1,0 +1,99 @@
+#include "app/plenko_dlg.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace {
+
+PIXELFORMATDESCRIPTOR requested_pixel_format()
+{
+  PIXELFORMATDESCRIPTOR pfd{};
+  pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+  pfd.nVersion = 1;
+  pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_STEREO_DONTCARE;
+  pfd.iPixelType = PFD_TYPE_RGBA;
+  pfd.cColorBits = 32;
+  pfd.cRedBits = 8;
+  pfd.cRedShift = 16;
+  pfd.cGreenBits = 8;
+  pfd.cGreenShift = 8;
+  pfd.cBlueBits = 8;
+  pfd.cBlueShift = 0;
+  pfd.cAccumBits = 64;
+  pfd.cAccumRedBits = 16;
+  pfd.cAccumGreenBits = 16;
+  pfd.cAccumBlueBits = 16;
+  pfd.cDepthBits = 32;
+  pfd.cStencilBits = 8;
+  pfd.iLayerType = PFD_MAIN_PLANE;
+  return pfd;
+}
+
+}  // namespace
+
+// Without OpenGL the window still opens and works; it just draws nothing.
+int CPlenkoDlg::OnCreate()
+{
+  if (CDialog::OnCreate() == -1)
+    return -1;
+  HDC dc = GetDC();
+  if (!set_pixel_format(dc))
+    return 0;
+  gl_context = wglCreateContext(dc);
+  if (!gl_context || !wglMakeCurrent(dc, gl_context))
+    return 0;
+
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glPolygonMode(GL_FRONT, GL_LINE);  // centroid disks are drawn as rings
+  glPolygonMode(GL_BACK, GL_LINE);
+  glShadeModel(GL_SMOOTH);
+  return 0;
+}
+
+bool CPlenkoDlg::set_pixel_format(HDC dc)
+{
+  PIXELFORMATDESCRIPTOR pfd = requested_pixel_format();
+  pixel_format = ChoosePixelFormat(dc, &pfd);
+  if (pixel_format == 0) {
+    pixel_format = 1;
+    if (DescribePixelFormat(dc, pixel_format, sizeof(PIXELFORMATDESCRIPTOR), &pfd) == 0)
+      return false;
+  }
+  return SetPixelFormat(dc, pixel_format, &pfd);
+}
+
+// The unit square fills the client area whatever its shape.
+void CPlenkoDlg::OnSize(int cx, int cy)
+{
+  CDialog::OnSize(cx, cy);
+  glViewport(0, 0, cx, cy);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, 1, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDrawBuffer(GL_BACK);
+  InvalidateRect(nullptr, false);
+}
+
+// A minimised window gets no paint here: the desktop shows the icon that
+// OnInitDialog gave the window.
+void CPlenkoDlg::OnPaint()
+{
+  CPaintDC dc(this);
+  DrawScene();
+  SwapBuffers(dc.hdc);
+  CDialog::OnPaint();
+}
+
+void CPlenkoDlg::OnDestroy()
+{
+  CDialog::OnDestroy();
+  if (wglGetCurrentContext())
+    wglMakeCurrent(nullptr, nullptr);
+  if (gl_context) {
+    wglDeleteContext(gl_context);
+    gl_context = nullptr;
+  }
+  diagram.clear();
+}

@@ -1,0 +1,19 @@
+#include "resources/resource.h"
+#include "resources/tables.h"
+
+std::vector<Accelerator_table> accelerator_tables()
+{
+  const Accelerator_table main_keys{
+      IDR_ACCELERATOR,
+      {
+          {'G', 0, ID_GENERATORS_ONAGRID},
+          {'R', 0, ID_GENERATORS_RANDOM},
+          {'L', 0, ID_ALGORITHMS_LLOYD},
+          {'L', key_modifier::control, ID_ALGORITHMS_LLOYDREPEAT},
+          {'C', 0, ID_VIEW_CENTROIDS},
+          {'D', 0, ID_VIEW_DELAUNAYEDGES},
+          {'V', 0, ID_VIEW_VORONOIEDGES},
+          {'O', 0, ID_EDIT_OPTIONS},
+      }};
+  return {main_keys};
+}

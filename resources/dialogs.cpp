@@ -1,0 +1,33 @@
+#include "resources/resource.h"
+#include "resources/tables.h"
+
+std::vector<Dialog_template> dialog_templates()
+{
+  const Dialog_template about{
+      IDD_ABOUTBOX, "About Plenko", 235, 55, "MS Shell Dlg", 8,
+      style::caption | style::system_menu, 0,
+      {
+          {Control_kind::icon, -1, "", IDR_MAINFRAME, 11, 17, 20, 20},
+          {Control_kind::static_text, -1, "Plenko Version 1.0", 0, 40, 10, 119, 8},
+          {Control_kind::static_text, -1, "Centroidal Voronoi diagrams with CGAL", 0, 40, 25, 119, 8},
+          {Control_kind::default_push_button, 1, "OK", 0, 178, 7, 50, 16},
+      }};
+
+  const Dialog_template main_window{
+      IDD_PLENKO_DIALOG, "CGAL - 2D Voronoi diagram", 423, 376, "MS Shell Dlg", 8,
+      style::caption | style::system_menu | style::sizing_border | style::minimize_box |
+          style::maximize_box | style::client_edge | style::app_window,
+      IDR_MENU, {}};
+
+  const Dialog_template options{
+      IDD_DIALOG_OPTIONS, "Options", 216, 142, "MS Shell Dlg", 8,
+      style::caption | style::system_menu, 0,
+      {
+          {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
+          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::static_text, -1, "Generators", 0, 12, 12, 36, 8},
+          {Control_kind::edit_box, IDC_EDIT_GENERATORS, "", 0, 60, 12, 42, 12},
+      }};
+
+  return {about, main_window, options};
+}

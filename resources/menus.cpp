@@ -1,0 +1,39 @@
+#include "resources/resource.h"
+#include "resources/tables.h"
+
+std::vector<Menu_template> menus()
+{
+  const Menu_template main_menu{
+      IDR_MENU,
+      {
+          {"Generators",
+           {
+               {"Clear", ID_GENERATORS_CLEAR},
+               {"Random\tR", ID_GENERATORS_RANDOM},
+               {"On a grid\tG", ID_GENERATORS_ONAGRID},
+               {"Add random", ID_GENERATORS_ADDRANDOM},
+               {"", 0},
+               {"Add source", ID_GENERATORS_ADDSOURCE},
+               {"Remove all sources", ID_GENERATORS_REMOVEALLSOURCES},
+           }},
+          {"Edit",
+           {
+               {"Options...\tO", ID_EDIT_OPTIONS},
+           }},
+          {"Algorithms",
+           {
+               {"Lloyd\tL", ID_ALGORITHMS_LLOYD},
+               {"Lloyd (100 iterations)", ID_ALGORITHMS_LLOYD100},
+               {"Lloyd (repeat)\tCTRL+L", ID_ALGORITHMS_LLOYDREPEAT},
+           }},
+          {"View",
+           {
+               {"Centroids\tC", ID_VIEW_CENTROIDS},
+               {"Voronoi edges\tV", ID_VIEW_VORONOIEDGES},
+               {"Delaunay edges\tD", ID_VIEW_DELAUNAYEDGES},
+               {"", 0},
+               {"Trajectories", ID_VIEW_TRAJECTORIES},
+           }},
+      }};
+  return {main_menu};
+}

@@ -1,0 +1,275 @@
+#include "app/plenko_app.h"
+#include "resources/resource.h"
+#include "tests/app/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+bool black_near(const QImage& image, QPoint pixel)
+{
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p = pixel + QPoint(dx, dy);
+      if (image.rect().contains(p) && is_black(image.pixel(p)))
+        return true;
+    }
+  }
+  return false;
+}
+
+// GL drops a point whose centre lies on the edge of the view, so generators
+// within a pixel of the border need not show.
+bool well_inside(const Diagram::Point& p, const QSize& size)
+{
+  return p.x() * size.width() >= 1 && p.x() * size.width() <= size.width() - 1 &&
+         p.y() * size.height() >= 1 && p.y() * size.height() <= size.height() - 1;
+}
+
+void expect_generators_drawn(const Recording_dlg& dlg, const QImage& image)
+{
+  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v) {
+    const Diagram::Point p = v->point();
+    if (well_inside(p, image.size()))
+      EXPECT_TRUE(black_near(image, pixel_of(p.x(), p.y(), image.size())))
+          << "generator at " << p.x() << ", " << p.y();
+  }
+}
+
+void expect_voronoi_edges_drawn(const Recording_dlg& dlg, const QImage& image)
+{
+  int checked = 0;
+  for (auto e = dlg.diagram.finite_edges_begin(); e != dlg.diagram.finite_edges_end(); ++e) {
+    Diagram::Segment segment;
+    if (!CGAL::assign(segment, dlg.diagram.dual(*e)))
+      continue;
+    const double x = (segment.source().x() + segment.target().x()) / 2.0;
+    const double y = (segment.source().y() + segment.target().y()) / 2.0;
+    if (x < 0.01 || x > 0.99 || y < 0.01 || y > 0.99)
+      continue;
+    ++checked;
+    EXPECT_TRUE(black_near(image, pixel_of(x, y, image.size())))
+        << "Voronoi edge through " << x << ", " << y;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+bool any_blue(const QImage& image)
+{
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (is_blue(image.pixel(x, y)))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A paint has followed the last size notice.
+bool repainted_after_size(const Recording_dlg& dlg)
+{
+  const auto last = [&dlg](const char* notice) {
+    const auto found = std::find(dlg.notices.rbegin(), dlg.notices.rend(), notice);
+    return found == dlg.notices.rend() ? -1 : int(dlg.notices.rend() - found);
+  };
+  return last("paint") > last("size");
+}
+
+void expect_client_matches_grab(Recording_dlg& dlg, const QImage& image)
+{
+  CRect client;
+  dlg.GetClientRect(&client);
+  EXPECT_EQ(client.Width(), image.width());
+  EXPECT_EQ(client.Height(), image.height());
+  EXPECT_EQ(dlg.size_cx, image.width());
+  EXPECT_EQ(dlg.size_cy, image.height());
+}
+
+}  // namespace
+
+// The number of generators could only fall short of 20 if two of the random
+// points coincided, which happens about once in five million starts.
+TEST(MainWindow, OpensOnTwentyGeneratorsWithVoronoiEdgesAndNoDelaunayEdges)
+{
+  Recording_dlg dlg;
+  run_modal(dlg, [&dlg](QWidget& window) {
+    ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
+    EXPECT_EQ(dlg.generator_count, 20u);
+
+    const QImage image = grab(*client_surface(window));
+    expect_client_matches_grab(dlg, image);
+    expect_generators_drawn(dlg, image);
+    expect_voronoi_edges_drawn(dlg, image);
+    EXPECT_FALSE(any_blue(image));
+  });
+}
+
+TEST(MainWindow, CreatesBeforeSizingAndSetsGlStateBeforeTheFirstPaint)
+{
+  Recording_dlg dlg;
+  run_modal(dlg, [&dlg](QWidget&) { ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; })); });
+
+  ASSERT_EQ(dlg.first("create"), 0);
+  EXPECT_LT(dlg.first("create"), dlg.first("size"));
+  EXPECT_LT(dlg.first("size"), dlg.first("init"));
+  EXPECT_LT(dlg.first("init"), dlg.first("paint"));
+  EXPECT_EQ(dlg.notices.back(), "destroy");
+
+  for (GLfloat component : dlg.first_clear_colour)
+    EXPECT_EQ(component, 1.0f);
+  EXPECT_EQ(dlg.first_polygon_mode[0], GL_LINE);
+  EXPECT_EQ(dlg.first_polygon_mode[1], GL_LINE);
+  EXPECT_TRUE(dlg.first_paint_had_icon);
+  ASSERT_GE(dlg.first_paint_system_menu.size(), 2);
+  EXPECT_EQ(dlg.first_paint_system_menu.mid(dlg.first_paint_system_menu.size() - 2),
+            QStringList({QStringLiteral("-"), QStringLiteral("&About Plenko...")}));
+}
+
+TEST(MainWindow, DestroyNoticeReleasesTheContextAndEmptiesTheTriangulation)
+{
+  Recording_dlg dlg;
+  run_modal(dlg, [&dlg](QWidget&) {
+    ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
+    EXPECT_NE(dlg.gl_context, nullptr);
+  });
+  EXPECT_EQ(dlg.gl_context, nullptr);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+  EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
+}
+
+TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
+{
+  const QStringList expected = {
+      "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
+      "Edit: Options...\tO",
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L",
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories",
+  };
+  Recording_dlg dlg;
+  run_modal(dlg, [&expected](QWidget& window) {
+    QStringList shown;
+    for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
+      QStringList items;
+      for (QAction* item : popup->menu()->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+      shown << popup->text() + ": " + items.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(shown, expected);
+  });
+}
+
+TEST(MainWindow, SystemMenuItemsArriveAsSystemCommandsAndCloseEndsTheDialog)
+{
+  Recording_dlg dlg;
+  const int result = run_modal(dlg, [&dlg](QWidget& window) {
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("system_menu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    items.back()->trigger();  // "&About Plenko..."
+    EXPECT_EQ(dlg.system_commands, std::vector<unsigned int>{IDM_ABOUTBOX});
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+  });
+  EXPECT_EQ(dlg.system_commands, (std::vector<unsigned int>{IDM_ABOUTBOX, SC_CLOSE}));
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+class Resize : public testing::TestWithParam<QSize> {};
+
+TEST_P(Resize, StretchesTheSquareOverTheNewClientAreaAndRepaints)
+{
+  Recording_dlg dlg;
+  run_modal(dlg, [&dlg](QWidget& window) {
+    ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
+    QWindow& surface = *client_surface(window);
+    const QSize before = surface.size();
+    window.resize(GetParam());
+    ASSERT_TRUE(wait_for([&] {
+      const QSize now = surface.size() * surface.devicePixelRatio();
+      return surface.size() != before && dlg.size_cx == now.width() &&
+             dlg.size_cy == now.height() && repainted_after_size(dlg);
+    }));
+
+    const QImage image = grab(surface);
+    expect_client_matches_grab(dlg, image);
+    expect_generators_drawn(dlg, image);
+    expect_voronoi_edges_drawn(dlg, image);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Resize, testing::Values(QSize(300, 460), QSize(820, 240)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
+
+struct Ending_key {
+  const char* name;
+  Qt::Key key;
+  bool aimed_at_client;  // a click may have given the drawn area the keyboard
+  int result;
+};
+
+class EndingKey : public testing::TestWithParam<Ending_key> {};
+
+TEST_P(EndingKey, EndsTheDialog)
+{
+  const Ending_key& row = GetParam();
+  Recording_dlg dlg;
+  const int result = run_modal(dlg, [&row](QWidget& window) {
+    if (row.aimed_at_client)
+      QTest::keyClick(client_surface(window), row.key);
+    else
+      QTest::keyClick(&window, row.key);
+  });
+  EXPECT_EQ(result, row.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EndingKey,
+    testing::Values(Ending_key{"Escape", Qt::Key_Escape, false, IDCANCEL},
+                    Ending_key{"Return", Qt::Key_Return, false, IDOK},
+                    Ending_key{"KeypadEnter", Qt::Key_Enter, false, IDOK},
+                    Ending_key{"EscapeInClientArea", Qt::Key_Escape, true, IDCANCEL},
+                    Ending_key{"ReturnInClientArea", Qt::Key_Return, true, IDOK}),
+    [](const testing::TestParamInfo<Ending_key>& info) { return std::string(info.param.name); });
+
+TEST(Program, EscapeInTheMainWindowEndsStartUp)
+{
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }));
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_NE(theApp.main_window, nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_EQ(theApp.main_window, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Without OpenGL the window opens and works; only its drawing has no effect.
+TEST(NoOpenGL, WindowOpensWorksAndCloses)
+{
+  Recording_dlg dlg;
+  const int result = run_modal(dlg, [&dlg](QWidget& window) {
+    ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
+    EXPECT_EQ(dlg.gl_context, nullptr);
+    EXPECT_EQ(dlg.pixel_format, 1);  // none was chosen, and describing the first failed
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
+    dlg.RedrawWindow();
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
+}
