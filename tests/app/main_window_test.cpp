@@ -167,12 +167,15 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
   });
 }
 
-TEST(MainWindow, SystemMenuItemsArriveAsSystemCommandsAndCloseEndsTheDialog)
+TEST(MainWindow, SystemMenuOpensOnAltSpaceItsItemsArriveAsSystemCommandsAndCloseEnds)
 {
   Recording_dlg dlg;
   const int result = run_modal(dlg, [&dlg](QWidget& window) {
     auto* menu = window.findChild<QMenu*>(QStringLiteral("system_menu"));
     ASSERT_NE(menu, nullptr);
+    QTest::keyClick(&window, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(wait_for([menu] { return menu->isVisible(); }));
+    menu->hide();
     const QList<QAction*> items = menu->actions();
     items.back()->trigger();  // "&About Plenko..."
     EXPECT_EQ(dlg.system_commands, std::vector<unsigned int>{IDM_ABOUTBOX});
