@@ -1,19 +1,10 @@
 #include "bench/memory_probe.h"
 #include "bench/reference.h"
 
-#include <chrono>
-
 // Seeding, centroids and the Lloyd step at growing sizes; sizes of ten
 // million are registered under large/ and run only when asked for.
 
 namespace {
-
-typedef std::chrono::steady_clock Clock;
-
-double seconds_since(Clock::time_point start)
-{
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A random diagram of the same points as the reference inserts.
 void seed_like_the_reference(Diagram& d, std::size_t count)
@@ -31,13 +22,8 @@ void random_seeding(benchmark::State& state)
   for (auto _ : state) {
     Memory_probe probe;
     Diagram d;
-    random_source().seed(2026);
-    const auto start = Clock::now();
-    d.generate_random(unsigned(count), true);
-    const double elapsed = seconds_since(start);
+    time_iteration(state, seconds, [&] { seed_like_the_reference(d, count); });
     peak = std::max(peak, probe.peak_rise());
-    state.SetIterationTime(elapsed);
-    seconds += elapsed;
   }
   report(state, count, seconds, peak);
 }
@@ -52,16 +38,13 @@ void grid_seeding(benchmark::State& state)
   for (auto _ : state) {
     Memory_probe probe;
     Diagram d;
-    const auto start = Clock::now();
-    d.generate_grid(unsigned(count), true);
-    const double elapsed = seconds_since(start);
+    time_iteration(state, seconds, [&] { d.generate_grid(unsigned(count), true); });
     peak = std::max(peak, probe.peak_rise());
-    state.SetIterationTime(elapsed);
-    seconds += elapsed;
   }
   report(state, count, seconds, peak);
 }
 
+// Each iteration relaxes the diagram of the one before.
 void lloyd_step(benchmark::State& state)
 {
   const std::size_t count = state.range(0);
@@ -73,16 +56,13 @@ void lloyd_step(benchmark::State& state)
   std::size_t peak = 0;
   for (auto _ : state) {
     probe.restart_peak();
-    const auto start = Clock::now();
-    d.lloyd();
-    const double elapsed = seconds_since(start);
+    time_iteration(state, seconds, [&] { d.lloyd(); });
     peak = std::max(peak, probe.peak_rise());
-    state.SetIterationTime(elapsed);
-    seconds += elapsed;
   }
   report(state, d.number_of_vertices(), seconds, peak);
 }
 
+// One cell after the other, as compute_centroid is called for a single one.
 void all_centroids(benchmark::State& state)
 {
   const std::size_t count = state.range(0);
@@ -92,19 +72,12 @@ void all_centroids(benchmark::State& state)
   seed_like_the_reference(d, count);
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
-      benchmark::DoNotOptimize(d.compute_centroid(v));
-    const double elapsed = seconds_since(start);
-    state.SetIterationTime(elapsed);
-    seconds += elapsed;
+    time_iteration(state, seconds, [&] {
+      for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+        benchmark::DoNotOptimize(d.compute_centroid(v));
+    });
   }
   report(state, d.number_of_vertices(), seconds, probe.peak_rise());
-}
-
-void at_usual_sizes(benchmark::internal::Benchmark* b)
-{
-  b->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void at_ten_million(benchmark::internal::Benchmark* b)

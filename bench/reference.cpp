@@ -29,9 +29,12 @@ double reference_seconds(std::size_t count)
     Diagram d;
     const auto start = std::chrono::steady_clock::now();
     d.insert(points.begin(), points.end());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (run > 0 || runs == 1)  // the first of several runs warms the caches and the heap
+      total += seconds;
   }
-  return measured[count] = total / runs;
+  return measured[count] = total / (runs > 1 ? runs - 1 : 1);
 }
 
 void report(benchmark::State& state, std::size_t generators, double seconds,

@@ -1,29 +1,9 @@
 #ifndef PLENKO_TESTS_DIAGRAM_CHECK_DIAGRAM_H
 #define PLENKO_TESTS_DIAGRAM_CHECK_DIAGRAM_H
 
-#include "diagram/diagram.h"
-
-#include <gtest/gtest.h>
+#include "tests/diagram/small_diagrams.h"
 
 #include <cmath>
-#include <initializer_list>
-
-typedef Diagram::Point Point;
-
-// A diagram holding exactly the given generators, inserted in order.
-inline void fill(Diagram& d, std::initializer_list<Point> points)
-{
-  d.clear();
-  for (const Point& p : points)
-    d.insert(p);
-}
-
-inline Diagram::Vertex_handle vertex_at(const Diagram& d, const Point& p)
-{
-  const Diagram::Vertex_handle v = d.nearest_vertex(p);
-  EXPECT_EQ(v->point(), p);
-  return v;
-}
 
 // What every diagram the program produces must satisfy: a valid Delaunay
 // triangulation of finite points whose centroids are finite too and lie in
