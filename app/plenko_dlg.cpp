@@ -1,5 +1,6 @@
 #include "app/plenko_dlg.h"
 
+#include "app/about_dlg.h"
 #include "app/platform/menu.h"
 #include "resources/resource.h"
 
@@ -27,4 +28,15 @@ bool CPlenkoDlg::OnInitDialog()
 void CPlenkoDlg::DoDataExchange(CDataExchange* dx)
 {
   CDialog::DoDataExchange(dx);
+}
+
+// The low four bits of a system command are the desktop's own.
+void CPlenkoDlg::OnSysCommand(unsigned int id)
+{
+  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg about;
+    about.DoModal();
+  } else {
+    CDialog::OnSysCommand(id);
+  }
 }

@@ -14,6 +14,16 @@ class CPlenkoDlg : public CDialog {
 public:
   explicit CPlenkoDlg(CWnd* parent = nullptr);
 
+  // TIMERS
+  static constexpr unsigned int lloyd_timer = 1;
+  static constexpr unsigned int lloyd_period_ms = 1;
+  static constexpr unsigned int source_timer = 2;
+  static constexpr unsigned int source_period_ms = 300;
+
+  // PIXELS TO DOMAIN
+  Diagram::Point window_to_domain(CPoint position) const;
+  bool pixel_in_domain(CPoint position) const;
+
   Diagram diagram;
   Diagram::Vertex_handle selected_vertex{};
   bool show_voronoi_edges = true;
@@ -38,8 +48,46 @@ protected:
   void OnSize(int cx, int cy) override;
   void OnPaint() override;
   void OnDestroy() override;
+  void OnSysCommand(unsigned int id) override;
+  bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+  void OnLButtonDown(CPoint point) override;
+  void OnLButtonUp(CPoint point) override;
+  void OnRButtonDown(CPoint point) override;
+  void OnRButtonUp(CPoint point) override;
+  void OnMouseMove(CPoint point) override;
+  void OnTimer(unsigned int id) override;
 
 private:
+  static const Command_entry<CPlenkoDlg> commands[15];
+
+  // COMMANDS
+  void OnGeneratorsClear();
+  void OnGeneratorsRandom();
+  void OnGeneratorsOnagrid();
+  void OnGeneratorsAddrandom();
+  void OnGeneratorsAddsource();
+  void OnGeneratorsRemoveallsources();
+  void OnEditOptions();
+  void OnAlgorithmsLloyd();
+  void OnAlgorithmsLloyd100();
+  void OnAlgorithmsLloydrepeat();
+  void OnViewCentroids();
+  void OnViewVoronoiedges();
+  void OnViewDelaunayedges();
+  void OnViewTrajectories();
+  void OnViewGenerators();
+  void OnUpdateViewCentroids(CCmdUI* ui);
+  void OnUpdateViewVoronoiedges(CCmdUI* ui);
+  void OnUpdateViewDelaunayedges(CCmdUI* ui);
+  void OnUpdateViewGenerators(CCmdUI* ui);
+
+  // INTERACTION
+  void relax();
+  bool has_client_area() const;
+  void move_selected_vertex(CPoint position);
+  void place_source(CPoint position);
+  void emit_from_sources();
+
   bool set_pixel_format(HDC dc);
   void DrawScene();
 };

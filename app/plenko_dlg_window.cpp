@@ -96,4 +96,5 @@ void CPlenkoDlg::OnDestroy()
     gl_context = nullptr;
   }
   diagram.clear();
+  selected_vertex = nullptr;
 }

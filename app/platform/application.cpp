@@ -60,6 +60,9 @@ Application::Application(int& argc, char** argv)
 {
   program = program_name(argc > 0 ? argv[0] : nullptr);
   const QtMessageHandler previous = qInstallMessageHandler(hold_message);
+  // A dialog's native window would otherwise make its owner's widgets native
+  // too, and a frame made native late covers the drawn area it holds.
+  QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   replay_held_messages();

@@ -70,14 +70,12 @@ void CWnd::ReleaseCapture()
     client->setMouseGrabEnabled(false);
 }
 
-void CWnd::BeginWaitCursor()
+void CWnd::DoWaitCursor(int code)
 {
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-void CWnd::EndWaitCursor()
-{
-  QGuiApplication::restoreOverrideCursor();
+  if (code > 0)
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  else if (code < 0)
+    QGuiApplication::restoreOverrideCursor();
 }
 
 CMenu* CWnd::GetSystemMenu()

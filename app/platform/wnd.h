@@ -55,8 +55,10 @@ public:
   void ReleaseCapture();
 
   // WAIT CURSOR
-  void BeginWaitCursor();
-  void EndWaitCursor();
+  void BeginWaitCursor() { DoWaitCursor(1); }
+  void EndWaitCursor() { DoWaitCursor(-1); }
+  // 1 shows the wait cursor, -1 takes back one showing of it.
+  virtual void DoWaitCursor(int code);
 
   // FRAME
   CMenu* GetSystemMenu();  // null for a window without one

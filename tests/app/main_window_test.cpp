@@ -13,54 +13,6 @@
 
 namespace {
 
-bool black_near(const QImage& image, QPoint pixel)
-{
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const QPoint p = pixel + QPoint(dx, dy);
-      if (image.rect().contains(p) && is_black(image.pixel(p)))
-        return true;
-    }
-  }
-  return false;
-}
-
-// GL drops a point whose centre lies on the edge of the view, so generators
-// within a pixel of the border need not show.
-bool well_inside(const Diagram::Point& p, const QSize& size)
-{
-  return p.x() * size.width() >= 1 && p.x() * size.width() <= size.width() - 1 &&
-         p.y() * size.height() >= 1 && p.y() * size.height() <= size.height() - 1;
-}
-
-void expect_generators_drawn(const Recording_dlg& dlg, const QImage& image)
-{
-  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v) {
-    const Diagram::Point p = v->point();
-    if (well_inside(p, image.size()))
-      EXPECT_TRUE(black_near(image, pixel_of(p.x(), p.y(), image.size())))
-          << "generator at " << p.x() << ", " << p.y();
-  }
-}
-
-void expect_voronoi_edges_drawn(const Recording_dlg& dlg, const QImage& image)
-{
-  int checked = 0;
-  for (auto e = dlg.diagram.finite_edges_begin(); e != dlg.diagram.finite_edges_end(); ++e) {
-    Diagram::Segment segment;
-    if (!CGAL::assign(segment, dlg.diagram.dual(*e)))
-      continue;
-    const double x = (segment.source().x() + segment.target().x()) / 2.0;
-    const double y = (segment.source().y() + segment.target().y()) / 2.0;
-    if (x < 0.01 || x > 0.99 || y < 0.01 || y > 0.99)
-      continue;
-    ++checked;
-    EXPECT_TRUE(black_near(image, pixel_of(x, y, image.size())))
-        << "Voronoi edge through " << x << ", " << y;
-  }
-  EXPECT_GT(checked, 0);
-}
-
 bool any_blue(const QImage& image)
 {
   for (int y = 0; y < image.height(); ++y) {
@@ -177,6 +129,7 @@ TEST(MainWindow, SystemMenuOpensOnAltSpaceItsItemsArriveAsSystemCommandsAndClose
     EXPECT_TRUE(wait_for([menu] { return menu->isVisible(); }));
     menu->hide();
     const QList<QAction*> items = menu->actions();
+    when_modal_opens([](QWidget& about) { QTest::keyClick(&about, Qt::Key_Escape); });
     items.back()->trigger();  // "&About Plenko..."
     EXPECT_EQ(dlg.system_commands, std::vector<unsigned int>{IDM_ABOUTBOX});
     EXPECT_TRUE(window.isVisible());

@@ -14,20 +14,6 @@
 
 namespace {
 
-// The main dialog as the application's main window, with the application's
-// accelerator table loaded, as start-up leaves them.
-class MainDialog : public testing::Test {
-protected:
-  void SetUp() override
-  {
-    theApp.accelerators = LoadAccelerators(IDR_ACCELERATOR);
-    theApp.main_window = &dlg;
-  }
-  void TearDown() override { theApp.main_window = nullptr; }
-
-  Recording_dlg dlg;
-};
-
 QMenu* popup_named(QWidget& window, const QString& title)
 {
   for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
@@ -60,7 +46,11 @@ class Accelerator : public MainDialog, public testing::WithParamInterface<Key_ro
 TEST_P(Accelerator, TranslatesOnlyTheExactModifiers)
 {
   const Key_row& row = GetParam();
-  run_modal(dlg, [&row](QWidget& window) { QTest::keyClick(&window, row.key, row.modifiers); });
+  run_modal(dlg, [&row](QWidget& window) {
+    if (row.command == ID_EDIT_OPTIONS)
+      when_modal_opens([](QWidget& options) { QTest::keyClick(&options, Qt::Key_Escape); });
+    QTest::keyClick(&window, row.key, row.modifiers);
+  });
   const std::vector<unsigned int> expected =
       row.command ? std::vector<unsigned int>{row.command} : std::vector<unsigned int>{};
   EXPECT_EQ(dlg.commands, expected);
@@ -111,7 +101,6 @@ TEST_F(MainDialog, KeysOfAnOpenMenuOrAnotherDialogAreTheirs)
 
 TEST_F(MainDialog, MenuItemsSendTheirCommandsAndShowCheckMarksOfUpdateHandlers)
 {
-  dlg.check_voronoi_edges_item = true;
   run_modal(dlg, [this](QWidget& window) {
     QMenu* view = popup_named(window, QStringLiteral("View"));
     QAction* voronoi = item_named(*view, QStringLiteral("Voronoi edges\tV"));
@@ -120,7 +109,7 @@ TEST_F(MainDialog, MenuItemsSendTheirCommandsAndShowCheckMarksOfUpdateHandlers)
       dlg.show_voronoi_edges = shown;
       view->popup(window.mapToGlobal(QPoint(0, 0)));
       EXPECT_EQ(voronoi->isChecked(), shown);
-      EXPECT_FALSE(centroids->isChecked());  // its dialog has no update handler for it
+      EXPECT_FALSE(centroids->isChecked());
       view->hide();
     }
     centroids->trigger();

@@ -1,10 +1,12 @@
 #include "tests/app/shell_fixture.h"
 
+#include "app/plenko_app.h"
 #include "resources/resource.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,20 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
   return dialog.DoModal();
 }
 
+void when_modal_opens(const std::function<void(QWidget& window)>& script)
+{
+  QWidget* before = QApplication::activeModalWidget();
+  QTimer::singleShot(0, [before, script] {
+    QWidget* window = nullptr;
+    ASSERT_TRUE(wait_for([&window, before] {
+      window = QApplication::activeModalWidget();
+      return window && window != before && window->isVisible();
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    script(*window);
+  });
+}
+
 bool wait_for(const std::function<bool()>& condition)
 {
   return QTest::qWaitFor(condition, 10000);
@@ -40,6 +56,14 @@ QImage grab(QWindow& surface)
   return surface.screen()->grabWindow(surface.winId()).toImage();
 }
 
+QImage grab_screen_over(QWindow& surface)
+{
+  const QPoint corner = surface.mapToGlobal(QPoint(0, 0));
+  return surface.screen()
+      ->grabWindow(0, corner.x(), corner.y(), surface.width(), surface.height())
+      .toImage();
+}
+
 bool is_black(QRgb pixel)
 {
   return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
@@ -50,11 +74,103 @@ bool is_blue(QRgb pixel)
   return qBlue(pixel) > 128 && qRed(pixel) < 100 && qGreen(pixel) < 100;
 }
 
+bool is_green(QRgb pixel)
+{
+  return qGreen(pixel) > 128 && qRed(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+bool black_near(const QImage& image, QPoint pixel)
+{
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p = pixel + QPoint(dx, dy);
+      if (image.rect().contains(p) && is_black(image.pixel(p)))
+        return true;
+    }
+  }
+  return false;
+}
+
+int count_pixels(const QImage& image, const std::function<bool(QRgb)>& kind)
+{
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      n += kind(image.pixel(x, y)) ? 1 : 0;
+  }
+  return n;
+}
+
 QPoint pixel_of(double x, double y, const QSize& size)
 {
   const int column = std::clamp(int(std::floor(x * size.width())), 0, size.width() - 1);
   const int row_from_bottom = std::clamp(int(std::floor(y * size.height())), 0, size.height() - 1);
   return {column, size.height() - 1 - row_from_bottom};
+}
+
+CPoint device_pixel(const QWindow& surface, QPoint p)
+{
+  const qreal ratio = surface.devicePixelRatio();
+  return {std::int32_t(std::floor(p.x() * ratio)), std::int32_t(std::floor(p.y() * ratio))};
+}
+
+namespace {
+
+// GL drops a point whose centre lies on the edge of the view, so generators
+// within a pixel of the border need not show.
+bool well_inside(const Diagram::Point& p, const QSize& size)
+{
+  return p.x() * size.width() >= 1 && p.x() * size.width() <= size.width() - 1 &&
+         p.y() * size.height() >= 1 && p.y() * size.height() <= size.height() - 1;
+}
+
+}  // namespace
+
+void expect_generators_drawn(const CPlenkoDlg& dlg, const QImage& image)
+{
+  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v) {
+    const Diagram::Point p = v->point();
+    if (well_inside(p, image.size()))
+      EXPECT_TRUE(black_near(image, pixel_of(p.x(), p.y(), image.size())))
+          << "generator at " << p.x() << ", " << p.y();
+  }
+}
+
+void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image)
+{
+  int checked = 0;
+  for (auto e = dlg.diagram.finite_edges_begin(); e != dlg.diagram.finite_edges_end(); ++e) {
+    Diagram::Segment segment;
+    if (!CGAL::assign(segment, dlg.diagram.dual(*e)))
+      continue;
+    const double x = (segment.source().x() + segment.target().x()) / 2.0;
+    const double y = (segment.source().y() + segment.target().y()) / 2.0;
+    if (x < 0.01 || x > 0.99 || y < 0.01 || y > 0.99)
+      continue;
+    ++checked;
+    EXPECT_TRUE(black_near(image, pixel_of(x, y, image.size())))
+        << "Voronoi edge through " << x << ", " << y;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+QAction* menu_item(QWidget& window, const QString& popup, const QString& text)
+{
+  for (QAction* title : window.findChild<QMenuBar*>()->actions()) {
+    if (title->text() != popup)
+      continue;
+    for (QAction* item : title->menu()->actions()) {
+      if (item->text() == text)
+        return item;
+    }
+  }
+  return nullptr;
+}
+
+bool has_generator_at(const Diagram& diagram, const Diagram::Point& p)
+{
+  const Diagram::Vertex_handle v = diagram.nearest_vertex(p);
+  return v != Diagram::Vertex_handle() && v->point() == p;
 }
 
 int Recording_dlg::first(const std::string& notice) const
@@ -66,6 +182,24 @@ int Recording_dlg::first(const std::string& notice) const
 int Recording_dlg::count(const std::string& notice) const
 {
   return int(std::count(notices.begin(), notices.end(), notice));
+}
+
+namespace {
+
+class Recording_cmd_ui : public CCmdUI {
+public:
+  explicit Recording_cmd_ui(unsigned int id) : CCmdUI(id) {}
+  void SetCheck(int check) override { checked = check; }
+  int checked = -1;
+};
+
+}  // namespace
+
+int Recording_dlg::check_mark(unsigned int id)
+{
+  Recording_cmd_ui ui(id);
+  OnCmdMsg(id, &ui);
+  return ui.checked;
 }
 
 int Recording_dlg::OnCreate()
@@ -94,6 +228,8 @@ void Recording_dlg::OnPaint()
     record_first_paint();
   notices.push_back("paint");
   ++paints;
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  painted.push_back({diagram.revision(), cursor && cursor->shape() == Qt::WaitCursor});
   CPlenkoDlg::OnPaint();
 }
 
@@ -137,9 +273,22 @@ bool Recording_dlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
   if (!ui)
     commands.push_back(id);
-  if (ui && id == ID_VIEW_VORONOIEDGES && check_voronoi_edges_item) {
-    ui->SetCheck(show_voronoi_edges);
-    return true;
-  }
   return CPlenkoDlg::OnCmdMsg(id, ui);
+}
+
+void Recording_dlg::DoWaitCursor(int code)
+{
+  waits.push_back({code, diagram.revision()});
+  CPlenkoDlg::DoWaitCursor(code);
+}
+
+void MainDialog::SetUp()
+{
+  theApp.accelerators = LoadAccelerators(IDR_ACCELERATOR);
+  theApp.main_window = &dlg;
+}
+
+void MainDialog::TearDown()
+{
+  theApp.main_window = nullptr;
 }

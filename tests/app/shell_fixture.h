@@ -5,11 +5,15 @@
 
 #include <GL/gl.h>
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,15 +26,33 @@ constexpr int script_did_not_end = -2;
 // window once that is on screen; a dialog the script leaves open is ended.
 int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& script);
 
+// Runs `script` on the next modal window to open (a dialog or a message
+// box), from inside its own loop, once it is on screen.
+void when_modal_opens(const std::function<void(QWidget& window)>& script);
+
 bool wait_for(const std::function<bool()>& condition);
 QWindow* client_surface(QWidget& window);
 QImage grab(QWindow& surface);
+// What the screen shows where the surface is, whatever covers it.
+QImage grab_screen_over(QWindow& surface);
 bool is_black(QRgb pixel);
 bool is_blue(QRgb pixel);
+bool is_green(QRgb pixel);
+bool black_near(const QImage& image, QPoint pixel);
+int count_pixels(const QImage& image, const std::function<bool(QRgb)>& kind);
 
 // The pixel of the client area that shows the domain point (x, y), for a
 // client area of `size` pixels: the unit square fills it, y upwards.
 QPoint pixel_of(double x, double y, const QSize& size);
+// The device pixel that a mouse event at the surface's position `p` reports.
+CPoint device_pixel(const QWindow& surface, QPoint p);
+
+void expect_generators_drawn(const CPlenkoDlg& dlg, const QImage& image);
+void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image);
+
+QAction* menu_item(QWidget& window, const QString& popup, const QString& text);
+// Whether the diagram has a generator exactly at p.
+bool has_generator_at(const Diagram& diagram, const Diagram::Point& p);
 
 // The main dialog, with the notices it gets written down; every handler
 // still does all it does in the program.
@@ -38,12 +60,25 @@ class Recording_dlg : public CPlenkoDlg {
 public:
   int first(const std::string& notice) const;
   int count(const std::string& notice) const;
+  // The check mark the command's update handler sets: -1 for none.
+  int check_mark(unsigned int id);
+
+  struct Paint {
+    std::size_t revision;  // of the diagram painted
+    bool waiting;          // under the wait cursor
+  };
+  struct Wait {
+    int code;
+    std::size_t revision;  // of the diagram when the cursor changed
+  };
 
   std::vector<std::string> notices;
   std::vector<unsigned int> commands;
   std::vector<unsigned int> system_commands;
   std::map<unsigned int, int> ticks;
   std::vector<CPoint> left_presses;
+  std::vector<Paint> painted;
+  std::vector<Wait> waits;
   int paints = 0;
   int size_cx = 0;
   int size_cy = 0;
@@ -53,10 +88,6 @@ public:
   GLint first_polygon_mode[2] = {};
   bool first_paint_had_icon = false;
   QStringList first_paint_system_menu;
-
-  // When set, the "Voronoi edges" item shows a check mark while
-  // show_voronoi_edges is on.
-  bool check_voronoi_edges_item = false;
 
 protected:
   int OnCreate() override;
@@ -68,9 +99,20 @@ protected:
   void OnLButtonDown(CPoint point) override;
   void OnSysCommand(unsigned int id) override;
   bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+  void DoWaitCursor(int code) override;
 
 private:
   void record_first_paint();
+};
+
+// The main dialog as the application's main window, with the application's
+// accelerator table loaded, as start-up leaves them.
+class MainDialog : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Recording_dlg dlg;
 };
 
 #endif

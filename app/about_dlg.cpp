@@ -1,0 +1,10 @@
+#include "app/about_dlg.h"
+
+#include "resources/resource.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+void CAboutDlg::DoDataExchange(CDataExchange* dx)
+{
+  CDialog::DoDataExchange(dx);
+}

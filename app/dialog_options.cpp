@@ -1,0 +1,13 @@
+#include "app/dialog_options.h"
+
+#include "app/platform/data_exchange.h"
+#include "resources/resource.h"
+
+CDialogOptions::CDialogOptions(CWnd* parent) : CDialog(IDD_DIALOG_OPTIONS, parent) {}
+
+void CDialogOptions::DoDataExchange(CDataExchange* dx)
+{
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, IDC_EDIT_GENERATORS, generator_count);
+  DDV_MinMaxUInt(dx, generator_count, fewest_generators, most_generators);
+}

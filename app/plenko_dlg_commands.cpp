@@ -1,0 +1,186 @@
+#include "app/plenko_dlg.h"
+
+#include "app/dialog_options.h"
+#include "resources/resource.h"
+
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[15] = {
+    {ID_GENERATORS_CLEAR, &CPlenkoDlg::OnGeneratorsClear, nullptr},
+    {ID_GENERATORS_RANDOM, &CPlenkoDlg::OnGeneratorsRandom, nullptr},
+    {ID_GENERATORS_ONAGRID, &CPlenkoDlg::OnGeneratorsOnagrid, nullptr},
+    {ID_GENERATORS_ADDRANDOM, &CPlenkoDlg::OnGeneratorsAddrandom, nullptr},
+    {ID_GENERATORS_ADDSOURCE, &CPlenkoDlg::OnGeneratorsAddsource, nullptr},
+    {ID_GENERATORS_REMOVEALLSOURCES, &CPlenkoDlg::OnGeneratorsRemoveallsources, nullptr},
+    {ID_EDIT_OPTIONS, &CPlenkoDlg::OnEditOptions, nullptr},
+    {ID_ALGORITHMS_LLOYD, &CPlenkoDlg::OnAlgorithmsLloyd, nullptr},
+    {ID_ALGORITHMS_LLOYD100, &CPlenkoDlg::OnAlgorithmsLloyd100, nullptr},
+    {ID_ALGORITHMS_LLOYDREPEAT, &CPlenkoDlg::OnAlgorithmsLloydrepeat, nullptr},
+    {ID_VIEW_CENTROIDS, &CPlenkoDlg::OnViewCentroids, &CPlenkoDlg::OnUpdateViewCentroids},
+    {ID_VIEW_VORONOIEDGES, &CPlenkoDlg::OnViewVoronoiedges, &CPlenkoDlg::OnUpdateViewVoronoiedges},
+    {ID_VIEW_DELAUNAYEDGES, &CPlenkoDlg::OnViewDelaunayedges, &CPlenkoDlg::OnUpdateViewDelaunayedges},
+    {ID_VIEW_TRAJECTORIES, &CPlenkoDlg::OnViewTrajectories, nullptr},
+    {ID_VIEW_GENERATORS, &CPlenkoDlg::OnViewGenerators, &CPlenkoDlg::OnUpdateViewGenerators},
+};
+
+bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
+{
+  return dispatch_command(*this, commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+}
+
+// GENERATORS
+// Seeding ten million generators takes seconds: the long commands show the
+// wait cursor. Whatever empties or rebuilds the triangulation takes the
+// picked generator with it, so the selection is dropped there too.
+
+void CPlenkoDlg::OnGeneratorsClear()
+{
+  BeginWaitCursor();
+  diagram.clear();
+  selected_vertex = nullptr;
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnGeneratorsRandom()
+{
+  BeginWaitCursor();
+  diagram.generate_random(generator_count, true);
+  selected_vertex = nullptr;
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnGeneratorsOnagrid()
+{
+  BeginWaitCursor();
+  diagram.generate_grid(generator_count, true);
+  selected_vertex = nullptr;
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnGeneratorsAddrandom()
+{
+  BeginWaitCursor();
+  diagram.generate_random(generator_count, false);
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+// The next left-button release places the source.
+void CPlenkoDlg::OnGeneratorsAddsource()
+{
+  add_source_armed = true;
+}
+
+void CPlenkoDlg::OnGeneratorsRemoveallsources()
+{
+  KillTimer(source_timer);
+  sources.clear();
+  InvalidateRect(nullptr, false);
+}
+
+// EDIT
+
+void CPlenkoDlg::OnEditOptions()
+{
+  CDialogOptions options(nullptr);
+  options.generator_count = generator_count;
+  if (options.DoModal() == IDOK) {
+    generator_count = options.generator_count;
+    InvalidateRect(nullptr, false);
+  }
+}
+
+// ALGORITHMS
+
+void CPlenkoDlg::OnAlgorithmsLloyd()
+{
+  BeginWaitCursor();
+  relax();
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+// Each step is painted before the next one starts, so the user watches the
+// generators settle; input waits until the hundredth.
+void CPlenkoDlg::OnAlgorithmsLloyd100()
+{
+  BeginWaitCursor();
+  for (int i = 0; i < 100; ++i) {
+    relax();
+    RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnAlgorithmsLloydrepeat()
+{
+  lloyd_repeat = !lloyd_repeat;
+  if (lloyd_repeat)
+    SetTimer(lloyd_timer, lloyd_period_ms);
+  else
+    KillTimer(lloyd_timer);
+}
+
+void CPlenkoDlg::relax()
+{
+  diagram.lloyd();
+  selected_vertex = nullptr;
+}
+
+// VIEW
+
+void CPlenkoDlg::OnViewCentroids()
+{
+  show_centroids = !show_centroids;
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnViewVoronoiedges()
+{
+  show_voronoi_edges = !show_voronoi_edges;
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnViewDelaunayedges()
+{
+  show_delaunay_edges = !show_delaunay_edges;
+  InvalidateRect(nullptr, false);
+}
+
+// Recording follows the view: a trajectory that is no longer shown is
+// discarded, so switching it on again starts afresh.
+void CPlenkoDlg::OnViewTrajectories()
+{
+  show_trajectories = !show_trajectories;
+  if (!show_trajectories)
+    diagram.trajectory.clear();
+  diagram.record_trajectories = show_trajectories;
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnViewGenerators()
+{
+  show_generators = !show_generators;
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnUpdateViewCentroids(CCmdUI* ui)
+{
+  ui->SetCheck(show_centroids);
+}
+
+void CPlenkoDlg::OnUpdateViewVoronoiedges(CCmdUI* ui)
+{
+  ui->SetCheck(show_voronoi_edges);
+}
+
+void CPlenkoDlg::OnUpdateViewDelaunayedges(CCmdUI* ui)
+{
+  ui->SetCheck(show_delaunay_edges);
+}
+
+void CPlenkoDlg::OnUpdateViewGenerators(CCmdUI* ui)
+{
+  ui->SetCheck(show_generators);
+}

@@ -1,0 +1,99 @@
+#include "app/plenko_dlg.h"
+
+// Pixels are mapped in double precision, then rounded once to the diagram's
+// floats, so that the right and bottom edges of the client area land exactly
+// on x = 1 and y = 0.
+Diagram::Point CPlenkoDlg::window_to_domain(CPoint position) const
+{
+  CRect client;
+  GetClientRect(&client);
+  const double x = double(position.x) / client.Width();
+  const double y = 1.0 - double(position.y) / client.Height();
+  return Diagram::Point(static_cast<float>(x), static_cast<float>(y));
+}
+
+// Strictly inside: the left pixel column and the top pixel row map onto the
+// square's sides and are outside.
+bool CPlenkoDlg::pixel_in_domain(CPoint position) const
+{
+  const Diagram::Point p = window_to_domain(position);
+  return 0 < p.x() && p.x() < 1 && 0 < p.y() && p.y() < 1;
+}
+
+// Without a client area there is no pixel to map: window_to_domain would
+// divide by zero and hand the triangulation a point at infinity.
+bool CPlenkoDlg::has_client_area() const
+{
+  CRect client;
+  GetClientRect(&client);
+  return client.Width() > 0 && client.Height() > 0;
+}
+
+void CPlenkoDlg::OnLButtonDown(CPoint point)
+{
+  left_button_down = 1;
+  SetCapture();
+  CDialog::OnLButtonDown(point);
+}
+
+// A click inserts at the release, the end of a drag inserts once more, and
+// a click after "Add source" places the source instead.
+void CPlenkoDlg::OnLButtonUp(CPoint point)
+{
+  left_button_down = 0;
+  ReleaseCapture();
+  if (add_source_armed) {
+    place_source(point);
+  } else {
+    if (has_client_area())
+      diagram.insert(window_to_domain(point));
+    InvalidateRect(nullptr, false);
+  }
+  CDialog::OnLButtonUp(point);
+}
+
+void CPlenkoDlg::OnRButtonDown(CPoint point)
+{
+  right_button_down = 1;
+  SetCapture();
+  selected_vertex = has_client_area() ? diagram.nearest_vertex(window_to_domain(point))
+                                      : Diagram::Vertex_handle();
+  InvalidateRect(nullptr, false);
+  CDialog::OnRButtonDown(point);
+}
+
+// The selection outlives the release: the next right press replaces it.
+void CPlenkoDlg::OnRButtonUp(CPoint point)
+{
+  right_button_down = 0;
+  ReleaseCapture();
+  InvalidateRect(nullptr, false);
+  CDialog::OnRButtonUp(point);
+}
+
+// Moving the picked generator takes precedence over painting new ones, but
+// not while Lloyd (repeat) moves everything anyway.
+void CPlenkoDlg::OnMouseMove(CPoint point)
+{
+  if (pixel_in_domain(point)) {
+    if (right_button_down && !lloyd_repeat) {
+      move_selected_vertex(point);
+    } else if (left_button_down) {
+      diagram.insert(window_to_domain(point));
+      InvalidateRect(nullptr, false);
+    }
+  }
+  CDialog::OnMouseMove(point);
+}
+
+// The generator is taken out and put in again where the cursor is; landing
+// on another generator merges the two, and the drag goes on with that one.
+// A selection dropped since the press moves nothing until the next press.
+void CPlenkoDlg::move_selected_vertex(CPoint position)
+{
+  if (selected_vertex == Diagram::Vertex_handle())
+    return;
+  diagram.remove(selected_vertex);
+  selected_vertex = diagram.insert(window_to_domain(position));
+  InvalidateRect(nullptr, false);
+}
