@@ -9,7 +9,7 @@ std::vector<Dialog_template> dialog_templates()
       {
           {Control_kind::icon, -1, "", IDR_MAINFRAME, 11, 17, 20, 20},
           {Control_kind::static_text, -1, "Plenko Version 1.0", 0, 40, 10, 119, 8},
-          {Control_kind::static_text, -1, "Centroidal Voronoi diagrams with CGAL", 0, 40, 25, 119, 8},
+          {Control_kind::static_text, -1, "Lloyd relaxation of Voronoi cells", 0, 40, 25, 119, 8},
           {Control_kind::default_push_button, 1, "OK", 0, 178, 7, 50, 16},
       }};
 

@@ -154,12 +154,19 @@ void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image)
   EXPECT_GT(checked, 0);
 }
 
+QMenu* menu_popup(QWidget& window, const QString& title)
+{
+  for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
+    if (popup->text() == title)
+      return popup->menu();
+  }
+  return nullptr;
+}
+
 QAction* menu_item(QWidget& window, const QString& popup, const QString& text)
 {
-  for (QAction* title : window.findChild<QMenuBar*>()->actions()) {
-    if (title->text() != popup)
-      continue;
-    for (QAction* item : title->menu()->actions()) {
+  if (QMenu* menu = menu_popup(window, popup)) {
+    for (QAction* item : menu->actions()) {
       if (item->text() == text)
         return item;
     }

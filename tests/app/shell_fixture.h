@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
@@ -50,6 +51,7 @@ CPoint device_pixel(const QWindow& surface, QPoint p);
 void expect_generators_drawn(const CPlenkoDlg& dlg, const QImage& image);
 void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image);
 
+QMenu* menu_popup(QWidget& window, const QString& title);
 QAction* menu_item(QWidget& window, const QString& popup, const QString& text);
 // Whether the diagram has a generator exactly at p.
 bool has_generator_at(const Diagram& diagram, const Diagram::Point& p);
