@@ -1,0 +1,338 @@
+#include "resources/resource.h"
+#include "tests/app/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The number of random actions, and the seed that makes a failing run
+// repeatable; both may be set from the environment.
+unsigned long setting(const char* name, unsigned long otherwise)
+{
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoul(value, nullptr, 10) : otherwise;
+}
+
+// Texts a user might type as the generator count: counts that keep the
+// diagram at a few thousand generators, and entries that are refused.
+const char* const refused_entries[] = {"",  "abc", "-", "2",  "10000001", "-1", "99999999999",
+                                       "0", " ",   "+", "-0", "4294967296"};
+
+// Every action a user can take in the main window, chosen at random, with
+// the checks that must hold after each of them.
+class Random_user {
+public:
+  Random_user(Recording_dlg& dlg, QWidget& window, std::mt19937& random)
+      : dlg(dlg), window(window), surface(*client_surface(window)), random(random)
+  {
+  }
+
+  // Does one thing and says what it did.
+  std::string act()
+  {
+    const int roll = uniform(0, 999);
+    if (roll < 140)
+      return press_key();
+    if (roll < 200)
+      return choose_menu_item();
+    if (roll < 330)
+      return press_button();
+    if (roll < 650)
+      return move();
+    if (roll < 780)
+      return release_button();
+    if (roll < 960)
+      return wait();
+    if (roll < 985)
+      return resize();
+    return set_count();
+  }
+
+  // A fresh start: a count from no generators to a few thousand, seeded
+  // one way or another.
+  std::string begin_episode()
+  {
+    const unsigned int counts[] = {3, 20, 300, 3000};
+    const unsigned int count = counts[uniform(0, 3)];
+    answer_options(std::to_string(count), Answer::ok);
+    QTest::keyClick(&window, Qt::Key_O);
+    const Qt::Key seeding[] = {Qt::Key_R, Qt::Key_G};
+    if (uniform(0, 2) == 2)
+      send(ID_GENERATORS_CLEAR);
+    else
+      QTest::keyClick(&window, seeding[uniform(0, 1)]);
+    return "episode with count " + std::to_string(count);
+  }
+
+  // Leaves no button held, so the next test starts from rest.
+  void release_all()
+  {
+    if (left_held)
+      QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    if (right_held)
+      QTest::mouseRelease(&surface, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+  }
+
+private:
+  enum class Answer { ok, return_key, annuler, escape };
+
+  int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+  // Mostly inside the client area, sometimes beyond any of its sides.
+  QPoint position()
+  {
+    const int w = std::max(1, surface.width());
+    const int h = std::max(1, surface.height());
+    if (uniform(0, 9) < 8)
+      return {uniform(0, w - 1), uniform(0, h - 1)};
+    return {uniform(-w / 2, w + w / 2), uniform(-h / 2, h + h / 2)};
+  }
+
+  static std::string where(QPoint p)
+  {
+    return " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+  }
+
+  std::string press_key()
+  {
+    const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_L, Qt::Key_C, Qt::Key_D,
+                            Qt::Key_V, Qt::Key_O, Qt::Key_X, Qt::Key_1};
+    const Qt::KeyboardModifiers modifiers[] = {
+        Qt::NoModifier,      Qt::NoModifier,   Qt::NoModifier, Qt::ControlModifier,
+        Qt::ShiftModifier,   Qt::AltModifier,  Qt::ControlModifier | Qt::ShiftModifier};
+    const Qt::Key key = keys[uniform(0, 8)];
+    const Qt::KeyboardModifiers modifier = modifiers[uniform(0, 6)];
+    if (key == Qt::Key_O && modifier == Qt::NoModifier)
+      answer_options_at_random();
+    QTest::keyClick(&window, key, modifier);
+    return "key " + QKeySequence(int(key) | int(modifier)).toString().toStdString();
+  }
+
+  std::string choose_menu_item()
+  {
+    const unsigned int commands[] = {
+        ID_GENERATORS_CLEAR,     ID_GENERATORS_RANDOM,      ID_GENERATORS_ONAGRID,
+        ID_GENERATORS_ADDRANDOM, ID_GENERATORS_ADDSOURCE,   ID_GENERATORS_ADDSOURCE,
+        ID_GENERATORS_REMOVEALLSOURCES, ID_EDIT_OPTIONS,    ID_ALGORITHMS_LLOYD,
+        ID_ALGORITHMS_LLOYD100,  ID_ALGORITHMS_LLOYDREPEAT, ID_VIEW_CENTROIDS,
+        ID_VIEW_VORONOIEDGES,    ID_VIEW_DELAUNAYEDGES,     ID_VIEW_TRAJECTORIES,
+        ID_VIEW_GENERATORS};
+    unsigned int id = commands[uniform(0, 15)];
+    // A hundred steps of thousands of generators take a while: rarely.
+    if (id == ID_ALGORITHMS_LLOYD100 && (uniform(0, 9) > 0 || dlg.diagram.number_of_vertices() > 2000))
+      id = ID_ALGORITHMS_LLOYD;
+    // Adding thousands again and again would leave "a few thousand" behind.
+    if (id == ID_GENERATORS_ADDRANDOM && dlg.diagram.number_of_vertices() > 4000)
+      id = ID_GENERATORS_CLEAR;
+    if (id == ID_EDIT_OPTIONS)
+      answer_options_at_random();
+    send(id);
+    return "command " + std::to_string(id);
+  }
+
+  // Through the menu item where there is one, as a user would.
+  void send(unsigned int id)
+  {
+    for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
+      for (QAction* item : popup->menu()->actions()) {
+        if (!item->isSeparator() && item->data().toUInt() == id) {
+          item->trigger();
+          return;
+        }
+      }
+    }
+    dlg.SendCommand(id);
+  }
+
+  std::string press_button()
+  {
+    const QPoint p = position();
+    const bool left = uniform(0, 1) == 0;
+    QTest::mousePress(&surface, left ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, p);
+    (left ? left_held : right_held) = true;
+    return std::string(left ? "left" : "right") + " press" + where(p);
+  }
+
+  std::string release_button()
+  {
+    const QPoint p = position();
+    bool left = uniform(0, 1) == 0;
+    if (left_held != right_held)
+      left = left_held;
+    if (!left_held && !right_held)
+      return move();
+    QTest::mouseRelease(&surface, left ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, p);
+    (left ? left_held : right_held) = false;
+    return std::string(left ? "left" : "right") + " release" + where(p);
+  }
+
+  std::string move()
+  {
+    const QPoint p = position();
+    QTest::mouseMove(&surface, p);
+    return "move" + where(p);
+  }
+
+  // Long enough now and then for the sources to emit.
+  std::string wait()
+  {
+    const int ms = uniform(0, 19) == 0 ? int(CPlenkoDlg::source_period_ms) + 20 : uniform(0, 15);
+    QTest::qWait(ms);
+    return "wait " + std::to_string(ms) + " ms";
+  }
+
+  std::string resize()
+  {
+    const QSize size = uniform(0, 4) == 0 ? QSize(0, 0) : QSize(uniform(0, 1100), uniform(0, 900));
+    window.resize(size);
+    return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+  }
+
+  std::string set_count()
+  {
+    const std::string entry =
+        uniform(0, 2) == 0 ? refused_entries[uniform(0, 11)] : std::to_string(uniform(3, 3000));
+    answer_options(entry, Answer(uniform(0, 3)));
+    QTest::keyClick(&window, Qt::Key_O);
+    return "options \"" + entry + "\"";
+  }
+
+  void answer_options_at_random()
+  {
+    answer_options(std::to_string(uniform(3, 3000)), Answer(uniform(0, 3)));
+  }
+
+  // Types `entry` into the Options dialog that is about to open and ends
+  // it; a refused entry is answered and the dialog cancelled.
+  void answer_options(const std::string& entry, Answer answer)
+  {
+    when_modal_opens([entry, answer](QWidget& options) {
+      options.findChild<QLineEdit*>()->setText(QString::fromStdString(entry));
+      if (answer == Answer::escape) {
+        QTest::keyClick(&options, Qt::Key_Escape);
+        return;
+      }
+      if (answer == Answer::annuler) {
+        button(options, "Annuler")->click();
+        return;
+      }
+      dismiss_message_box();
+      if (answer == Answer::ok)
+        button(options, "OK")->click();
+      else
+        QTest::keyClick(options.findChild<QLineEdit*>(), Qt::Key_Return);
+      if (options.isVisible())
+        button(options, "Annuler")->click();
+    });
+  }
+
+  static void dismiss_message_box()
+  {
+    QTimer::singleShot(0, [] {
+      if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        box->button(QMessageBox::Ok)->click();
+    });
+  }
+
+  static QPushButton* button(QWidget& dialog, const char* text)
+  {
+    for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
+      if (candidate->text() == QLatin1String(text))
+        return candidate;
+    }
+    return nullptr;
+  }
+
+  Recording_dlg& dlg;
+  QWidget& window;
+  QWindow& surface;
+  std::mt19937& random;
+  bool left_held = false;
+  bool right_held = false;
+};
+
+// QTest warns of every mouse event outside its window; here they are meant.
+QtMessageHandler qt_output = nullptr;
+
+void drop_outside_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+  if (!text.startsWith(QLatin1String("Mouse event at")))
+    qt_output(type, context, text);
+}
+
+bool selection_is_a_generator(const CPlenkoDlg& dlg)
+{
+  if (dlg.selected_vertex == Diagram::Vertex_handle())
+    return true;
+  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v) {
+    if (Diagram::Vertex_handle(v) == dlg.selected_vertex)
+      return true;
+  }
+  return false;
+}
+
+// What every action must leave behind, whatever came before it.
+void check(const CPlenkoDlg& dlg)
+{
+  ASSERT_TRUE(dlg.diagram.is_valid());
+  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v)
+    ASSERT_TRUE(std::isfinite(v->point().x()) && std::isfinite(v->point().y())) << v->point();
+  ASSERT_TRUE(selection_is_a_generator(dlg));
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+
+TEST_F(MainDialog, RandomInteractionKeepsTheDiagramValidAndFinite)
+{
+  const unsigned long steps = setting("PLENKO_RANDOM_STEPS", 4000);
+  const unsigned long seed = setting(
+      "PLENKO_RANDOM_SEED",
+      static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count()));
+  SCOPED_TRACE("PLENKO_RANDOM_SEED=" + std::to_string(seed));
+  std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+
+  std::size_t largest = 0;
+  qt_output = qInstallMessageHandler(drop_outside_warnings);
+  run_modal(dlg, [&](QWidget& window) {
+    Random_user user(dlg, window, random);
+    std::string last;
+    for (unsigned long step = 0; step < steps; ++step) {
+      last = step % 500 == 0 ? user.begin_episode() : user.act();
+      largest = std::max(largest, dlg.diagram.number_of_vertices());
+      SCOPED_TRACE("step " + std::to_string(step) + ": " + last);
+      check(dlg);
+      if (testing::Test::HasFatalFailure())
+        return;
+    }
+    user.release_all();
+  });
+  qInstallMessageHandler(qt_output);
+
+  EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
+  EXPECT_EQ(dlg.selected_vertex, Diagram::Vertex_handle());
+  EXPECT_GE(largest, 1000u);
+  std::ostringstream summary;
+  summary << steps << " actions, up to " << largest << " generators, "
+          << dlg.ticks[CPlenkoDlg::lloyd_timer] << " Lloyd ticks, "
+          << dlg.ticks[CPlenkoDlg::source_timer] << " source ticks";
+  RecordProperty("summary", summary.str());
+  std::printf("%s\n", summary.str().c_str());
+}
