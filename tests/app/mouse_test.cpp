@@ -304,7 +304,8 @@ TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 21u);  // one generator lies there already
 
     QTest::keyClick(window, Qt::Key_L);  // moves it off the source
-    ASSERT_TRUE(wait_for([&] { return ticks >= 4; }));
+    const int moved = ticks;
+    ASSERT_TRUE(wait_for([&] { return ticks > moved; }));
     EXPECT_TRUE(generator_at(place));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 22u);
 
