@@ -23,6 +23,7 @@ void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
 {
   const std::size_t n = coordinates.size(), cells = n - 1;
   ++changes;
+  generators_in_spatial_order = false;  // column by column
   Tds& tds = this->tds();
   tds.clear();
   this->_infinite_vertex = tds.create_vertex();

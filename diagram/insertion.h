@@ -1,10 +1,14 @@
 #ifndef PLENKO_INSERTION_H
 #define PLENKO_INSERTION_H
 
+// A vertex inserted or removed on its own may take a place in the vertex
+// order far from its neighbours in the plane.
+
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Vertex_handle Plenko<Gt, Tds>::insert(const Point& p, Face_handle start)
 {
   ++changes;
+  generators_in_spatial_order = false;
   return Base::insert(p, start);
 }
 
@@ -13,6 +17,7 @@ template <class InputIterator>
 std::ptrdiff_t Plenko<Gt, Tds>::insert(InputIterator first, InputIterator last)
 {
   ++changes;
+  generators_in_spatial_order = false;
   return Base::insert(first, last);
 }
 
@@ -20,6 +25,7 @@ template <class Gt, class Tds>
 void Plenko<Gt, Tds>::remove(Vertex_handle v)
 {
   ++changes;
+  generators_in_spatial_order = false;
   Base::remove(v);
 }
 
@@ -27,6 +33,7 @@ template <class Gt, class Tds>
 void Plenko<Gt, Tds>::clear()
 {
   ++changes;
+  generators_in_spatial_order = true;
   Base::clear();
 }
 

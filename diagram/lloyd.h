@@ -20,8 +20,14 @@ void Plenko<Gt, Tds>::lloyd()
     record_trajectory();
   compute_all_centroids(centroids);
 
+  // Each centroid lies near its generator, so centroids in the order of
+  // generators that follow a space-filling curve follow it too.
+  const bool in_spatial_order = generators_in_spatial_order;
   clear();
-  insert_generators(centroids);
+  if (in_spatial_order)
+    insert_in_order(centroids);
+  else
+    insert_generators(centroids);
 }
 
 // The centroids of the current diagram, computed only when it changed since

@@ -83,6 +83,7 @@ private:
   // Most cells have six Voronoi vertices; few have more than a dozen.
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
 
+  void insert_in_order(const std::vector<Point>& points);
   void triangulate_grid(const std::vector<FT>& coordinates);
   void compute_all_centroids(std::vector<Point>& result) const;
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
@@ -93,6 +94,9 @@ private:
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
   std::size_t changes = 0;
+  // Whether the library's vertex order follows a space-filling curve, so
+  // that points taken in that order need no sorting before insertion.
+  bool generators_in_spatial_order = true;
   mutable std::vector<Point> cached_centroids;
   mutable std::size_t cached_revision = std::size_t(-1);
 };

@@ -66,9 +66,8 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 }
 
 // Every bulk insertion (seeding and the Lloyd rebuild) goes through here.
-// Points already present are merged with the existing generator. Inserting
-// along a space-filling curve, each point located from the face of the one
-// before, keeps every walk short; the points are reordered in place.
+// Points already present are merged with the existing generator. The points
+// are reordered in place along a space-filling curve.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points)
 {
@@ -76,9 +75,20 @@ void Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points)
     return;  // the sort reads the first point to size its box
   CGAL::spatial_sort(points.begin(), points.end(), this->geom_traits(),
                      CGAL::Hilbert_sort_middle_policy());
+  insert_in_order(points);
+}
+
+// Each point located from the face of the one before: points in spatial
+// order keep every walk short. New vertices follow the old ones in the
+// library's vertex order, so a run in spatial order added to generators in
+// spatial order keeps them so, close enough for the next walk.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points)
+{
+  ++changes;
   Face_handle hint;
   for (const Point& p : points)
-    hint = this->insert(p, hint)->face();
+    hint = Base::insert(p, hint)->face();
 }
 
 #endif
