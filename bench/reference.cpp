@@ -6,14 +6,7 @@
 std::vector<Diagram::Point> random_points(std::size_t count)
 {
   random_source().seed(2026);
-  std::vector<Diagram::Point> points;
-  points.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const float y = float(random_source().draw() / 32767.0);
-    const float x = float(random_source().draw() / 32767.0);
-    points.emplace_back(x, y);
-  }
-  return points;
+  return draw_random_points<Diagram::Point>(count);
 }
 
 double reference_seconds(std::size_t count)

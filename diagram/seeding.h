@@ -16,18 +16,26 @@ inline float random_coordinate()
   return static_cast<float>(double(random_source().draw()) / Random_source::max_draw);
 }
 
+// The next `count` points of the random source, in the order drawn.
+template <class Point>
+std::vector<Point> draw_random_points(std::size_t count)
+{
+  std::vector<Point> points;
+  points.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float y = random_coordinate();  // y is drawn first
+    const float x = random_coordinate();
+    points.emplace_back(x, y);
+  }
+  return points;
+}
+
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
 {
   if (clear_first)
     this->clear();
-  std::vector<Point> points;
-  points.reserve(count);
-  for (unsigned int i = 0; i < count; ++i) {
-    const float y = random_coordinate();  // y is drawn first
-    const float x = random_coordinate();
-    points.emplace_back(x, y);
-  }
+  std::vector<Point> points = draw_random_points<Point>(count);
   insert_generators(points);
 }
 

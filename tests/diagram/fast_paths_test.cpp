@@ -41,12 +41,7 @@ void insert_one_by_one(Diagram& d, const std::vector<Point>& points)
 std::vector<Point> drawn_points(std::uint32_t seed, unsigned count)
 {
   random_source().seed(seed);
-  std::vector<Point> points;
-  for (unsigned i = 0; i < count; ++i) {
-    const float y = float(random_source().draw() / 32767.0);
-    points.emplace_back(float(random_source().draw() / 32767.0), y);
-  }
-  return points;
+  return draw_random_points<Point>(count);
 }
 
 }  // namespace
