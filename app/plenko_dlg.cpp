@@ -30,13 +30,23 @@ void CPlenkoDlg::DoDataExchange(CDataExchange* dx)
   CDialog::DoDataExchange(dx);
 }
 
+// Enter and Escape reach a dialog as OK and Cancel. Here a stray key would
+// throw away the diagram and every step of relaxation that made it, so only
+// closing the window (close box, Alt+F4, the window menu) ends the program.
+void CPlenkoDlg::OnOK() {}
+
+void CPlenkoDlg::OnCancel() {}
+
 // The low four bits of a system command are the desktop's own.
 void CPlenkoDlg::OnSysCommand(unsigned int id)
 {
-  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+  switch (id & 0xFFF0) {
+  case IDM_ABOUTBOX: {
     CAboutDlg about;
     about.DoModal();
-  } else {
-    CDialog::OnSysCommand(id);
+    break;
+  }
+  case SC_CLOSE: EndDialog(IDCANCEL); break;
+  default: CDialog::OnSysCommand(id); break;
   }
 }

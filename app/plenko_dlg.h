@@ -40,6 +40,7 @@ public:
   std::int32_t right_button_down = 0;
   std::int32_t left_button_down = 0;
   HICON icon;
+  bool full_trajectory_reported = false;
 
 protected:
   bool OnInitDialog() override;
@@ -48,6 +49,8 @@ protected:
   void OnSize(int cx, int cy) override;
   void OnPaint() override;
   void OnDestroy() override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnSysCommand(unsigned int id) override;
   bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
   void OnLButtonDown(CPoint point) override;
@@ -83,6 +86,7 @@ private:
 
   // INTERACTION
   void relax();
+  void report_full_trajectory();
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);

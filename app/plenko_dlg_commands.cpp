@@ -1,7 +1,10 @@
 #include "app/plenko_dlg.h"
 
 #include "app/dialog_options.h"
+#include "app/platform/message_box.h"
 #include "resources/resource.h"
+
+#include <string>
 
 const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[15] = {
     {ID_GENERATORS_CLEAR, &CPlenkoDlg::OnGeneratorsClear, nullptr},
@@ -126,6 +129,23 @@ void CPlenkoDlg::relax()
 {
   diagram.lloyd();
   selected_vertex = nullptr;
+  if (diagram.trajectory.full())
+    report_full_trajectory();
+}
+
+// Once per recording: the message's own loop lets timer ticks through, and
+// those must not open it again.
+void CPlenkoDlg::report_full_trajectory()
+{
+  if (full_trajectory_reported)
+    return;
+  full_trajectory_reported = true;
+  std::string text = LoadString(IDS_TRAJECTORY_FULL);
+  const std::string mib = std::to_string(diagram.trajectory.budget_bytes() >> 20);
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos)
+    text.replace(at, 2, mib);
+  AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
 // VIEW
@@ -153,8 +173,10 @@ void CPlenkoDlg::OnViewDelaunayedges()
 void CPlenkoDlg::OnViewTrajectories()
 {
   show_trajectories = !show_trajectories;
-  if (!show_trajectories)
+  if (!show_trajectories) {
     diagram.trajectory.clear();
+    full_trajectory_reported = false;
+  }
   diagram.record_trajectories = show_trajectories;
   InvalidateRect(nullptr, false);
 }

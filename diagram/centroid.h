@@ -1,6 +1,7 @@
 #ifndef PLENKO_CENTROID_H
 #define PLENKO_CENTROID_H
 
+#include "diagram/circumcentre.h"
 #include "diagram/clipped_cell.h"
 
 #include <CGAL/number_utils.h>
@@ -18,6 +19,9 @@ typename Plenko<Gt, Tds>::FT Plenko<Gt, Tds>::accumulate_triangle(const Triangle
 
 // True when every Voronoi vertex of v's cell is a finite circumcentre in the
 // closed square; the cell, their convex hull, then lies in the square too.
+// The circumcentres are taken in double and rounded once, since the float
+// construction divides by zero on the nearly flat faces that clicks along a
+// line of pixels make.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
@@ -35,9 +39,11 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
   do {
     if (this->is_infinite(f))
       return false;
-    vertices.push_back(this->dual(f));
-    if (!in_domain(vertices.back()))
+    Point c;
+    if (!circumcentre_in_domain(f->vertex(0)->point(), f->vertex(1)->point(),
+                                f->vertex(2)->point(), c))
       return false;
+    vertices.push_back(c);
   } while (++f != first);
   return true;
 }

@@ -26,6 +26,8 @@ void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
   generators_in_spatial_order = false;  // column by column
   Tds& tds = this->tds();
   tds.clear();
+  // The data structure checks every adjacency index against its dimension.
+  tds.set_dimension(2);
   this->_infinite_vertex = tds.create_vertex();
 
   std::vector<Vertex_handle> vertex(n * n);  // column-major, as the grid is laid out
@@ -82,7 +84,6 @@ void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
       at(i, j)->set_face(i < cells ? (j < cells ? lower[cell(i, j)] : upper[cell(i, cells - 1)])
                                    : lower[cell(cells - 1, j < cells ? j : cells - 1)]);
   this->_infinite_vertex->set_face(outside[0]);
-  tds.set_dimension(2);
 }
 
 #endif

@@ -75,11 +75,12 @@ void Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
     share.get();  // rethrows what a worker threw
 }
 
+// Once the trajectory reaches its budget, recording stops and says so
+// through trajectory.full(); the step itself goes on.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::record_trajectory()
 {
-  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v)
-    trajectory.push_back(v->point());
+  trajectory.record_step(this->points_begin(), this->number_of_vertices());
 }
 
 #endif

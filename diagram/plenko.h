@@ -4,7 +4,9 @@
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <boost/container/small_vector.hpp>
 
-#include <list>
+#include "diagram/trajectory.h"
+#include "diagram/voronoi_edge.h"
+
 #include <vector>
 
 // The generators of a Voronoi diagram over the unit square, kept as their
@@ -32,7 +34,7 @@ public:
   typedef typename Base::Finite_vertices_iterator Finite_vertices_iterator;
   typedef typename Base::Finite_edges_iterator  Finite_edges_iterator;
 
-  std::list<Point> trajectory;
+  Trajectory<Point> trajectory;
   bool record_trajectories = false;
   std::vector<Point> centroids;
 
@@ -59,6 +61,8 @@ public:
   static bool first_boundary_point(const Object& object, Point& point, int& side);
   static bool all_boundary_points(const Segment& segment, std::vector<Point>& points,
                                   std::vector<int>& sides);
+  bool voronoi_edge_in_box(const Edge& e, double x0, double y0, double x1, double y1,
+                           Voronoi_stretch& stretch) const;
 
   // CENTROIDS
   bool cell_inside_domain(Vertex_handle v) const;
@@ -105,6 +109,7 @@ private:
 #include "diagram/insertion.h"
 #include "diagram/seeding.h"
 #include "diagram/boundary.h"
+#include "diagram/voronoi_edge_in_box.h"
 #include "diagram/centroid.h"
 #include "diagram/lloyd.h"
 

@@ -1,6 +1,7 @@
 #ifndef PLENKO_RENDER_CIRCUMCIRCLE_DRAWING_H
 #define PLENKO_RENDER_CIRCUMCIRCLE_DRAWING_H
 
+#include "diagram/circumcentre.h"
 #include "diagram/plenko.h"
 #include "render/gl_point.h"
 
@@ -11,13 +12,17 @@
 #include <cmath>
 
 // The empty circle of every finite triangle around v. An empty circulator,
-// for a null v or a triangulation of dimension below 2, draws nothing.
+// for a null v or a triangulation of dimension below 2, draws nothing. The
+// centre is found in double: a nearly flat triangle has no float one. Its
+// circle, nearly a line through the triangle, is drawn while its radius
+// still fits a float comfortably.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_circumcircles(Vertex_handle v, float r, float g, float b,
                                          float width) const
 {
   glLineWidth(width);
   glColor3f(r, g, b);
+  const double largest_radius = 1e30;
   const Face_circulator first = this->incident_faces(v);
   if (first == nullptr)
     return;
@@ -26,8 +31,11 @@ void Plenko<Gt, Tds>::draw_circumcircles(Vertex_handle v, float r, float g, floa
     if (this->is_infinite(f))
       continue;
     const Point& p1 = f->vertex(1)->point();
-    const Point c = CGAL::circumcenter(f->vertex(0)->point(), p1, f->vertex(2)->point());
-    draw_circle(c, std::sqrt(CGAL::squared_distance(p1, c)), 100);  // in float, like all lengths here
+    const Circumcentre c = circumcentre(f->vertex(0)->point(), p1, f->vertex(2)->point());
+    const double radius = std::hypot(c.x - p1.x(), c.y - p1.y());
+    if (radius < largest_radius)
+      draw_circle(Point(static_cast<float>(c.x), static_cast<float>(c.y)),
+                  static_cast<float>(radius), 100);
   } while (++f != first);
 }
 

@@ -31,16 +31,20 @@ void Plenko<Gt, Tds>::draw_centroids(float r, float g, float b) const
 }
 
 // The trajectory outlives the generators that left it: after a clear the
-// recorded points still show.
+// recorded points still show. Each run of points is one vertex array, so
+// a hundred steps of a million generators draw in a few hundred calls.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_trajectories() const
 {
+  static_assert(sizeof(Point) == 2 * sizeof(GLfloat), "points are pairs of floats");
   glColor3f(1, 0, 0);
   glPointSize(1.0f);
-  glBegin(GL_POINTS);
-  for (const Point& p : trajectory)
-    gl_vertex(p);
-  glEnd();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  for (const auto& run : trajectory.runs()) {
+    glVertexPointer(2, GL_FLOAT, 0, run.data());
+    glDrawArrays(GL_POINTS, 0, GLsizei(run.size()));
+  }
+  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 #endif

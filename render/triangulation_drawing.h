@@ -31,8 +31,9 @@ void Plenko<Gt, Tds>::draw_delaunay_edges(float width, float r, float g, float b
   glEnd();
 }
 
-// Segments and lines are left whole for the orthographic view to cut; only a
-// ray has no far end of its own, so it stops where it meets the square.
+// Each edge is built and cut to the square in double precision and only
+// then rounded for OpenGL: near collinear generators the float dual edge
+// would overflow or point the wrong way.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_voronoi_edges(float width, float r, float g, float b) const
 {
@@ -40,23 +41,10 @@ void Plenko<Gt, Tds>::draw_voronoi_edges(float width, float r, float g, float b)
   glLineWidth(width);
   glBegin(GL_LINES);
   for (auto e = this->finite_edges_begin(); e != this->finite_edges_end(); ++e) {
-    const CGAL::Object edge = this->dual(*e);
-    Segment segment;
-    Ray ray;
-    Line line;
-    Point end;
-    int side;
-    if (CGAL::assign(segment, edge)) {
-      gl_vertex(segment.source());
-      gl_vertex(segment.target());
-    } else if (CGAL::assign(ray, edge)) {
-      if (first_boundary_point(ray, end, side)) {
-        gl_vertex(ray.source());
-        gl_vertex(end);
-      }
-    } else if (CGAL::assign(line, edge)) {
-      gl_vertex(line.point(-1000));
-      gl_vertex(line.point(1000));
+    Voronoi_stretch s;
+    if (voronoi_edge_in_box(*e, 0, 0, 1, 1, s)) {
+      glVertex2f(static_cast<float>(s.x0), static_cast<float>(s.y0));
+      glVertex2f(static_cast<float>(s.x1), static_cast<float>(s.y1));
     }
   }
   glEnd();

@@ -168,45 +168,52 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Resize, testing::Values(QSize(300, 460), QSize(
                                   std::to_string(info.param.height());
                          });
 
-struct Ending_key {
+struct Stray_key {
   const char* name;
   Qt::Key key;
   bool aimed_at_client;  // a click may have given the drawn area the keyboard
-  int result;
 };
 
-class EndingKey : public testing::TestWithParam<Ending_key> {};
+class StrayKey : public testing::TestWithParam<Stray_key> {};
 
-TEST_P(EndingKey, EndsTheDialog)
+// Enter and Escape would end a dialog; the main window keeps its diagram and
+// ends only when it is closed.
+TEST_P(StrayKey, LeavesTheMainWindowOpenWithItsDiagram)
 {
-  const Ending_key& row = GetParam();
+  const Stray_key& row = GetParam();
   Recording_dlg dlg;
-  const int result = run_modal(dlg, [&row](QWidget& window) {
+  const int result = run_modal(dlg, [&row, &dlg](QWidget& window) {
+    const std::size_t revision = dlg.diagram.revision();
     if (row.aimed_at_client)
       QTest::keyClick(client_surface(window), row.key);
     else
       QTest::keyClick(&window, row.key);
+    QTest::qWait(50);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(dlg.diagram.revision(), revision);
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
+    window.close();
   });
-  EXPECT_EQ(result, row.result);
+  EXPECT_EQ(result, IDCANCEL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, EndingKey,
-    testing::Values(Ending_key{"Escape", Qt::Key_Escape, false, IDCANCEL},
-                    Ending_key{"Return", Qt::Key_Return, false, IDOK},
-                    Ending_key{"KeypadEnter", Qt::Key_Enter, false, IDOK},
-                    Ending_key{"EscapeInClientArea", Qt::Key_Escape, true, IDCANCEL},
-                    Ending_key{"ReturnInClientArea", Qt::Key_Return, true, IDOK}),
-    [](const testing::TestParamInfo<Ending_key>& info) { return std::string(info.param.name); });
+    Keys, StrayKey,
+    testing::Values(Stray_key{"Escape", Qt::Key_Escape, false},
+                    Stray_key{"Return", Qt::Key_Return, false},
+                    Stray_key{"KeypadEnter", Qt::Key_Enter, false},
+                    Stray_key{"EscapeInClientArea", Qt::Key_Escape, true},
+                    Stray_key{"ReturnInClientArea", Qt::Key_Return, true}),
+    [](const testing::TestParamInfo<Stray_key>& info) { return std::string(info.param.name); });
 
-TEST(Program, EscapeInTheMainWindowEndsStartUp)
+TEST(Program, ClosingTheMainWindowEndsStartUp)
 {
   QTimer::singleShot(0, [] {
     ASSERT_TRUE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }));
     QWidget* window = QApplication::activeModalWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_NE(theApp.main_window, nullptr);
-    QTest::keyClick(window, Qt::Key_Escape);
+    window->close();
   });
   EXPECT_FALSE(theApp.InitInstance());
   EXPECT_EQ(theApp.main_window, nullptr);
@@ -224,7 +231,7 @@ TEST(NoOpenGL, WindowOpensWorksAndCloses)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     dlg.RedrawWindow();
-    QTest::keyClick(&window, Qt::Key_Escape);
+    window.close();
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);

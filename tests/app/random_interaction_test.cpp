@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -112,12 +113,13 @@ private:
 
   std::string press_key()
   {
-    const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_L, Qt::Key_C, Qt::Key_D,
-                            Qt::Key_V, Qt::Key_O, Qt::Key_X, Qt::Key_1};
+    const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_L,      Qt::Key_C,     Qt::Key_D,
+                            Qt::Key_V, Qt::Key_O, Qt::Key_X,      Qt::Key_1,     Qt::Key_Return,
+                            Qt::Key_Enter, Qt::Key_Escape};
     const Qt::KeyboardModifiers modifiers[] = {
         Qt::NoModifier,      Qt::NoModifier,   Qt::NoModifier, Qt::ControlModifier,
         Qt::ShiftModifier,   Qt::AltModifier,  Qt::ControlModifier | Qt::ShiftModifier};
-    const Qt::Key key = keys[uniform(0, 8)];
+    const Qt::Key key = keys[uniform(0, int(std::size(keys)) - 1)];
     const Qt::KeyboardModifiers modifier = modifiers[uniform(0, 6)];
     if (key == Qt::Key_O && modifier == Qt::NoModifier)
       answer_options_at_random();

@@ -57,6 +57,31 @@ TEST(Lloyd, RecordsPositionsBeforeTheMove)
   EXPECT_EQ(d.trajectory.size(), 300u);
 }
 
+// Budgeted at two and a half steps of a 10 x 10 grid: the third step is
+// refused whole, recording stops, and the relaxation goes on.
+TEST(Lloyd, TrajectoryStopsAtItsBudgetWithWholeStepsAndTheStepsGoOn)
+{
+  Diagram d;
+  d.generate_grid(100, true);
+  d.trajectory = Trajectory<Point>(250 * sizeof(Point));
+  d.record_trajectories = true;
+  const auto first = generators_in_order(d);
+  d.lloyd();
+  d.lloyd();
+  EXPECT_FALSE(d.trajectory.full());
+  const std::size_t revision = d.revision();
+  d.lloyd();
+  EXPECT_TRUE(d.trajectory.full());
+  EXPECT_EQ(d.trajectory.size(), 200u);
+  EXPECT_GT(d.revision(), revision);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), d.trajectory.begin()));
+
+  d.trajectory.clear();
+  EXPECT_FALSE(d.trajectory.full());
+  d.lloyd();
+  EXPECT_EQ(d.trajectory.size(), 100u);
+}
+
 TEST(Lloyd, CentroidalConfigurationsAreFixedPoints)
 {
   for (unsigned n : {2u, 5u, 16u}) {

@@ -46,9 +46,9 @@ inline void expect_only(const Picture& picture, Rgb colour, const std::vector<St
 }
 
 // Samples a shape densely inside the view, away from the window's edge, and
-// reports the first sample with no pixel of the colour nearby.
+// reports the first sample with no pixel of the colour within `radius_px`.
 template <class At>
-void expect_traced(const Picture& picture, Rgb colour, int samples, At at)
+void expect_traced(const Picture& picture, Rgb colour, int samples, At at, double radius_px = 1.0)
 {
   const double margin = 2.0 / picture.size;
   int missing = 0;
@@ -56,7 +56,7 @@ void expect_traced(const Picture& picture, Rgb colour, int samples, At at)
   for (int k = 0; k <= samples; ++k) {
     double x, y;
     at(double(k) / samples, x, y);
-    if (x < margin || x > 1 - margin || y < margin || y > 1 - margin || picture.has_near(x, y, colour))
+    if (x < margin || x > 1 - margin || y < margin || y > 1 - margin || picture.has_near(x, y, colour, radius_px))
       continue;
     if (missing++ == 0)
       first_x = x, first_y = y;
@@ -64,13 +64,19 @@ void expect_traced(const Picture& picture, Rgb colour, int samples, At at)
   EXPECT_EQ(missing, 0) << colour << " missing first near (" << first_x << ", " << first_y << ")";
 }
 
-inline void expect_lines(const Picture& picture, Rgb colour, const std::vector<Stretch>& lines)
+// Rasterisation leaves out the last pixel of a line, so where every line
+// at a point ends there, the nearest pixel may be one diagonal step away.
+inline void expect_lines(const Picture& picture, Rgb colour, const std::vector<Stretch>& lines,
+                         double radius_px = 1.0)
 {
   for (const Stretch& s : lines)
-    expect_traced(picture, colour, 200, [&](double t, double& x, double& y) {
-      x = s.x0 + t * (s.x1 - s.x0);
-      y = s.y0 + t * (s.y1 - s.y0);
-    });
+    expect_traced(
+        picture, colour, 200,
+        [&](double t, double& x, double& y) {
+          x = s.x0 + t * (s.x1 - s.x0);
+          y = s.y0 + t * (s.y1 - s.y0);
+        },
+        radius_px);
   expect_only(picture, colour, lines, {}, 1.5);
 }
 

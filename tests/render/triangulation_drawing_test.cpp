@@ -59,9 +59,8 @@ TEST(DrawDelaunayEdges, JoinsNeighboursInBlue)
   }
 }
 
-// The expected stretches are what the view shows: segments and bisector
-// lines cut at the window's edge, rays drawn up to where first_boundary_point
-// ends them.
+// The expected stretches are every edge's part inside the square, whether
+// it is a segment, a ray or a bisector line, and wherever it starts.
 TEST(DrawVoronoiEdges, ShowsEveryDualEdgeInBlack)
 {
   const struct {
@@ -83,12 +82,15 @@ TEST(DrawVoronoiEdges, ShowsEveryDualEdgeInBlack)
        {{0.5, 5.0 / 12, 0.5, 7.0 / 12},
         {0.5, 7.0 / 12, 1, 11.0 / 12}, {0.5, 7.0 / 12, 0, 11.0 / 12},
         {0.5, 5.0 / 12, 1, 1.0 / 12}, {0.5, 5.0 / 12, 0, 1.0 / 12}}},
-      {"a ray from (-1, 0.5) crossing twice ends at the right side, not the left",
+      {"a ray from (-1, 0.5) crosses the whole square",
        {{0.5f, 2.5f}, {0.5f, -1.5f}, {-3.5f, 0.5f}},
        {{0, 0.5, 1, 0.5}}},
-      {"a ray from (0.5, -2) upwards ends at the bottom side, out of view",
+      {"a ray from (0.5, -2) upwards crosses the whole square",
        {{-3.5f, 1}, {4.5f, 1}, {0.5f, -7}},
-       {}},
+       {{0.5, 0, 0.5, 1}}},
+      {"a segment from below the square to above it",
+       {{0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, -3}, {0.5f, 4}},
+       {{0.5, 0, 0.5, 1}}},
   };
   GlCanvas canvas;
   for (const auto& c : cases) {
