@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "diagram/trajectory.h"
+#include "diagram/trajectory_raster.h"
 #include "diagram/voronoi_edge.h"
 
 #include <vector>
@@ -102,6 +103,7 @@ private:
   // that points taken in that order need no sorting before insertion.
   bool generators_in_spatial_order = true;
   mutable std::vector<Point> cached_centroids;
+  mutable Trajectory_raster<Point> trajectory_picture;
   mutable std::size_t cached_revision = std::size_t(-1);
 };
 

@@ -34,6 +34,9 @@ public:
   std::size_t bytes() const { return count * sizeof(Point); }
   std::size_t budget_bytes() const { return budget; }
   bool full() const { return refused; }
+  // Counts the clears, so that what is derived from the points can tell a
+  // trajectory that started over from one that only grew.
+  std::size_t generation() const { return clears; }
   const std::vector<Run>& runs() const { return stored; }
 
   const_iterator begin() const { return const_iterator(stored, 0, 0); }
@@ -76,6 +79,7 @@ public:
     std::vector<Run>().swap(stored);
     count = 0;
     refused = false;
+    ++clears;
   }
 
 private:
@@ -83,6 +87,7 @@ private:
   std::size_t count = 0;
   std::size_t budget;
   bool refused = false;
+  std::size_t clears = 0;
 };
 
 template <class Point>

@@ -30,21 +30,52 @@ void Plenko<Gt, Tds>::draw_centroids(float r, float g, float b) const
   gluDeleteQuadric(quadric);
 }
 
+// Where the current projection, modelview and viewport put domain points,
+// measured from the viewport's bottom left corner. The view is affine: the
+// images of three points give the whole map.
+inline Raster_frame current_raster_frame()
+{
+  GLdouble projection[16], modelview[16];
+  GLint viewport[4], alignment;
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  const GLint origin[4] = {0, 0, viewport[2], viewport[3]};
+  GLdouble x0, y0, x1, y1, x2, y2, z;
+  gluProject(0, 0, 0, modelview, projection, origin, &x0, &y0, &z);
+  gluProject(1, 0, 0, modelview, projection, origin, &x1, &y1, &z);
+  gluProject(0, 1, 0, modelview, projection, origin, &x2, &y2, &z);
+  return {x1 - x0, x2 - x0, x0, y1 - y0, y2 - y0, y0, viewport[2], viewport[3], alignment};
+}
+
 // The trajectory outlives the generators that left it: after a clear the
-// recorded points still show. Each run of points is one vertex array, so
-// a hundred steps of a million generators draw in a few hundred calls.
+// recorded points still show. Each point is one red pixel; they reach
+// OpenGL as one bitmap over the viewport, kept from frame to frame and
+// brought up to date with the points recorded since.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_trajectories() const
 {
-  static_assert(sizeof(Point) == 2 * sizeof(GLfloat), "points are pairs of floats");
   glColor3f(1, 0, 0);
   glPointSize(1.0f);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  for (const auto& run : trajectory.runs()) {
-    glVertexPointer(2, GL_FLOAT, 0, run.data());
-    glDrawArrays(GL_POINTS, 0, GLsizei(run.size()));
-  }
-  glDisableClientState(GL_VERTEX_ARRAY);
+  if (trajectory.empty())
+    return;
+  const Raster_frame frame = current_raster_frame();
+  trajectory_picture.update(trajectory, frame);
+
+  // The raster position takes the current colour, at the viewport's corner.
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glRasterPos2f(-1, -1);
+  glBitmap(frame.width, frame.height, 0, 0, 0, 0, trajectory_picture.bits().data());
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
 }
 
 #endif

@@ -94,3 +94,34 @@ TEST(DrawTrajectories, EachRecordedPointIsOneRedPixel)
       EXPECT_EQ(picture.at(int(p.x() * n), int(p.y() * n)), red) << c.name << " " << p;
   }
 }
+
+// The picture of the points is kept between frames: it must follow points
+// recorded since, a trajectory that started over, and a window of another
+// size.
+TEST(DrawTrajectories, FollowsNewPointsAClearAndAnotherWindow)
+{
+  Diagram d;
+  d.trajectory.push_back(pixel_centre(30, 40, 200));
+  const auto red_after_drawing = [&d](const GlCanvas& canvas) {
+    canvas.clear();
+    d.draw_trajectories();
+    return canvas.read();
+  };
+  {
+    GlCanvas canvas(200);
+    EXPECT_EQ(red_after_drawing(canvas).count(red), 1);
+    d.trajectory.push_back(pixel_centre(100, 100, 200));
+    const Picture grown = red_after_drawing(canvas);
+    EXPECT_EQ(grown.count(red), 2);
+    EXPECT_EQ(grown.at(100, 100), red);
+    const std::vector<Point> other = {pixel_centre(170, 20, 200)};
+    d.trajectory.assign(other.begin(), other.end());
+    const Picture afresh = red_after_drawing(canvas);
+    EXPECT_EQ(afresh.count(red), 1);
+    EXPECT_EQ(afresh.at(170, 20), red);
+  }
+  GlCanvas larger(300);
+  const Picture moved = red_after_drawing(larger);
+  EXPECT_EQ(moved.count(red), 1);
+  EXPECT_EQ(moved.at(255, 30), red);
+}
