@@ -2,6 +2,7 @@
 #define PLENKO_CENTROID_H
 
 #include "diagram/clipped_cell.h"
+#include "diagram/faces_around.h"
 
 #include <CGAL/number_utils.h>
 
@@ -30,15 +31,14 @@ bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
 {
-  const Face_circulator first = this->incident_faces(v);
-  Face_circulator f = first;
-  do {
-    if (this->is_infinite(f))
-      return false;
+  Cell_faces faces;
+  if (!finite_faces_around(*this, v, faces))
+    return false;
+  for (const Face_handle f : faces) {
     vertices.push_back(this->dual(f));
     if (!in_domain(vertices.back()))
       return false;
-  } while (++f != first);
+  }
   return true;
 }
 
