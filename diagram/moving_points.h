@@ -8,6 +8,8 @@
 #include <CGAL/assertions.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <vector>
 
 // DISPLACEMENT of every vertex at once.
@@ -86,17 +88,26 @@ Face_scan<DT> scan_faces(const DT& t)
 // Puts every vertex of `folded` that moved back at its point from `before`,
 // adds it to `held` and returns how many it put back. Finding a vertex's
 // position takes a walk over all of them, so this runs once for all the
-// folds found at a time.
+// folds found at a time, and a bitmap of hashed addresses spares the search
+// for nearly every vertex that did not fold.
 template <class DT>
 std::size_t put_back(DT& t, const std::vector<typename DT::Point>& before,
                      std::vector<typename DT::Vertex_handle> folded,
                      std::vector<Held_vertex<DT>>& held)
 {
+  const auto hash = [](typename DT::Vertex_handle v) {
+    return std::size_t((reinterpret_cast<std::uintptr_t>(v.operator->()) >> 4) *
+                       0x9E3779B97F4A7C15ull >> 48);
+  };
+  std::bitset<1 << 16> maybe_folded;
+  for (const auto v : folded)
+    maybe_folded.set(hash(v));
   std::sort(folded.begin(), folded.end());
   const std::size_t held_before = held.size();
   std::size_t i = 0;
   for (typename DT::Vertex_handle v : t.finite_vertex_handles()) {
-    if (std::binary_search(folded.begin(), folded.end(), v) && v->point() != before[i]) {
+    if (maybe_folded.test(hash(v)) && std::binary_search(folded.begin(), folded.end(), v) &&
+        v->point() != before[i]) {
       v->set_point(before[i]);
       held.push_back({i, v});
     }
@@ -135,18 +146,48 @@ std::vector<Held_vertex<DT>> put_back_folds(DT& t, const std::vector<typename DT
   return held;
 }
 
-// Removes the vertices held back first, then inserts their targets: a held
-// vertex may still stand where another one's target lies.
+// Moves v to p if no face around it folds there, and suspects the edges
+// whose test v takes part in. A vertex on the hull stays: its move may
+// change the hull.
+template <class DT>
+bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Point& p,
+                    std::vector<typename DT::Edge>& suspects)
+{
+  const typename DT::Point before = v->point();
+  v->set_point(p);
+  const auto first = t.incident_faces(v);
+  auto f = first;
+  do {
+    if (t.is_infinite(f) || folded(t, f)) {
+      v->set_point(before);
+      return false;
+    }
+  } while (++f != first);
+  do {
+    for (int i = 0; i < 3; ++i)
+      suspects.emplace_back(f, i);
+  } while (++f != first);
+  return true;
+}
+
+// Once the others have moved, most vertices held back can follow in place.
+// The rest are removed first and then inserted at their targets: one may
+// still stand where another one's target lies.
 template <class DT>
 void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
                         const std::vector<Held_vertex<DT>>& held)
 {
+  std::vector<typename DT::Edge> suspects;
+  std::vector<typename DT::Vertex_handle> stuck;
   std::vector<typename DT::Point> points;
-  points.reserve(held.size());
-  for (const Held_vertex<DT>& h : held) {
-    points.push_back(targets[h.index]);
-    t.remove(h.vertex);
-  }
+  for (const Held_vertex<DT>& h : held)
+    if (!moved_in_place(t, h.vertex, targets[h.index], suspects)) {
+      stuck.push_back(h.vertex);
+      points.push_back(targets[h.index]);
+    }
+  restore_delaunay(t, suspects);
+  for (const auto v : stuck)
+    t.remove(v);
   t.insert(points.begin(), points.end());
 }
 
