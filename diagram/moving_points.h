@@ -71,16 +71,18 @@ template <class DT>
 Face_scan<DT> scan_faces(const DT& t)
 {
   const std::size_t count = t.tds().number_of_faces(), smallest_share = 50000;
-  std::vector<Face_scan<DT>> shares(number_of_shares(count, smallest_share));
+  std::vector<Face_scan<DT>> pieces(number_of_pieces(count, smallest_share));
   share_out(t.all_faces_begin(), t.all_faces_end(), count, smallest_share,
-            [&](auto f, auto end, std::size_t, std::size_t share) {
+            [&](auto f, auto end, std::size_t, std::size_t piece) {
               for (; f != end; ++f)
-                scan_face(t, f, shares[share]);
+                scan_face(t, f, pieces[piece]);
             });
-  Face_scan<DT> all = std::move(shares.front());
-  for (std::size_t s = 1; s < shares.size(); ++s) {
-    all.folded.insert(all.folded.end(), shares[s].folded.begin(), shares[s].folded.end());
-    all.suspects.insert(all.suspects.end(), shares[s].suspects.begin(), shares[s].suspects.end());
+  // In the order of the faces, whichever thread found what: the order of
+  // the flips decides between co-circular triangulations.
+  Face_scan<DT> all = std::move(pieces.front());
+  for (std::size_t p = 1; p < pieces.size(); ++p) {
+    all.folded.insert(all.folded.end(), pieces[p].folded.begin(), pieces[p].folded.end());
+    all.suspects.insert(all.suspects.end(), pieces[p].suspects.begin(), pieces[p].suspects.end());
   }
   return all;
 }
