@@ -142,6 +142,26 @@ void all_centroids(benchmark::State& state)
   report(state, d.number_of_vertices(), seconds, probe.peak_rise());
 }
 
+// Every centroid at once, as a Lloyd step computes them: shared out over the
+// cores. Run pinned to one core (taskset -c 0) for the speed-up of the second.
+void centroid_pass(benchmark::State& state)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  Memory_probe probe;
+  Diagram d;
+  seed_like_the_reference(d, count);
+  for (int step = 0; step < 10; ++step)
+    d.lloyd();
+  const Diagram::Point some_generator = d.finite_vertices_begin()->point();
+  double seconds = 0;
+  for (auto _ : state) {
+    d.insert(some_generator);  // changes nothing but the revision, so the centroids are due again
+    time_iteration(state, seconds, [&] { benchmark::DoNotOptimize(d.cell_centroids().data()); });
+  }
+  report(state, d.number_of_vertices(), seconds, probe.peak_rise());
+}
+
 void at_ten_million(benchmark::internal::Benchmark* b)
 {
   b->Arg(10000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -156,6 +176,7 @@ BENCHMARK(lloyd_first_step)->Apply(at_usual_sizes);
 BENCHMARK(lloyd_after_ten_steps)->Apply(at_usual_sizes);
 BENCHMARK(lloyd_from_grid)->Apply(at_usual_sizes);
 BENCHMARK(all_centroids)->Apply(at_usual_sizes);
+BENCHMARK(centroid_pass)->Apply(at_usual_sizes);
 
 BENCHMARK(random_seeding)->Name("large/random_seeding")->Apply(at_ten_million);
 BENCHMARK(grid_seeding)->Name("large/grid_seeding")->Apply(at_ten_million);
