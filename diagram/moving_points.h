@@ -24,7 +24,7 @@
 // Afterwards t is the Delaunay triangulation of the targets, the vertex that
 // was i-th in finite-vertex order having moved to targets[i]; targets that
 // coincide leave one vertex, as inserting them would. Vertex handles stay
-// valid except those of the vertices put back.
+// valid, except those of vertices that had to be removed and inserted again.
 
 // A vertex put back for a while, with its position in finite-vertex order.
 template <class DT>
