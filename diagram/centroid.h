@@ -3,6 +3,7 @@
 
 #include "diagram/circumcentre.h"
 #include "diagram/clipped_cell.h"
+#include "diagram/faces_around.h"
 
 #include <CGAL/number_utils.h>
 
@@ -34,17 +35,16 @@ bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
 {
-  const Face_circulator first = this->incident_faces(v);
-  Face_circulator f = first;
-  do {
-    if (this->is_infinite(f))
-      return false;
+  Cell_faces faces;
+  if (!finite_faces_around(*this, v, faces))
+    return false;
+  for (const Face_handle f : faces) {
     Point c;
     if (!circumcentre_in_domain(f->vertex(0)->point(), f->vertex(1)->point(),
                                 f->vertex(2)->point(), c))
       return false;
     vertices.push_back(c);
-  } while (++f != first);
+  }
   return true;
 }
 

@@ -1,10 +1,9 @@
 #ifndef PLENKO_LLOYD_H
 #define PLENKO_LLOYD_H
 
-#include <algorithm>
-#include <future>
-#include <iterator>
-#include <thread>
+#include "diagram/cells_ahead.h"
+#include "diagram/moving_points.h"
+#include "diagram/work_shares.h"
 
 // One step of Lloyd's relaxation: every generator moves to the centroid of
 // its cell within the square. Every centroid is computed first, because
@@ -19,15 +18,28 @@ void Plenko<Gt, Tds>::lloyd()
   if (record_trajectories)
     record_trajectory();
   compute_all_centroids(centroids);
+  if (this->dimension() == 2) {
+    move_vertices(static_cast<Base&>(*this), centroids);
+    changes += 2;  // as many as the rebuild below counts, whichever way a step goes
+  } else {
+    rebuild(centroids);
+  }
+}
 
+// Generators all on one line have no faces to move them by.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::rebuild(const std::vector<Point>& points)
+{
   // Each centroid lies near its generator, so centroids in the order of
   // generators that follow a space-filling curve follow it too.
   const bool in_spatial_order = generators_in_spatial_order;
   clear();
   if (in_spatial_order)
-    insert_in_order(centroids);
-  else
-    insert_generators(centroids);
+    insert_in_order(points);
+  else {
+    std::vector<Point> sorted = points;
+    insert_generators(sorted);
+  }
 }
 
 // The centroids of the current diagram, computed only when it changed since
@@ -50,29 +62,16 @@ const std::vector<typename Plenko<Gt, Tds>::Point>& Plenko<Gt, Tds>::cell_centro
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
 {
-  const std::size_t n = result.size();
-  const std::size_t smallest_share = 20000;  // below this a thread costs more than it saves
-  const std::size_t workers =
-      std::clamp<std::size_t>(n / smallest_share, 1, std::max(1u, std::thread::hardware_concurrency()));
-
-  const auto compute = [this, &result](Finite_vertices_iterator v, Finite_vertices_iterator end,
-                                       std::size_t i) {
-    for (; v != end; ++v)
-      result[i++] = compute_centroid(v);
-  };
-  std::vector<std::future<void>> shares;
-  Finite_vertices_iterator first = this->finite_vertices_begin();
-  std::size_t begin = 0;
-  for (std::size_t w = 1; w < workers; ++w) {
-    const std::size_t end = n * w / workers;
-    const Finite_vertices_iterator last = std::next(first, end - begin);
-    shares.push_back(std::async(std::launch::async, compute, first, last, begin));
-    first = last;
-    begin = end;
-  }
-  compute(first, this->finite_vertices_end(), begin);
-  for (auto& share : shares)
-    share.get();  // rethrows what a worker threw
+  share_out(this->finite_vertices_begin(), this->finite_vertices_end(), result.size(), 20000,
+            [this, &result](Finite_vertices_iterator v, Finite_vertices_iterator end,
+                            std::size_t i, std::size_t) {
+              if (this->dimension() == 2)
+                for (Cells_ahead ahead(v, end); v != end; ++v, ahead.next())
+                  result[i++] = compute_centroid(v);
+              else
+                for (; v != end; ++v)
+                  result[i++] = compute_centroid(v);
+            });
 }
 
 // Once the trajectory reaches its budget, recording stops and says so

@@ -87,8 +87,10 @@ public:
 private:
   // Most cells have six Voronoi vertices; few have more than a dozen.
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
+  typedef boost::container::small_vector<Face_handle, 12> Cell_faces;
 
   void insert_in_order(const std::vector<Point>& points);
+  void rebuild(const std::vector<Point>& points);
   void triangulate_grid(const std::vector<FT>& coordinates);
   void compute_all_centroids(std::vector<Point>& result) const;
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;

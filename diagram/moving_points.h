@@ -1,0 +1,207 @@
+#ifndef PLENKO_MOVING_POINTS_H
+#define PLENKO_MOVING_POINTS_H
+
+#include "diagram/delaunay_flips.h"
+#include "diagram/folds.h"
+#include "diagram/work_shares.h"
+
+#include <CGAL/assertions.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+// DISPLACEMENT of every vertex at once.
+//
+// Late in a relaxation every generator moves a small part of its cell's
+// width and the triangulation barely changes, so rebuilding it wastes most
+// of the work. Instead every vertex takes its new point in place; the few
+// whose move folds a face are put back for a while, flips restore the
+// empty-circle property, and only then are those few removed and inserted
+// at their new points.
+//
+// Afterwards t is the Delaunay triangulation of the targets, the vertex that
+// was i-th in finite-vertex order having moved to targets[i]; targets that
+// coincide leave one vertex, as inserting them would. Vertex handles stay
+// valid, except those of vertices that had to be removed and inserted again.
+
+// A vertex put back for a while, with its position in finite-vertex order.
+template <class DT>
+struct Held_vertex {
+  std::size_t index;
+  typename DT::Vertex_handle vertex;
+};
+
+template <class DT>
+struct Face_scan {
+  std::vector<typename DT::Vertex_handle> folded;  // corners of folded faces
+  std::vector<typename DT::Edge> suspects;         // edges that fail the empty-circle test
+};
+
+// Sets each vertex's point to its target and returns the points it had.
+template <class DT>
+std::vector<typename DT::Point> take_new_points(DT& t,
+                                                const std::vector<typename DT::Point>& targets)
+{
+  std::vector<typename DT::Point> before;
+  before.reserve(targets.size());
+  auto target = targets.begin();
+  for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++target) {
+    before.push_back(v->point());
+    v->set_point(*target);
+  }
+  return before;
+}
+
+template <class DT>
+void scan_face(const DT& t, typename DT::Face_handle f, Face_scan<DT>& found)
+{
+  if (t.is_infinite(f))
+    return;
+  add_if_folded(t, f, found.folded);
+  for (int i = 0; i < 3; ++i)
+    if (&*f < &*f->neighbor(i) && breaks_empty_circle(t, f, i))  // each edge once
+      found.suspects.emplace_back(f, i);
+}
+
+// Every face and edge tested, the faces shared out over the cores: nothing
+// changes while they are read.
+template <class DT>
+Face_scan<DT> scan_faces(const DT& t)
+{
+  const std::size_t count = t.tds().number_of_faces(), smallest_share = 50000;
+  std::vector<Face_scan<DT>> pieces(number_of_pieces(count, smallest_share));
+  share_out(t.all_faces_begin(), t.all_faces_end(), count, smallest_share,
+            [&](auto f, auto end, std::size_t, std::size_t piece) {
+              for (; f != end; ++f)
+                scan_face(t, f, pieces[piece]);
+            });
+  // In the order of the faces, whichever thread found what: the order of
+  // the flips decides between co-circular triangulations.
+  Face_scan<DT> all = std::move(pieces.front());
+  for (std::size_t p = 1; p < pieces.size(); ++p) {
+    all.folded.insert(all.folded.end(), pieces[p].folded.begin(), pieces[p].folded.end());
+    all.suspects.insert(all.suspects.end(), pieces[p].suspects.begin(), pieces[p].suspects.end());
+  }
+  return all;
+}
+
+// Puts every vertex of `folded` that moved back at its point from `before`,
+// adds it to `held` and returns how many it put back. Finding a vertex's
+// position takes a walk over all of them, so this runs once for all the
+// folds found at a time, and a bitmap of hashed addresses spares the search
+// for nearly every vertex that did not fold.
+template <class DT>
+std::size_t put_back(DT& t, const std::vector<typename DT::Point>& before,
+                     std::vector<typename DT::Vertex_handle> folded,
+                     std::vector<Held_vertex<DT>>& held)
+{
+  const auto hash = [](typename DT::Vertex_handle v) {
+    return std::size_t((reinterpret_cast<std::uintptr_t>(v.operator->()) >> 4) *
+                       0x9E3779B97F4A7C15ull >> 48);
+  };
+  std::bitset<1 << 16> maybe_folded;
+  for (const auto v : folded)
+    maybe_folded.set(hash(v));
+  std::sort(folded.begin(), folded.end());
+  const std::size_t held_before = held.size();
+  std::size_t i = 0;
+  for (typename DT::Vertex_handle v : t.finite_vertex_handles()) {
+    if (maybe_folded.test(hash(v)) && std::binary_search(folded.begin(), folded.end(), v) &&
+        v->point() != before[i]) {
+      v->set_point(before[i]);
+      held.push_back({i, v});
+    }
+    ++i;
+  }
+  return held.size() - held_before;
+}
+
+// Puts back vertices until nothing is folded, and suspects every edge whose
+// test involves a vertex put back. Each round puts back at least one vertex
+// of every fold, since a face whose corners are all back where they were is
+// as it was; so this ends, at the latest with every vertex back.
+template <class DT>
+std::vector<Held_vertex<DT>> put_back_folds(DT& t, const std::vector<typename DT::Point>& before,
+                                            Face_scan<DT>& scan)
+{
+  std::vector<Held_vertex<DT>> held;
+  std::vector<typename DT::Vertex_handle> folded = std::move(scan.folded);
+  add_hull_folds(t, folded);
+  while (!folded.empty()) {
+    const std::size_t first_new = held.size();
+    const std::size_t count = put_back(t, before, folded, held);
+    CGAL_assertion(count > 0);
+    folded.clear();
+    for (std::size_t k = first_new; k < first_new + count; ++k) {
+      const auto first = t.incident_faces(held[k].vertex);
+      auto f = first;
+      do {
+        add_if_folded(t, f, folded);
+        for (int i = 0; i < 3; ++i)
+          scan.suspects.emplace_back(f, i);
+      } while (++f != first);
+    }
+    add_hull_folds(t, folded);
+  }
+  return held;
+}
+
+// Moves v to p if no face around it folds there, and suspects the edges
+// whose test v takes part in. A vertex on the hull stays: its move may
+// change the hull.
+template <class DT>
+bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Point& p,
+                    std::vector<typename DT::Edge>& suspects)
+{
+  const typename DT::Point before = v->point();
+  v->set_point(p);
+  const auto first = t.incident_faces(v);
+  auto f = first;
+  do {
+    if (t.is_infinite(f) || folded(t, f)) {
+      v->set_point(before);
+      return false;
+    }
+  } while (++f != first);
+  do {
+    for (int i = 0; i < 3; ++i)
+      suspects.emplace_back(f, i);
+  } while (++f != first);
+  return true;
+}
+
+// Once the others have moved, most vertices held back can follow in place.
+// The rest are removed first and then inserted at their targets: one may
+// still stand where another one's target lies.
+template <class DT>
+void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
+                        const std::vector<Held_vertex<DT>>& held)
+{
+  std::vector<typename DT::Edge> suspects;
+  std::vector<typename DT::Vertex_handle> stuck;
+  std::vector<typename DT::Point> points;
+  for (const Held_vertex<DT>& h : held)
+    if (!moved_in_place(t, h.vertex, targets[h.index], suspects)) {
+      stuck.push_back(h.vertex);
+      points.push_back(targets[h.index]);
+    }
+  restore_delaunay(t, suspects);
+  for (const auto v : stuck)
+    t.remove(v);
+  t.insert(points.begin(), points.end());
+}
+
+template <class DT>
+void move_vertices(DT& t, const std::vector<typename DT::Point>& targets)
+{
+  CGAL_precondition(t.dimension() == 2 && targets.size() == t.number_of_vertices());
+  const std::vector<typename DT::Point> before = take_new_points(t, targets);
+  Face_scan<DT> scan = scan_faces(t);
+  const std::vector<Held_vertex<DT>> held = put_back_folds(t, before, scan);
+  restore_delaunay(t, scan.suspects);
+  move_held_vertices(t, targets, held);
+}
+
+#endif
