@@ -3,6 +3,7 @@
 
 #include "app/platform/dialog.h"
 #include "diagram/diagram.h"
+#include "render/frame.h"
 
 #include <cstdint>
 #include <list>
@@ -89,6 +90,7 @@ private:
   void emit_from_sources();
 
   bool set_pixel_format(HDC dc);
+  Frame_layers shown_layers() const;
   void DrawScene();
 };
 

@@ -2,9 +2,9 @@
 #define PLENKO_FILES_POINT_FILE_H
 
 #include "diagram/diagram.h"
+#include "files/file_error.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,16 +15,9 @@
 // float to read back as exactly itself; numpy.loadtxt(path, delimiter=",")
 // and spreadsheets read them as they are.
 
-// What went wrong, naming the file and, for bad content, its line:
-// "points.csv:12: "abc" is not a number".
-class Point_file_error : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
 constexpr std::size_t most_points_in_a_file = 10000000;
 
-// Every point of the file, in file order; throws Point_file_error.
+// Every point of the file, in file order; throws File_error.
 std::vector<Diagram::Point> read_points(const std::string& path);
 
 // Replaces the diagram's generators by the file's. On any error the diagram

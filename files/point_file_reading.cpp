@@ -53,7 +53,7 @@ public:
 
   [[noreturn]] void fail(const std::string& why) const
   {
-    throw Point_file_error(path + ":" + std::to_string(number) + ": " + why);
+    throw File_error(path + ":" + std::to_string(number) + ": " + why);
   }
 
   const std::string path;
@@ -98,7 +98,7 @@ private:
 
 [[noreturn]] void cannot_read(const std::string& path)
 {
-  throw Point_file_error(path + ": cannot be read: " + std::strerror(errno));
+  throw File_error(path + ": cannot be read: " + std::strerror(errno));
 }
 
 // Feeds the file to the reader line by line, a block at a time, so that a

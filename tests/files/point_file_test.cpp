@@ -32,7 +32,7 @@ std::string error_of(Work work)
 {
   try {
     work();
-  } catch (const Point_file_error& error) {
+  } catch (const File_error& error) {
     return error.what();
   }
   return "";
