@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 // The main window. Its whole client area is one OpenGL surface showing the
 // unit square, stretched over it; the dialog owns the diagram it shows and
@@ -20,6 +21,9 @@ public:
   static constexpr unsigned int lloyd_period_ms = 1;
   static constexpr unsigned int source_timer = 2;
   static constexpr unsigned int source_period_ms = 300;
+
+  // Replaces the generators, as a seeding does: the relaxation starts again.
+  void replace_generators(std::vector<Diagram::Point>& points);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;

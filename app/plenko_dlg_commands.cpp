@@ -66,6 +66,14 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
   EndWaitCursor();
 }
 
+void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
+{
+  diagram.clear();
+  diagram.insert_generators(points);
+  selected_vertex = nullptr;
+  InvalidateRect(nullptr, false);
+}
+
 // The next left-button release places the source.
 void CPlenkoDlg::OnGeneratorsAddsource()
 {
