@@ -1,7 +1,10 @@
 #ifndef PLENKO_DLG_H
 #define PLENKO_DLG_H
 
+#include "app/convergence_history.h"
+#include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
+#include "diagram/convergence.h"
 #include "diagram/diagram.h"
 #include "render/frame.h"
 
@@ -46,6 +49,13 @@ public:
   std::int32_t left_button_down = 0;
   HICON icon;
 
+  // What the status bar and the convergence chart show besides the diagram.
+  double convergence_tolerance = default_tolerance;
+  unsigned int grid_side = 0;  // of the last grid seeding
+  double last_step_seconds = 0;
+  Convergence_history history;
+  Chart_window convergence_chart;
+
 protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -63,9 +73,13 @@ protected:
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[15];
+  static const Command_entry<CPlenkoDlg> commands[23];
 
   // COMMANDS
+  void OnFileOpenpoints();
+  void OnFileSavepoints();
+  void OnFileExportpicture();
+  void OnFileQuit();
   void OnGeneratorsClear();
   void OnGeneratorsRandom();
   void OnGeneratorsOnagrid();
@@ -76,11 +90,15 @@ private:
   void OnAlgorithmsLloyd();
   void OnAlgorithmsLloyd100();
   void OnAlgorithmsLloydrepeat();
+  void OnAlgorithmsLloyduntilconverged();
+  void OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui);
   void OnViewCentroids();
   void OnViewVoronoiedges();
   void OnViewDelaunayedges();
   void OnViewTrajectories();
   void OnViewGenerators();
+  void OnViewConvergence();
+  void OnUpdateViewConvergence(CCmdUI* ui);
   void OnUpdateViewCentroids(CCmdUI* ui);
   void OnUpdateViewVoronoiedges(CCmdUI* ui);
   void OnUpdateViewDelaunayedges(CCmdUI* ui);
@@ -88,10 +106,14 @@ private:
 
   // INTERACTION
   void relax();
+  void painted_each_step();
+  void update_readout();
+  void show_cursor(CPoint position);
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
   void emit_from_sources();
+  void export_picture(const std::string& path);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;
