@@ -108,6 +108,7 @@ private:
   void relax();
   void painted_each_step();
   void update_readout();
+  void record_measures();
   void show_cursor(CPoint position);
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);

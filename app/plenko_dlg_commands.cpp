@@ -155,6 +155,7 @@ void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
   auto since = std::chrono::steady_clock::now();
   lloyd_until(diagram, convergence_tolerance, default_most_steps, [&] {
     last_step_seconds = seconds_since(since);
+    record_measures();
     painted_each_step();
     since = std::chrono::steady_clock::now();
     return true;
@@ -173,6 +174,7 @@ void CPlenkoDlg::relax()
   diagram.lloyd();
   last_step_seconds = seconds_since(since);
   selected_vertex = nullptr;
+  record_measures();
 }
 
 void CPlenkoDlg::painted_each_step()

@@ -32,9 +32,17 @@ void CPlenkoDlg::update_readout()
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
   SetStatusText(seed, format_resource(IDS_STATUS_SEED, {std::to_string(random_source().last_seed())}));
 
-  history.record(diagram.lloyd_iterations(), e, diagram.largest_displacement());
+  record_measures();
   if (convergence_chart.is_shown())
     convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+}
+
+// After every step, whether it is painted or not, and at every paint, for
+// the edits and seedings between steps. The energy's centroid pass is the
+// one the next step takes its centroids from.
+void CPlenkoDlg::record_measures()
+{
+  history.record(diagram.lloyd_iterations(), diagram.energy(), diagram.largest_displacement());
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)
