@@ -77,6 +77,7 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
     status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     layout->addWidget(status);
+    set_status_text(0, std::string());  // the bar's height is settled before the window shows
   }
   if (!(resource.style & style::sizing_border))
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -227,6 +228,8 @@ void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
     status_panes.push_back(new QLabel(status));
     status_panes.back()->setObjectName(QStringLiteral("status_pane_%1").arg(status_panes.size() - 1));
     status_panes.back()->setContentsMargins(4, 0, 8, 0);
+    // Panes give way to the client area: a long text never widens the window.
+    status_panes.back()->setMinimumWidth(1);
     status->addWidget(status_panes.back());
   }
   status_panes[pane]->setText(QString::fromStdString(text));
