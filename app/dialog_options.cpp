@@ -10,4 +10,6 @@ void CDialogOptions::DoDataExchange(CDataExchange* dx)
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, IDC_EDIT_GENERATORS, generator_count);
   DDV_MinMaxUInt(dx, generator_count, fewest_generators, most_generators);
+  DDX_Text(dx, IDC_EDIT_TOLERANCE, tolerance);
+  DDV_MinMaxDouble(dx, tolerance, smallest_tolerance, largest_tolerance);
 }

@@ -16,6 +16,10 @@ public:
   static constexpr std::uint32_t most_generators = 10000000;
 
   std::uint32_t generator_count = 0;
+  // Lloyd until converged stops when no generator moved further, in mean spacings.
+  double tolerance = 0;
+  static constexpr double smallest_tolerance = 1e-12;
+  static constexpr double largest_tolerance = 1;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -1,6 +1,29 @@
-#include "app/platform/win_app.h"
+#include "app/plenko_app.h"
+#include "batch/batch_run.h"
+#include "command_line/run_options.h"
+#include "files/point_file.h"
 
+#include <iostream>
+
+// The command line decides between the window and a run without one,
+// which opens no window system at all. A file to open is read before the
+// window opens, so that a bad one ends the program as a bad batch file does.
 int main(int argc, char** argv)
 {
-  return AfxWinMain(argc, argv);
+  Run_options options;
+  if (const int status = read_command_line(argc, argv, options); status >= 0)
+    return status;
+  if (options.seed)
+    random_source().fix_start_seed(*options.seed);
+  if (options.batch)
+    return run_batch(options);
+  if (!options.points_file.empty()) {
+    try {
+      theApp.start_points = read_points(options.points_file);
+    } catch (const File_error& error) {
+      std::cerr << "plenko: " << error.what() << "\n";
+      return 1;
+    }
+  }
+  return AfxWinMain(1, argv);  // Qt's own options are not the program's
 }

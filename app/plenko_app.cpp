@@ -14,6 +14,8 @@ bool CPlenkoApp::InitInstance()
   accelerators = LoadAccelerators(IDR_ACCELERATOR);
 
   CPlenkoDlg dlg(nullptr);
+  if (start_points)
+    dlg.replace_generators(*start_points);
   main_window = &dlg;
   dlg.DoModal();
   main_window = nullptr;  // the dialog ends with this scope

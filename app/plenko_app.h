@@ -3,6 +3,10 @@
 
 #include "app/platform/resources.h"
 #include "app/platform/win_app.h"
+#include "diagram/diagram.h"
+
+#include <optional>
+#include <vector>
 
 // Runs the main dialog modally; when it ends, the program ends.
 class CPlenkoApp : public CWinApp {
@@ -13,6 +17,8 @@ public:
   bool ProcessMessageFilter(int code, MSG* message) override;
 
   HACCEL accelerators = nullptr;
+  // The generators of the file given on the command line, if one was.
+  std::optional<std::vector<Diagram::Point>> start_points;
 };
 
 extern CPlenkoApp theApp;

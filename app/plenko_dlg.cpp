@@ -4,8 +4,16 @@
 #include "app/platform/menu.h"
 #include "resources/resource.h"
 
+#include <cmath>
+
 CPlenkoDlg::CPlenkoDlg(CWnd* parent)
-    : CDialog(IDD_PLENKO_DIALOG, parent), icon(LoadIcon(IDR_MAINFRAME))
+    : CDialog(IDD_PLENKO_DIALOG, parent),
+      icon(LoadIcon(IDR_MAINFRAME)),
+      convergence_chart(*this,
+                        {LoadString(IDS_CHART_TITLE), LoadString(IDS_CHART_ITERATION),
+                         LoadString(IDS_CHART_ENERGY), LoadString(IDS_CHART_DISPLACEMENT),
+                         LoadString(IDS_CHART_HEXAGONAL)},
+                        5 / (18 * std::sqrt(3.0)))
 {
   diagram.generate_random(20, true);
 }

@@ -1,11 +1,16 @@
 #ifndef PLENKO_DLG_H
 #define PLENKO_DLG_H
 
+#include "app/convergence_history.h"
+#include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
+#include "diagram/convergence.h"
 #include "diagram/diagram.h"
+#include "render/frame.h"
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 // The main window. Its whole client area is one OpenGL surface showing the
 // unit square, stretched over it; the dialog owns the diagram it shows and
@@ -19,6 +24,9 @@ public:
   static constexpr unsigned int lloyd_period_ms = 1;
   static constexpr unsigned int source_timer = 2;
   static constexpr unsigned int source_period_ms = 300;
+
+  // Replaces the generators, as a seeding does: the relaxation starts again.
+  void replace_generators(std::vector<Diagram::Point>& points);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
@@ -42,6 +50,13 @@ public:
   HICON icon;
   bool full_trajectory_reported = false;
 
+  // What the status bar and the convergence chart show besides the diagram.
+  double convergence_tolerance = default_tolerance;
+  unsigned int grid_side = 0;  // of the last grid seeding
+  double last_step_seconds = 0;
+  Convergence_history history;
+  Chart_window convergence_chart;
+
 protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -61,9 +76,13 @@ protected:
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[15];
+  static const Command_entry<CPlenkoDlg> commands[23];
 
   // COMMANDS
+  void OnFileOpenpoints();
+  void OnFileSavepoints();
+  void OnFileExportpicture();
+  void OnFileQuit();
   void OnGeneratorsClear();
   void OnGeneratorsRandom();
   void OnGeneratorsOnagrid();
@@ -74,11 +93,15 @@ private:
   void OnAlgorithmsLloyd();
   void OnAlgorithmsLloyd100();
   void OnAlgorithmsLloydrepeat();
+  void OnAlgorithmsLloyduntilconverged();
+  void OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui);
   void OnViewCentroids();
   void OnViewVoronoiedges();
   void OnViewDelaunayedges();
   void OnViewTrajectories();
   void OnViewGenerators();
+  void OnViewConvergence();
+  void OnUpdateViewConvergence(CCmdUI* ui);
   void OnUpdateViewCentroids(CCmdUI* ui);
   void OnUpdateViewVoronoiedges(CCmdUI* ui);
   void OnUpdateViewDelaunayedges(CCmdUI* ui);
@@ -87,12 +110,18 @@ private:
   // INTERACTION
   void relax();
   void report_full_trajectory();
+  void painted_each_step();
+  void update_readout();
+  void record_measures();
+  void show_cursor(CPoint position);
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
   void emit_from_sources();
+  void export_picture(const std::string& path);
 
   bool set_pixel_format(HDC dc);
+  Frame_layers shown_layers() const;
   void DrawScene();
 };
 

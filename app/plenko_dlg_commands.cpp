@@ -2,11 +2,18 @@
 
 #include "app/dialog_options.h"
 #include "app/platform/message_box.h"
+#include "app/readout_text.h"
 #include "resources/resource.h"
 
+#include <chrono>
+#include <cmath>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[15] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[23] = {
+    {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
+    {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
+    {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
+    {ID_FILE_QUIT, &CPlenkoDlg::OnFileQuit, nullptr},
     {ID_GENERATORS_CLEAR, &CPlenkoDlg::OnGeneratorsClear, nullptr},
     {ID_GENERATORS_RANDOM, &CPlenkoDlg::OnGeneratorsRandom, nullptr},
     {ID_GENERATORS_ONAGRID, &CPlenkoDlg::OnGeneratorsOnagrid, nullptr},
@@ -17,11 +24,14 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[15] = {
     {ID_ALGORITHMS_LLOYD, &CPlenkoDlg::OnAlgorithmsLloyd, nullptr},
     {ID_ALGORITHMS_LLOYD100, &CPlenkoDlg::OnAlgorithmsLloyd100, nullptr},
     {ID_ALGORITHMS_LLOYDREPEAT, &CPlenkoDlg::OnAlgorithmsLloydrepeat, nullptr},
+    {ID_ALGORITHMS_LLOYDUNTILCONVERGED, &CPlenkoDlg::OnAlgorithmsLloyduntilconverged,
+     &CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged},
     {ID_VIEW_CENTROIDS, &CPlenkoDlg::OnViewCentroids, &CPlenkoDlg::OnUpdateViewCentroids},
     {ID_VIEW_VORONOIEDGES, &CPlenkoDlg::OnViewVoronoiedges, &CPlenkoDlg::OnUpdateViewVoronoiedges},
     {ID_VIEW_DELAUNAYEDGES, &CPlenkoDlg::OnViewDelaunayedges, &CPlenkoDlg::OnUpdateViewDelaunayedges},
     {ID_VIEW_TRAJECTORIES, &CPlenkoDlg::OnViewTrajectories, nullptr},
     {ID_VIEW_GENERATORS, &CPlenkoDlg::OnViewGenerators, &CPlenkoDlg::OnUpdateViewGenerators},
+    {ID_VIEW_CONVERGENCE, &CPlenkoDlg::OnViewConvergence, &CPlenkoDlg::OnUpdateViewConvergence},
 };
 
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
@@ -48,6 +58,7 @@ void CPlenkoDlg::OnGeneratorsRandom()
   BeginWaitCursor();
   diagram.generate_random(generator_count, true);
   selected_vertex = nullptr;
+  grid_side = 0;
   InvalidateRect(nullptr, false);
   EndWaitCursor();
 }
@@ -57,6 +68,7 @@ void CPlenkoDlg::OnGeneratorsOnagrid()
   BeginWaitCursor();
   diagram.generate_grid(generator_count, true);
   selected_vertex = nullptr;
+  grid_side = static_cast<unsigned int>(std::sqrt(double(generator_count)));
   InvalidateRect(nullptr, false);
   EndWaitCursor();
 }
@@ -65,8 +77,18 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
 {
   BeginWaitCursor();
   diagram.generate_random(generator_count, false);
+  grid_side = 0;
   InvalidateRect(nullptr, false);
   EndWaitCursor();
+}
+
+void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
+{
+  diagram.clear();
+  diagram.insert_generators(points);
+  selected_vertex = nullptr;
+  grid_side = 0;
+  InvalidateRect(nullptr, false);
 }
 
 // The next left-button release places the source.
@@ -88,8 +110,10 @@ void CPlenkoDlg::OnEditOptions()
 {
   CDialogOptions options(nullptr);
   options.generator_count = generator_count;
+  options.tolerance = convergence_tolerance;
   if (options.DoModal() == IDOK) {
     generator_count = options.generator_count;
+    convergence_tolerance = options.tolerance;
     InvalidateRect(nullptr, false);
   }
 }
@@ -111,7 +135,7 @@ void CPlenkoDlg::OnAlgorithmsLloyd100()
   BeginWaitCursor();
   for (int i = 0; i < 100; ++i) {
     relax();
-    RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+    painted_each_step();
   }
   EndWaitCursor();
 }
@@ -125,10 +149,34 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
     KillTimer(lloyd_timer);
 }
 
+// Each step is painted before the next, until no generator moves further
+// than the tolerance; the measures are read at each paint.
+void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
+{
+  BeginWaitCursor();
+  auto since = std::chrono::steady_clock::now();
+  lloyd_until(diagram, convergence_tolerance, default_most_steps, [&] {
+    last_step_seconds = seconds_since(since);
+    record_measures();
+    painted_each_step();
+    since = std::chrono::steady_clock::now();
+    return true;
+  });
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)
+{
+  ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(convergence_tolerance)}));
+}
+
 void CPlenkoDlg::relax()
 {
+  const auto since = std::chrono::steady_clock::now();
   diagram.lloyd();
+  last_step_seconds = seconds_since(since);
   selected_vertex = nullptr;
+  record_measures();
   if (diagram.trajectory.full())
     report_full_trajectory();
 }
@@ -146,6 +194,12 @@ void CPlenkoDlg::report_full_trajectory()
   if (at != std::string::npos)
     text.replace(at, 2, mib);
   AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+void CPlenkoDlg::painted_each_step()
+{
+  selected_vertex = nullptr;
+  RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 // VIEW
@@ -185,6 +239,19 @@ void CPlenkoDlg::OnViewGenerators()
 {
   show_generators = !show_generators;
   InvalidateRect(nullptr, false);
+}
+
+// The chart follows the relaxation from the last seeding, clear or load.
+void CPlenkoDlg::OnViewConvergence()
+{
+  convergence_chart.show(!convergence_chart.is_shown());
+  if (convergence_chart.is_shown())
+    convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+}
+
+void CPlenkoDlg::OnUpdateViewConvergence(CCmdUI* ui)
+{
+  ui->SetCheck(convergence_chart.is_shown());
 }
 
 void CPlenkoDlg::OnUpdateViewCentroids(CCmdUI* ui)

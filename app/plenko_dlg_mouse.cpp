@@ -75,6 +75,7 @@ void CPlenkoDlg::OnRButtonUp(CPoint point)
 // not while Lloyd (repeat) moves everything anyway.
 void CPlenkoDlg::OnMouseMove(CPoint point)
 {
+  show_cursor(point);
   if (pixel_in_domain(point)) {
     if (right_button_down && !lloyd_repeat) {
       move_selected_vertex(point);

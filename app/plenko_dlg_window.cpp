@@ -81,6 +81,7 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 void CPlenkoDlg::OnPaint()
 {
   CPaintDC dc(this);
+  update_readout();
   DrawScene();
   SwapBuffers(dc.hdc);
   CDialog::OnPaint();

@@ -4,6 +4,7 @@
 #include "diagram/circumcentre.h"
 #include "diagram/clipped_cell.h"
 #include "diagram/faces_around.h"
+#include "diagram/second_moment.h"
 
 #include <CGAL/number_utils.h>
 
@@ -54,12 +55,19 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
 {
+  const Cell_moments m = cell_moments(v);
+  return centroid_or(v->point(), m.area, m.first);
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_handle v) const
+{
   if (this->dimension() == 2) {
     Cell_vertices vertices;
     if (interior_cell_vertices(v, vertices))
-      return fan_centroid(vertices, v->point());
+      return fan_moments(vertices, v->point());
   }
-  return clipped_cell_centroid(v);
+  return fan_moments(clipped_cell(v), v->point());
 }
 
 template <class Gt, class Tds>
@@ -72,31 +80,33 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 }
 
 // A fan from the first vertex over a convex polygon: for n vertices, the
-// triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. The polygon's own centroid,
-// or the fallback when it has no area.
+// triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
+// summed in single precision, as the centroid always was; the second moment
+// in double, since n of them make up the energy.
 template <class Gt, class Tds>
 template <class Polygon>
-typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::fan_centroid(const Polygon& polygon,
-                                                             const Point& fallback)
+typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygon& polygon,
+                                                                   const Point& g)
 {
-  FT area = 0;
-  Vector weighted_sum = CGAL::NULL_VECTOR;
-  for (std::size_t k = 2; k < polygon.size(); ++k)
-    area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), weighted_sum);
-  return centroid_or(fallback, area, weighted_sum);
+  Cell_moments m{0, CGAL::NULL_VECTOR, 0};
+  for (std::size_t k = 2; k < polygon.size(); ++k) {
+    m.area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), m.first);
+    m.second += second_moment_about(g, polygon[0], polygon[k - 1], polygon[k]);
+  }
+  return m;
 }
 
 // The square cut by the bisector between v and each Delaunay neighbour:
 // exactly v's Voronoi cell within the square, in any dimension and wherever
-// v lies, then covered by a fan from its first corner.
+// v lies.
 template <class Gt, class Tds>
-typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::clipped_cell_centroid(Vertex_handle v) const
+std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
 {
   const Point& g = v->point();
   std::vector<Point> cell = {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)};
   for (const Point& n : delaunay_neighbours(v))
     cell = clip_to_nearer_half_plane(cell, g, n);
-  return fan_centroid(cell, g);
+  return cell;
 }
 
 // In a Delaunay triangulation these neighbours alone bound v's Voronoi cell;

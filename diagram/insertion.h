@@ -34,6 +34,7 @@ void Plenko<Gt, Tds>::clear()
 {
   ++changes;
   generators_in_spatial_order = true;
+  restart_measures();
   Base::clear();
 }
 

@@ -14,16 +14,19 @@ void Plenko<Gt, Tds>::lloyd()
   const std::size_t n = this->number_of_vertices();
   if (n < 3)
     return;
-  centroids.resize(n);
   if (record_trajectories)
     record_trajectory();
-  compute_all_centroids(centroids);
+  take_cell_centroids(centroids);
+  const Displacement moved = displacement_to(centroids);
+  const std::size_t steps = iterations + 1;
   if (this->dimension() == 2) {
     move_vertices(static_cast<Base&>(*this), centroids);
     changes += 2;  // as many as the rebuild below counts, whichever way a step goes
   } else {
     rebuild(centroids);
   }
+  iterations = steps;  // a rebuild's clear started the measures again
+  last_step = moved;
 }
 
 // Generators all on one line have no faces to move them by.
@@ -50,28 +53,56 @@ const std::vector<typename Plenko<Gt, Tds>::Point>& Plenko<Gt, Tds>::cell_centro
 {
   if (cached_revision != changes) {
     cached_centroids.resize(this->number_of_vertices());
-    compute_all_centroids(cached_centroids);
+    cached_second_moment = compute_all_centroids(cached_centroids);
     cached_revision = changes;
   }
   return cached_centroids;
 }
 
+// The centroids of the current cells, sized to the generators: taken over
+// from the cache when a frame or a measure already computed them.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::take_cell_centroids(std::vector<Point>& result)
+{
+  if (cached_revision == changes) {
+    result.swap(cached_centroids);
+    cached_revision = std::size_t(-1);
+    return;
+  }
+  result.resize(this->number_of_vertices());
+  compute_all_centroids(result);
+}
+
 // result[i] for the i-th generator in finite-vertex order; result is sized
 // to the number of generators. The cells are read independently, so the
-// generators are shared out over the cores in consecutive runs.
+// generators are shared out over the cores in pieces. Returns the sum of the
+// cells' second moments, added piece by piece in a fixed order.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
+double Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
 {
+  std::vector<double> second_of_piece(number_of_pieces(result.size(), 20000), 0.0);
   share_out(this->finite_vertices_begin(), this->finite_vertices_end(), result.size(), 20000,
-            [this, &result](Finite_vertices_iterator v, Finite_vertices_iterator end,
-                            std::size_t i, std::size_t) {
+            [this, &result, &second_of_piece](Finite_vertices_iterator v,
+                                              Finite_vertices_iterator end, std::size_t i,
+                                              std::size_t piece) {
+              double second = 0;
+              const auto take = [&](Finite_vertices_iterator w) {
+                const Cell_moments m = cell_moments(w);
+                result[i++] = centroid_or(w->point(), m.area, m.first);
+                second += m.second;
+              };
               if (this->dimension() == 2)
                 for (Cells_ahead ahead(v, end); v != end; ++v, ahead.next())
-                  result[i++] = compute_centroid(v);
+                  take(v);
               else
                 for (; v != end; ++v)
-                  result[i++] = compute_centroid(v);
+                  take(v);
+              second_of_piece[piece] = second;
             });
+  double second = 0;
+  for (double piece : second_of_piece)
+    second += piece;  // in the order of the pieces, whichever thread took them
+  return second;
 }
 
 // Once the trajectory reaches its budget, recording stops and says so

@@ -66,14 +66,28 @@ public:
                            Voronoi_stretch& stretch) const;
 
   // CENTROIDS
+  // A cell's area, its first moment (area times centroid) and its second
+  // moment about the generator, the integral of |x - g|^2 over the cell.
+  struct Cell_moments {
+    FT area;
+    Vector first;
+    double second;
+  };
   bool cell_inside_domain(Vertex_handle v) const;
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
+  Cell_moments cell_moments(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
 
   // RELAXATION
   void lloyd();
   void record_trajectory();
+
+  // MEASURES OF THE RELAXATION, since the last seeding, clear or load
+  double energy() const;
+  std::size_t lloyd_iterations() const { return iterations; }
+  double largest_displacement() const { return last_step.largest; }
+  double mean_displacement() const { return last_step.mean; }
 
   // DRAWING (OpenGL, defined in render/)
   void draw_generators(float size, float r, float g, float b) const;
@@ -92,11 +106,12 @@ private:
   void insert_in_order(const std::vector<Point>& points);
   void rebuild(const std::vector<Point>& points);
   void triangulate_grid(const std::vector<FT>& coordinates);
-  void compute_all_centroids(std::vector<Point>& result) const;
+  double compute_all_centroids(std::vector<Point>& result) const;
+  void take_cell_centroids(std::vector<Point>& result);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
-  Point clipped_cell_centroid(Vertex_handle v) const;
+  std::vector<Point> clipped_cell(Vertex_handle v) const;
   template <class Polygon>
-  static Point fan_centroid(const Polygon& polygon, const Point& fallback);
+  static Cell_moments fan_moments(const Polygon& polygon, const Point& g);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
@@ -106,7 +121,16 @@ private:
   bool generators_in_spatial_order = true;
   mutable std::vector<Point> cached_centroids;
   mutable Trajectory_raster<Point> trajectory_picture;
+  mutable double cached_second_moment = 0;
   mutable std::size_t cached_revision = std::size_t(-1);
+
+  struct Displacement {
+    double largest = 0, mean = 0;  // in units of the mean spacing 1 / sqrt(n)
+  };
+  void restart_measures();
+  Displacement displacement_to(const std::vector<Point>& moved_to) const;
+  std::size_t iterations = 0;
+  Displacement last_step;
 };
 
 #include "diagram/plenko_lifetime.h"
@@ -116,5 +140,6 @@ private:
 #include "diagram/voronoi_edge_in_box.h"
 #include "diagram/centroid.h"
 #include "diagram/lloyd.h"
+#include "diagram/measures.h"
 
 #endif

@@ -35,6 +35,7 @@ void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
 {
   if (clear_first)
     this->clear();
+  restart_measures();
   std::vector<Point> points = draw_random_points<Point>(count);
   insert_generators(points);
 }
@@ -46,6 +47,7 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 {
   if (clear_first)
     this->clear();
+  restart_measures();
   const unsigned int n = static_cast<unsigned int>(std::sqrt(double(count)));
   if (n == 0)
     return;

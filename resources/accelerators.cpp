@@ -14,6 +14,11 @@ std::vector<Accelerator_table> accelerator_tables()
           {'D', 0, ID_VIEW_DELAUNAYEDGES},
           {'V', 0, ID_VIEW_VORONOIEDGES},
           {'O', 0, ID_EDIT_OPTIONS},
+          {'U', 0, ID_ALGORITHMS_LLOYDUNTILCONVERGED},
+          {'O', key_modifier::control, ID_FILE_OPENPOINTS},
+          {'S', key_modifier::control, ID_FILE_SAVEPOINTS},
+          {'E', key_modifier::control, ID_FILE_EXPORTPICTURE},
+          {'Q', key_modifier::control, ID_FILE_QUIT},
       }};
   return {main_keys};
 }

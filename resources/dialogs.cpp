@@ -16,7 +16,7 @@ std::vector<Dialog_template> dialog_templates()
   const Dialog_template main_window{
       IDD_PLENKO_DIALOG, "CGAL - 2D Voronoi diagram", 423, 376, "MS Shell Dlg", 8,
       style::caption | style::system_menu | style::sizing_border | style::minimize_box |
-          style::maximize_box | style::client_edge | style::app_window,
+          style::maximize_box | style::client_edge | style::app_window | style::status_bar,
       IDR_MENU, {}};
 
   const Dialog_template options{
@@ -27,6 +27,8 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
           {Control_kind::static_text, -1, "Generators", 0, 12, 12, 36, 8},
           {Control_kind::edit_box, IDC_EDIT_GENERATORS, "", 0, 60, 12, 42, 12},
+          {Control_kind::static_text, -1, "Tolerance", 0, 12, 32, 40, 8},
+          {Control_kind::edit_box, IDC_EDIT_TOLERANCE, "", 0, 60, 32, 42, 12},
       }};
 
   return {about, main_window, options};

@@ -6,6 +6,14 @@ std::vector<Menu_template> menus()
   const Menu_template main_menu{
       IDR_MENU,
       {
+          {"File",
+           {
+               {"Open points…\tCtrl+O", ID_FILE_OPENPOINTS},
+               {"Save points…\tCtrl+S", ID_FILE_SAVEPOINTS},
+               {"Export picture…\tCtrl+E", ID_FILE_EXPORTPICTURE},
+               {"", 0},
+               {"Quit\tCtrl+Q", ID_FILE_QUIT},
+           }},
           {"Generators",
            {
                {"Clear", ID_GENERATORS_CLEAR},
@@ -25,6 +33,7 @@ std::vector<Menu_template> menus()
                {"Lloyd\tL", ID_ALGORITHMS_LLOYD},
                {"Lloyd (100 iterations)", ID_ALGORITHMS_LLOYD100},
                {"Lloyd (repeat)\tCTRL+L", ID_ALGORITHMS_LLOYDREPEAT},
+               {"Lloyd until converged\tU", ID_ALGORITHMS_LLOYDUNTILCONVERGED},
            }},
           {"View",
            {
@@ -33,6 +42,7 @@ std::vector<Menu_template> menus()
                {"Delaunay edges\tD", ID_VIEW_DELAUNAYEDGES},
                {"", 0},
                {"Trajectories", ID_VIEW_TRAJECTORIES},
+               {"Convergence", ID_VIEW_CONVERGENCE},
            }},
       }};
   return {main_menu};

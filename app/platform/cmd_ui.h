@@ -1,6 +1,8 @@
 #ifndef PLENKO_PLATFORM_CMD_UI_H
 #define PLENKO_PLATFORM_CMD_UI_H
 
+#include <string>
+
 // A menu item as its command's update handler sees it, each time the menu opens.
 class CCmdUI {
 public:
@@ -8,6 +10,7 @@ public:
   virtual ~CCmdUI() = default;
 
   virtual void SetCheck(int check = 1) = 0;  // 0 clears the check mark
+  virtual void SetText(const std::string& text) = 0;
 
   const unsigned int id;
 };

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -34,11 +37,28 @@ std::optional<unsigned int> read_unsigned(const std::string& text)
   return negative ? 0u - value : value;
 }
 
-std::string range_message(unsigned int min, unsigned int max)
+std::optional<double> read_double(const std::string& text)
 {
-  std::string message = "Please enter an integer between %1 and %2.";
-  message.replace(message.find("%1"), 2, std::to_string(min));
-  message.replace(message.find("%2"), 2, std::to_string(max));
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(value))
+    return std::nullopt;
+  while (*end && std::isspace(static_cast<unsigned char>(*end)))
+    ++end;
+  return *end ? std::nullopt : std::optional<double>(value);
+}
+
+std::string shortest(double value)
+{
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+std::string range_message(const char* format, const std::string& min, const std::string& max)
+{
+  std::string message = format;
+  message.replace(message.find("%1"), 2, min);
+  message.replace(message.find("%2"), 2, max);
   return message;
 }
 
@@ -76,6 +96,35 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 {
   if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
     return;
-  AfxMessageBox(range_message(min, max), MB_ICONEXCLAMATION | MB_OK);
+  AfxMessageBox(range_message("Please enter an integer between %1 and %2.", std::to_string(min),
+                              std::to_string(max)),
+                MB_ICONEXCLAMATION | MB_OK);
+  dx->Fail();
+}
+
+void DDX_Text(CDataExchange* dx, int control_id, double& value)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = control_id;
+  if (!dx->save_and_validate) {
+    dx->dialog.SetDlgItemText(control_id, shortest(value));
+    return;
+  }
+  const std::optional<double> read = read_double(dx->dialog.GetDlgItemText(control_id));
+  if (!read) {
+    AfxMessageBox("Please enter a number.", MB_OK);
+    dx->Fail();
+    return;
+  }
+  value = *read;
+}
+
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max)
+{
+  if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
+    return;
+  AfxMessageBox(range_message("Please enter a number between %1 and %2.", shortest(min), shortest(max)),
+                MB_ICONEXCLAMATION | MB_OK);
   dx->Fail();
 }

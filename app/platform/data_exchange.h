@@ -30,4 +30,9 @@ private:
 void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value);
 void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, unsigned int max);
 
+// A real number in an edit box, written with the shortest digits that give
+// it back and read as strtod reads it, with nothing but blanks after it.
+void DDX_Text(CDataExchange* dx, int control_id, double& value);
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max);
+
 #endif

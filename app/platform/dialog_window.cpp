@@ -9,7 +9,9 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -71,6 +73,12 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
   }
   layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
                                               : build_control_panel(resource, client));
+  if (resource.style & style::status_bar) {
+    status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    layout->addWidget(status);
+    set_status_text(0, std::string());  // the bar's height is settled before the window shows
+  }
   if (!(resource.style & style::sizing_border))
     layout->setSizeConstraint(QLayout::SetFixedSize);
   resize(sizeHint());
@@ -210,6 +218,21 @@ void Dialog_window::select_control(int id)
   widget->setFocus();
   if (auto* edit = dynamic_cast<QLineEdit*>(widget))
     edit->selectAll();
+}
+
+void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
+{
+  if (!status)
+    return;
+  while (status_panes.size() <= pane) {
+    status_panes.push_back(new QLabel(status));
+    status_panes.back()->setObjectName(QStringLiteral("status_pane_%1").arg(status_panes.size() - 1));
+    status_panes.back()->setContentsMargins(4, 0, 8, 0);
+    // Panes give way to the client area: a long text never widens the window.
+    status_panes.back()->setMinimumWidth(1);
+    status->addWidget(status_panes.back());
+  }
+  status_panes[pane]->setText(QString::fromStdString(text));
 }
 
 void Dialog_window::keyPressEvent(QKeyEvent* event)

@@ -7,12 +7,16 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CCmdUI;
 class CDialog;
 class CWnd;
 class Client_surface;
 class System_menu;
+class QLabel;
+class QStatusBar;
 
 // The Qt window of a CDialog, from creation to destruction: built from the
 // dialog's template, it turns Qt's events into the dialog's notices.
@@ -42,6 +46,7 @@ public:
   bool kill_timer(unsigned int id);
   void default_system_command(unsigned int id);
   void select_control(int id);
+  void set_status_text(unsigned int pane, const std::string& text);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +62,8 @@ private:
   QWidget* panel = nullptr;
   std::unique_ptr<System_menu> sys_menu;
   std::map<int, QWidget*> controls;
+  QStatusBar* status = nullptr;
+  std::vector<QLabel*> status_panes;
   std::map<unsigned int, int> timers;  // our number to Qt's
   bool ended = false;
 };

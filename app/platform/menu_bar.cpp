@@ -18,6 +18,8 @@ public:
     action.setChecked(check != 0);
   }
 
+  void SetText(const std::string& text) override { action.setText(QString::fromStdString(text)); }
+
 private:
   QAction& action;
 };

@@ -17,6 +17,7 @@ constexpr unsigned int minimize_box = 1u << 3;
 constexpr unsigned int maximize_box = 1u << 4;
 constexpr unsigned int client_edge = 1u << 5;
 constexpr unsigned int app_window = 1u << 6;  // shown in the task bar
+constexpr unsigned int status_bar = 1u << 7;  // a status bar below the client area
 }  // namespace style
 
 enum class Control_kind { push_button, default_push_button, static_text, edit_box, icon };

@@ -83,6 +83,12 @@ CMenu* CWnd::GetSystemMenu()
   return window ? window->system_menu() : nullptr;
 }
 
+void CWnd::SetStatusText(unsigned int pane, const std::string& text)
+{
+  if (window)
+    window->set_status_text(pane, text);
+}
+
 void CWnd::SetIcon(HICON icon, bool big)
 {
   if (!window)

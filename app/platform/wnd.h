@@ -62,6 +62,9 @@ public:
 
   // FRAME
   CMenu* GetSystemMenu();  // null for a window without one
+  // The text of one pane of the status bar, panes numbered from the left;
+  // nothing for a window without a status bar.
+  void SetStatusText(unsigned int pane, const std::string& text);
   void SetIcon(HICON icon, bool big);
 
 protected:

@@ -101,10 +101,11 @@ TEST(MainWindow, DestroyNoticeReleasesTheContextAndEmptiesTheTriangulation)
 TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
 {
   const QStringList expected = {
+      "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
       "Edit: Options...\tO",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories",
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence",
   };
   Recording_dlg dlg;
   run_modal(dlg, [&expected](QWidget& window) {

@@ -197,7 +197,9 @@ class Recording_cmd_ui : public CCmdUI {
 public:
   explicit Recording_cmd_ui(unsigned int id) : CCmdUI(id) {}
   void SetCheck(int check) override { checked = check; }
+  void SetText(const std::string& text) override { this->text = text; }
   int checked = -1;
+  std::string text;
 };
 
 }  // namespace

@@ -1,0 +1,24 @@
+#ifndef PLENKO_PLATFORM_FILE_DIALOG_H
+#define PLENKO_PLATFORM_FILE_DIALOG_H
+
+#include <string>
+
+// Asks for a file to open (`open`) or to save to, over the window in front.
+// `filter` lists the kinds offered as pairs of a description and its
+// patterns, each part ended by '|': "Points (*.csv)|*.csv|All files|*||".
+// A file saved without an extension gets `default_extension`.
+class CFileDialog {
+public:
+  CFileDialog(bool open, const std::string& default_extension, const std::string& filter);
+
+  int DoModal();  // IDOK when a file was chosen, otherwise IDCANCEL
+  std::string GetPathName() const { return path; }
+
+private:
+  const bool open;
+  const std::string default_extension;
+  const std::string filter;
+  std::string path;
+};
+
+#endif

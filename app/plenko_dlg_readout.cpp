@@ -1,0 +1,54 @@
+#include "app/plenko_dlg.h"
+
+#include "app/readout_text.h"
+#include "resources/resource.h"
+
+#include <cmath>
+
+namespace {
+
+enum Pane { generators, iterations, energy, displacement, step_time, running, cursor, seed };
+
+}  // namespace
+
+// After every change of the generators and every step, at the paint that
+// shows it. The energy comes from the centroid pass that the next step
+// takes its centroids from.
+void CPlenkoDlg::update_readout()
+{
+  const std::size_t n = diagram.number_of_vertices();
+  const bool grid = grid_side > 0 && n == std::size_t(grid_side) * grid_side;
+  SetStatusText(generators, grid ? format_resource(IDS_STATUS_GRID, {std::to_string(n),
+                                                                     std::to_string(grid_side)})
+                                 : format_resource(IDS_STATUS_GENERATORS, {std::to_string(n)}));
+  SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
+                                            {std::to_string(diagram.lloyd_iterations())}));
+  const double e = diagram.energy();
+  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY, {significant(e, 7)}));
+  SetStatusText(displacement,
+                format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
+                                                          significant(diagram.mean_displacement(), 3)}));
+  SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
+  SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
+  SetStatusText(seed, format_resource(IDS_STATUS_SEED, {std::to_string(random_source().last_seed())}));
+
+  record_measures();
+  if (convergence_chart.is_shown())
+    convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+}
+
+// After every step, whether it is painted or not, and at every paint, for
+// the edits and seedings between steps. The energy's centroid pass is the
+// one the next step takes its centroids from.
+void CPlenkoDlg::record_measures()
+{
+  history.record(diagram.lloyd_iterations(), diagram.energy(), diagram.largest_displacement());
+}
+
+void CPlenkoDlg::show_cursor(CPoint position)
+{
+  if (!has_client_area())
+    return;
+  const Diagram::Point p = window_to_domain(position);
+  SetStatusText(cursor, format_resource(IDS_STATUS_CURSOR, {significant(p.x(), 4), significant(p.y(), 4)}));
+}

@@ -1,0 +1,21 @@
+#ifndef PLENKO_READOUT_TEXT_H
+#define PLENKO_READOUT_TEXT_H
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+
+// The string resource `id` with %1, %2, ... replaced by the arguments.
+std::string format_resource(unsigned int id, std::initializer_list<std::string> arguments);
+
+// A number with `digits` significant digits, as printf's %g writes it.
+std::string significant(double value, int digits);
+// The shortest digits that read back as the same double.
+std::string shortest_digits(double value);
+
+inline double seconds_since(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+#endif

@@ -1,0 +1,71 @@
+#include "command_line/run_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+void describe(CLI::App& app, Run_options& o)
+{
+  app.description(
+      "Plenko: Voronoi diagrams of generators in the unit square, relaxed by Lloyd's iteration.\n"
+      "Without --batch it opens its window, on FILE's points if given.");
+  app.add_option("FILE", o.points_file, "Point file to open the window on");
+  app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")->type_name("S");
+
+  CLI::Option* batch = app.add_flag("--batch", o.batch, "Run without a window or a display");
+  app.get_option("FILE")->excludes(batch);
+  CLI::Option_group* start = app.add_option_group("Start (batch)", "Default: --random 20");
+  CLI::Option* random = start->add_option("--random", o.random, "N random generators")->type_name("N")
+                            ->check(CLI::Range(1u, 10000000u));
+  CLI::Option* grid = start->add_option("--grid", o.grid, "The largest square grid of at most N generators")
+                          ->type_name("N")
+                          ->check(CLI::Range(1u, 10000000u));
+  CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")->type_name("FILE");
+  start->require_option(0, 1);
+
+  CLI::Option* steps = app.add_option("--steps", o.steps, "K Lloyd steps")->type_name("K");
+  CLI::Option* until = app.add_option("--until", o.until,
+                                      "Lloyd steps until no generator moves further than TOL "
+                                      "mean spacings in a step")
+                           ->type_name("TOL")
+                           ->check(CLI::PositiveNumber);
+  CLI::Option* max_steps = app.add_option("--max-steps", o.max_steps, "At most K steps with --until")
+                               ->type_name("K")
+                               ->capture_default_str();
+  steps->excludes(until);
+  max_steps->needs(until);
+
+  CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
+  CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
+  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG picture")->type_name("FILE");
+  CLI::Option* size = app.add_option("--size", o.size, "Width and height of the PNG and SVG pictures")
+                          ->type_name("PIXELS")
+                          ->check(CLI::Range(1, 16384))
+                          ->capture_default_str();
+  CLI::Option* log = app.add_option("--log", o.log,
+                                    "CSV line per step to FILE, or - for standard output: "
+                                    "step, n, energy n*E, largest and mean displacement, seconds")
+                         ->type_name("FILE");
+  for (CLI::Option* option : {random, grid, load, steps, until, save, svg, png, size, log})
+    option->needs(batch);
+}
+
+}  // namespace
+
+int read_command_line(int argc, char** argv, Run_options& options)
+{
+  CLI::App app("", "plenko");
+  describe(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "plenko: " << error.what() << "\n\n" << app.help();
+    return 2;
+  }
+  return -1;
+}

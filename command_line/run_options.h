@@ -1,0 +1,35 @@
+#ifndef PLENKO_COMMAND_LINE_RUN_OPTIONS_H
+#define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
+
+#include "diagram/convergence.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of one run of the program.
+struct Run_options {
+  std::optional<std::uint32_t> seed;  // none: the clock's
+  std::string points_file;            // the window opens on its points
+
+  bool batch = false;
+  // The start: random generators unless a grid or a file is asked for.
+  unsigned int random = 20;
+  unsigned int grid = 0;
+  std::string load;
+  // The steps: a fixed number, or until converged.
+  std::size_t steps = 0;
+  std::optional<double> until;
+  std::size_t max_steps = default_most_steps;
+  // The results.
+  std::string save, svg, png, log;
+  int size = 1024;
+};
+
+// Reads the command line into `options`. Returns -1 when the program is to
+// go on, otherwise the exit status: 0 after printing the usage for --help,
+// 2 after printing one line about a bad argument and the usage.
+int read_command_line(int argc, char** argv, Run_options& options);
+
+#endif

@@ -1,0 +1,54 @@
+#ifndef PLENKO_MEASURES_H
+#define PLENKO_MEASURES_H
+
+#include <algorithm>
+#include <cmath>
+
+// How far the relaxation has come. The energy of generators z_i in the unit
+// square is E = sum_i of the integral over (V_i within the square) of
+// |x - z_i|^2; n E does not depend on the number of generators n for a
+// regular grid (1/6), and decreases towards 5 / (18 sqrt 3) for the
+// hexagonal arrangement as Lloyd's iteration proceeds.
+
+// n E of the current generators, exact on every clipped cell; computed with
+// the cells' centroids, in the pass that a frame's centroid rings or the
+// next Lloyd step would make anyway.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::energy() const
+{
+  cell_centroids();
+  return double(this->number_of_vertices()) * cached_second_moment;
+}
+
+// How far the generators, in finite-vertex order, are from where they move
+// to, in units of the mean spacing 1 / sqrt(n) so that the figures compare
+// across sizes.
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Displacement
+Plenko<Gt, Tds>::displacement_to(const std::vector<Point>& moved_to) const
+{
+  Displacement d;
+  std::size_t i = 0;
+  double sum = 0;
+  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v, ++i) {
+    const double dx = double(moved_to[i].x()) - v->point().x();
+    const double dy = double(moved_to[i].y()) - v->point().y();
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    d.largest = std::max(d.largest, distance);
+    sum += distance;
+  }
+  const double spacing = 1 / std::sqrt(double(i));
+  d.largest /= spacing;
+  d.mean = sum / double(i) / spacing;
+  return d;
+}
+
+// A seeding, a clear or a load starts a new relaxation.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::restart_measures()
+{
+  iterations = 0;
+  last_step = Displacement();
+}
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef PLENKO_FILES_POINT_FILE_H
+#define PLENKO_FILES_POINT_FILE_H
+
+#include "diagram/diagram.h"
+#include "files/file_error.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Point files are plain text, one generator per line: two numbers separated
+// by blanks or a comma. Blank lines and lines starting with # are skipped,
+// and a first line "x,y" is taken as the header a spreadsheet writes.
+// Written files hold "x,y" lines with 9 significant digits, enough for every
+// float to read back as exactly itself; numpy.loadtxt(path, delimiter=",")
+// and spreadsheets read them as they are.
+
+constexpr std::size_t most_points_in_a_file = 10000000;
+
+// Every point of the file, in file order; throws File_error.
+std::vector<Diagram::Point> read_points(const std::string& path);
+
+// Replaces the diagram's generators by the file's. On any error the diagram
+// is left exactly as it was: the whole file is read before it is touched.
+void load_points(const std::string& path, Diagram& diagram);
+
+// The generators in finite-vertex order. The file appears under `path` only
+// once it is complete: it is written beside it and then renamed, so a failed
+// save leaves whatever file was there before.
+void save_points(const Diagram& diagram, const std::string& path);
+
+#endif

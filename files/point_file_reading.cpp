@@ -1,0 +1,166 @@
+#include "files/point_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool is_blank(char c)
+{
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+  while (!text.empty() && is_blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// Reads the lines of one file and keeps their points; every complaint names
+// the file and the line.
+class Point_reader {
+public:
+  explicit Point_reader(const std::string& path) : path(path) {}
+
+  void line(std::string_view text)
+  {
+    ++number;
+    text = trimmed(text);
+    if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")  // a spreadsheet's byte order mark
+      text = trimmed(text.substr(3));
+    if (text.empty() || text.front() == '#' || (number == 1 && text == "x,y"))
+      return;
+    if (points.size() == most_points_in_a_file)
+      fail("more than " + std::to_string(most_points_in_a_file) + " points");
+    const float x = number_at(text);
+    if (!skip_separator(text))
+      fail(text.empty() ? "one number where two are needed" : "no blank or comma after the first number");
+    const float y = number_at(text);
+    if (!trimmed(text).empty())
+      fail("more than two numbers");
+    points.emplace_back(x, y);
+  }
+
+  [[noreturn]] void fail(const std::string& why) const
+  {
+    throw File_error(path + ":" + std::to_string(number) + ": " + why);
+  }
+
+  const std::string path;
+  std::vector<Diagram::Point> points;
+
+private:
+  // The number at the front of `text`, which is left after it.
+  float number_at(std::string_view& text) const
+  {
+    const std::size_t length = std::min(text.find_first_of(" \t\r,"), text.size());
+    const std::string_view word = text.substr(0, length);
+    std::string_view digits = word;
+    if (!digits.empty() && digits.front() == '+')  // from_chars takes no plus sign
+      digits.remove_prefix(1);
+    if (word.empty())
+      fail("a number is missing");
+    float value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size() || error == std::errc::invalid_argument)
+      fail("\"" + std::string(word.substr(0, 40)) + "\" is not a number");
+    if (error == std::errc::result_out_of_range)
+      fail("\"" + std::string(word) + "\" is out of the range of single precision");
+    if (!std::isfinite(value))
+      fail("\"" + std::string(word) + "\" is not a finite number");
+    text.remove_prefix(length);
+    return value;
+  }
+
+  // Blanks, a comma, or a comma among blanks; false when none is there or
+  // nothing follows it.
+  static bool skip_separator(std::string_view& text)
+  {
+    const std::size_t before = text.size();
+    text = trimmed(text);
+    if (!text.empty() && text.front() == ',')
+      text = trimmed(text.substr(1));
+    return text.size() < before && !text.empty();
+  }
+
+  std::size_t number = 0;
+};
+
+[[noreturn]] void cannot_read(const std::string& path)
+{
+  throw File_error(path + ": cannot be read: " + std::strerror(errno));
+}
+
+// Feeds the file to the reader line by line, a block at a time, so that a
+// file of ten million points needs no copy of itself in memory.
+void read_lines(int fd, Point_reader& reader)
+{
+  std::vector<char> block(1 << 20);
+  std::size_t held = 0;  // the start of a line not yet complete
+  for (;;) {
+    if (held == block.size())
+      block.resize(2 * block.size());  // a line longer than the block
+    const ssize_t got = ::read(fd, block.data() + held, block.size() - held);
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      cannot_read(reader.path);
+    }
+    const char* begin = block.data();
+    const char* const end = block.data() + held + got;
+    if (got == 0) {
+      if (held > 0)
+        reader.line(std::string_view(begin, held));
+      return;
+    }
+    for (const char* newline; (newline = static_cast<const char*>(
+                                   std::memchr(begin, '\n', std::size_t(end - begin))));
+         begin = newline + 1)
+      reader.line(std::string_view(begin, std::size_t(newline - begin)));
+    held = std::size_t(end - begin);
+    std::memmove(block.data(), begin, held);
+  }
+}
+
+}  // namespace
+
+std::vector<Diagram::Point> read_points(const std::string& path)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    cannot_read(path);
+  Point_reader reader(path);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    cannot_read(path);
+  }
+  // A written point takes about 24 characters; no more than the most a file may hold.
+  reader.points.reserve(std::min<std::size_t>(std::size_t(status.st_size) / 16, most_points_in_a_file));
+  try {
+    read_lines(fd, reader);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return std::move(reader.points);
+}
+
+void load_points(const std::string& path, Diagram& diagram)
+{
+  std::vector<Diagram::Point> points = read_points(path);
+  diagram.clear();
+  diagram.insert_generators(points);
+}

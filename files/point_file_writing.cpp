@@ -1,0 +1,36 @@
+#include "files/point_file.h"
+
+#include "files/part_file.h"
+
+#include <charconv>
+
+namespace {
+
+// As printf's "%.9g" writes it: nine significant digits tell every float
+// apart from its neighbours.
+char* write_coordinate(char* out, float value)
+{
+  return std::to_chars(out, out + 32, value, std::chars_format::general, 9).ptr;
+}
+
+}  // namespace
+
+void save_points(const Diagram& diagram, const std::string& path)
+{
+  Part_file file(path);
+  std::vector<char> block(1 << 20);
+  const std::size_t longest_line = 2 * 32 + 2;
+  char* out = block.data();
+  for (auto v = diagram.finite_vertices_begin(); v != diagram.finite_vertices_end(); ++v) {
+    if (std::size_t(block.data() + block.size() - out) < longest_line) {
+      file.write(block.data(), std::size_t(out - block.data()));
+      out = block.data();
+    }
+    out = write_coordinate(out, v->point().x());
+    *out++ = ',';
+    out = write_coordinate(out, v->point().y());
+    *out++ = '\n';
+  }
+  file.write(block.data(), std::size_t(out - block.data()));
+  file.commit();
+}

@@ -1,0 +1,108 @@
+#include "picture/offscreen_frame.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Mesa's surfaceless platform draws without any window system. Through the
+// vendor-neutral GL library the drawing code's calls reach whichever
+// context is current, this one or a window's.
+class Offscreen_context {
+public:
+  Offscreen_context(int width, int height)
+  {
+    const auto platform_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (platform_display)
+      display = platform_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
+      fail("no offscreen OpenGL");
+    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+                             EGL_DEPTH_SIZE, 16, EGL_NONE};
+    EGLConfig config;
+    EGLint configs = 0;
+    if (!eglBindAPI(EGL_OPENGL_API) || !eglChooseConfig(display, wanted, &config, 1, &configs) ||
+        configs == 0)
+      fail("no offscreen OpenGL");
+    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    surface = eglCreatePbufferSurface(display, config, size);
+    if (surface == EGL_NO_SURFACE)
+      fail("no offscreen buffer of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    const EGLint compatibility[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                    EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    context = eglCreateContext(display, config, EGL_NO_CONTEXT, compatibility);
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, surface, surface, context))
+      fail("no offscreen OpenGL");
+  }
+
+  ~Offscreen_context() { release(); }
+
+private:
+  [[noreturn]] void fail(const std::string& why)
+  {
+    release();
+    throw std::runtime_error(why);
+  }
+
+  void release()
+  {
+    if (display == EGL_NO_DISPLAY)
+      return;
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context != EGL_NO_CONTEXT)
+      eglDestroyContext(display, context);
+    if (surface != EGL_NO_SURFACE)
+      eglDestroySurface(display, surface);
+    eglTerminate(display);
+    display = EGL_NO_DISPLAY;
+  }
+
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLSurface surface = EGL_NO_SURFACE;
+  EGLContext context = EGL_NO_CONTEXT;
+};
+
+// What the window sets when it is created and sized.
+void set_window_state(int width, int height)
+{
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glPolygonMode(GL_FRONT, GL_LINE);
+  glPolygonMode(GL_BACK, GL_LINE);
+  glShadeModel(GL_SMOOTH);
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, 1, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDrawBuffer(GL_BACK);
+}
+
+}  // namespace
+
+Rgb_image draw_offscreen(const Diagram& diagram, const Frame_layers& layers, int width, int height)
+{
+  Offscreen_context context(width, height);
+  set_window_state(width, height);
+  draw_frame(diagram, layers);
+  glFinish();
+
+  Rgb_image image{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+  // OpenGL's rows run upwards, a picture's downwards.
+  const std::size_t row = std::size_t(width) * 3;
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(image.rgb.begin() + top * row, image.rgb.begin() + (top + 1) * row,
+                     image.rgb.begin() + bottom * row);
+  return image;
+}

@@ -1,0 +1,21 @@
+#include "render/frame.h"
+
+#include <GL/gl.h>
+
+void draw_frame(const Diagram& diagram, const Frame_layers& layers, Diagram::Vertex_handle dragged)
+{
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (layers.delaunay_edges)
+    diagram.draw_delaunay_edges(1.0f, 0, 0, 1);
+  if (layers.voronoi_edges)
+    diagram.draw_voronoi_edges(1.0f, 0, 0, 0);
+  if (layers.generators)
+    diagram.draw_generators(3.0f, 0, 0, 0);
+  if (layers.centroids)
+    diagram.draw_centroids(1, 0, 0);
+  if (layers.trajectories)
+    diagram.draw_trajectories();
+  if (dragged != Diagram::Vertex_handle())
+    diagram.draw_circumcircles(dragged, 0, 1, 0, 2.0f);
+  glFlush();
+}

@@ -1,0 +1,22 @@
+#ifndef PLENKO_RENDER_FRAME_H
+#define PLENKO_RENDER_FRAME_H
+
+#include "diagram/diagram.h"
+
+// Which layers a frame shows. The window, its exported pictures and the
+// batch mode's pictures all draw from one of these.
+struct Frame_layers {
+  bool delaunay_edges = false;
+  bool voronoi_edges = true;
+  bool generators = true;
+  bool centroids = false;
+  bool trajectories = false;
+};
+
+// One frame into the current OpenGL context, set up as the window sets its
+// own: the layers in stacking order, each painting over the ones before it,
+// and the circumcircles around `dragged` on top when it is not null.
+void draw_frame(const Diagram& diagram, const Frame_layers& layers,
+                Diagram::Vertex_handle dragged = Diagram::Vertex_handle());
+
+#endif

@@ -1,0 +1,240 @@
+#include "files/point_file.h"
+#include "resources/resource.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/files/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+typedef Diagram::Point Point;
+
+std::set<Point> generators(const Diagram& d)
+{
+  std::set<Point> points;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    points.insert(v->point());
+  return points;
+}
+
+QString status_pane(QWidget& window, int pane)
+{
+  auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
+  return label ? label->text() : QString();
+}
+
+// Chooses `path` in the next file dialog; a message box that follows is
+// answered and its text kept in `message`.
+void choose_file(const std::string& path, QString* message = nullptr)
+{
+  if (message) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, message] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        *message = box->text();
+        poll->deleteLater();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll->start(20);
+  }
+  when_modal_opens([path](QWidget& window) {
+    auto* dialog = dynamic_cast<QFileDialog*>(&window);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(path));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+void choose(QWidget& window, const char* popup, const char* item)
+{
+  menu_item(window, QString::fromUtf8(popup), QString::fromUtf8(item))->trigger();
+}
+
+}  // namespace
+
+TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    dlg.generator_count = 20;
+    QTest::keyClick(&window, Qt::Key_G);
+    ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "16 generators (4 × 4 grid)"; }));
+    EXPECT_EQ(status_pane(window, 1), "iteration 0");
+    EXPECT_EQ(status_pane(window, 2), "n·E 0.1666667");
+    QTest::keyClick(&window, Qt::Key_L);
+    QTest::keyClick(&window, Qt::Key_L);
+    ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == "iteration 2"; }));
+    EXPECT_TRUE(status_pane(window, 3).startsWith("moved at most ")) << status_pane(window, 3).toStdString();
+    EXPECT_TRUE(status_pane(window, 4).startsWith("step ")) << status_pane(window, 4).toStdString();
+    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1").arg(random_source().last_seed()));
+
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "20 generators"; }));
+    EXPECT_EQ(status_pane(window, 1), "iteration 0");
+  });
+}
+
+// The drawing area is the client area above the status bar: the mouse
+// still maps onto the whole square.
+TEST_F(MainDialog, CursorPositionIsShownInDomainCoordinates)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    QWindow* surface = client_surface(window);
+    ASSERT_TRUE(wait_for([this] { return dlg.paints > 0; }));
+    QTest::mouseMove(surface, QPoint(surface->width() / 2, surface->height() / 4));
+    ASSERT_TRUE(wait_for([&] { return status_pane(window, 6).startsWith("x 0.5"); }))
+        << status_pane(window, 6).toStdString();
+    EXPECT_TRUE(status_pane(window, 6).contains(", y 0.75")) << status_pane(window, 6).toStdString();
+  });
+}
+
+TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
+{
+  Temporary_folder folder;
+  const std::string file = folder.file("points.csv");
+  const std::string bad = folder.write("bad.csv", "0.5 0.5\n0.5 zero\n");
+  run_modal(dlg, [&](QWidget& window) {
+    const std::set<Point> shown = generators(dlg.diagram);
+    choose_file(file);
+    choose(window, "File", "Save points…\tCtrl+S");
+    ASSERT_EQ(generators(dlg.diagram), shown);
+    EXPECT_EQ(read_points(file).size(), shown.size());
+
+    QTest::keyClick(&window, Qt::Key_R);
+    QTest::keyClick(&window, Qt::Key_L);
+    choose_file(file);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(generators(dlg.diagram), shown);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), 0u);
+
+    QString message;
+    choose_file(bad, &message);
+    choose(window, "File", "Open points…\tCtrl+O");
+    EXPECT_EQ(message.toStdString(), bad + ":2: \"zero\" is not a number");
+    EXPECT_EQ(generators(dlg.diagram), shown);
+  });
+}
+
+// The exported PNG is the frame on screen, at the client area's size.
+TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
+{
+  Temporary_folder folder;
+  run_modal(dlg, [&](QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_D);
+    QTest::keyClick(&window, Qt::Key_C);
+    const int paints = dlg.paints;
+    ASSERT_TRUE(wait_for([&] { return dlg.paints > paints; }));
+    QTest::qWait(50);
+    const QImage shown = grab(*client_surface(window)).convertToFormat(QImage::Format_RGB32);
+
+    choose_file(folder.file("frame.png"));
+    choose(window, "File", "Export picture…\tCtrl+E");
+    const QImage exported = QImage(QString::fromStdString(folder.file("frame.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(exported.size(), shown.size());
+    EXPECT_TRUE(exported == shown);
+
+    choose_file(folder.file("frame.svg"));
+    choose(window, "File", "Export picture…\tCtrl+E");
+    const std::string svg = Temporary_folder::contents(folder.file("frame.svg"));
+    EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);
+    EXPECT_NE(svg.find("<circle"), std::string::npos);
+
+    // The window draws on after the export.
+    const int before = dlg.paints;
+    QTest::keyClick(&window, Qt::Key_V);
+    ASSERT_TRUE(wait_for([&] { return dlg.paints > before; }));
+    EXPECT_NE(grab(*client_surface(window)).convertToFormat(QImage::Format_RGB32), shown);
+  });
+}
+
+TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    when_modal_opens([](QWidget& options) {
+      const auto edits = options.findChildren<QLineEdit*>();
+      ASSERT_EQ(edits.size(), 2);
+      EXPECT_EQ(edits[1]->text(), QStringLiteral("1e-04"));
+      edits[1]->setText(QStringLiteral("0.01"));
+      for (auto* button : options.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("OK"))
+          button->click();
+    });
+    QTest::keyClick(&window, Qt::Key_O);
+    EXPECT_EQ(dlg.convergence_tolerance, 0.01);
+    QMenu* algorithms = menu_popup(window, QStringLiteral("Algorithms"));
+    algorithms->popup(window.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(algorithms->actions().back()->text(), "Lloyd until converged (tolerance 0.01)\tU");
+    algorithms->hide();
+
+    const int paints = dlg.paints;
+    QTest::keyClick(&window, Qt::Key_U);
+    const std::size_t steps = dlg.diagram.lloyd_iterations();
+    EXPECT_GT(steps, 1u);
+    EXPECT_LT(steps, default_most_steps);
+    EXPECT_LT(dlg.diagram.largest_displacement(), 0.01);
+    EXPECT_GE(dlg.paints - paints, int(steps));  // each step painted
+  });
+}
+
+TEST_F(MainDialog, ConvergencePanelPlotsEachIterationSinceTheLastSeeding)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    EXPECT_EQ(dlg.check_mark(ID_VIEW_CONVERGENCE), 0);
+    choose(window, "View", "Convergence");
+    EXPECT_EQ(dlg.check_mark(ID_VIEW_CONVERGENCE), 1);
+    auto* view = qApp->findChild<QChartView*>();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (!view)
+        view = top->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    const auto energy = [view] { return static_cast<QLineSeries*>(view->chart()->series()[0]); };
+
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(&window, Qt::Key_L);
+    ASSERT_TRUE(wait_for([&] { return energy()->count() == 4; })) << energy()->count();
+    EXPECT_EQ(energy()->at(3).x(), 3);
+    EXPECT_DOUBLE_EQ(energy()->at(3).y(), dlg.diagram.energy());
+    EXPECT_LT(energy()->at(3).y(), energy()->at(0).y());
+
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([&] { return energy()->count() == 1; }));
+    choose(window, "View", "Convergence");
+    EXPECT_FALSE(view->isVisible());
+  });
+}
+
+// The window started with --seed shows what a batch run with that seed saves.
+TEST(SeededStart, BatchRunSavesTheWindowsGenerators)
+{
+  Temporary_folder folder;
+  const std::string file = folder.file("batch.csv");
+  QProcess batch;
+  batch.start(QStringLiteral(PLENKO_EXECUTABLE),
+              {"--batch", "--seed", "2718", "--save", QString::fromStdString(file)});
+  ASSERT_TRUE(batch.waitForFinished(60000));
+  ASSERT_EQ(batch.exitCode(), 0);
+
+  random_source().fix_start_seed(2718);
+  Recording_dlg dlg;
+  const std::vector<Point> saved = read_points(file);
+  EXPECT_EQ(generators(dlg.diagram), std::set<Point>(saved.begin(), saved.end()));
+  EXPECT_EQ(saved.size(), 20u);
+}

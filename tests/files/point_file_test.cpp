@@ -1,0 +1,211 @@
+#include "files/point_file.h"
+#include "tests/diagram/small_diagrams.h"
+#include "tests/files/temporary_folder.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace {
+
+std::vector<Point> generators_in_order(const Diagram& d)
+{
+  std::vector<Point> points;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    points.push_back(v->point());
+  return points;
+}
+
+std::set<Point> generators(const Diagram& d)
+{
+  const std::vector<Point> points = generators_in_order(d);
+  return std::set<Point>(points.begin(), points.end());
+}
+
+// The exception's message, or "" when there was none.
+template <class Work>
+std::string error_of(Work work)
+{
+  try {
+    work();
+  } catch (const File_error& error) {
+    return error.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
+{
+  Temporary_folder folder;
+  Diagram saved;
+  random_source().seed(11);
+  saved.generate_random(5000, false);
+  saved.lloyd();  // centroids use all of a float's digits
+  for (const Point& p : {Point(0, 1), Point(-0.25f, 3e7f), Point(1e-30f, 1.17549435e-38f),
+                         Point(std::numeric_limits<float>::denorm_min(), 0.1f),
+                         Point(-std::numeric_limits<float>::max(), 0.7f)})
+    saved.insert(p);
+  const std::string file = folder.file("points.csv");
+  save_points(saved, file);
+
+  EXPECT_EQ(read_points(file), generators_in_order(saved));
+  Diagram loaded;
+  load_points(file, loaded);
+  EXPECT_EQ(generators(loaded), generators(saved));
+  EXPECT_TRUE(loaded.is_valid());
+}
+
+TEST(PointFile, SavesOneCommaSeparatedLinePerGenerator)
+{
+  Temporary_folder folder;
+  Diagram d;
+  fill(d, {Point(0.5f, 0.25f)});
+  save_points(d, folder.file("one.csv"));
+  EXPECT_EQ(Temporary_folder::contents(folder.file("one.csv")), "0.5,0.25\n");
+  fill(d, {Point(0.1f, 1)});
+  save_points(d, folder.file("one.csv"));
+  EXPECT_EQ(Temporary_folder::contents(folder.file("one.csv")), "0.100000001,1\n");
+
+  d.clear();
+  save_points(d, folder.file("none.csv"));
+  EXPECT_EQ(Temporary_folder::contents(folder.file("none.csv")), "");
+  EXPECT_TRUE(read_points(folder.file("none.csv")).empty());
+}
+
+TEST(PointFile, ReadsWhatPeopleAndSpreadsheetsWrite)
+{
+  const struct {
+    const char* name;
+    const char* contents;
+  } cases[] = {
+      {"blanks", "0.5 0.25\n1 0\n"},
+      {"tabs and trailing blanks", "0.5\t0.25  \n\t1\t\t0\n"},
+      {"comma", "0.5,0.25\n1,0"},
+      {"comma among blanks", "0.5 , 0.25\n 1,  0\n"},
+      {"CSV header and CRLF", "x,y\r\n0.5,0.25\r\n1,0\r\n"},
+      {"byte order mark", "\xEF\xBB\xBFx,y\n0.5,0.25\n1,0\n"},
+      {"comments and blank lines", "# generators\n\n0.5 0.25\n   \n  # more\n1 0\n\n"},
+      {"other spellings", "+.5 2.5e-1\n1.000 -0\n"},
+  };
+  Temporary_folder folder;
+  for (const auto& c : cases) {
+    const std::vector<Point> points = read_points(folder.write("points.txt", c.contents));
+    EXPECT_EQ(points, (std::vector<Point>{Point(0.5f, 0.25f), Point(1, 0)})) << c.name;
+  }
+}
+
+// Bad input is reported by file and line, and the diagram stays as it was.
+TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
+{
+  const struct {
+    const char* name;
+    const char* contents;
+    const char* error;  // after "<file>:"
+  } cases[] = {
+      {"word", "0.5 0.5\n0.1 abc\n", "2: \"abc\" is not a number"},
+      {"number and letters", "0.5 0.5\n\n0.25x 0.1\n", "3: \"0.25x\" is not a number"},
+      {"one number", "0.5\n", "1: one number where two are needed"},
+      {"trailing comma", "0.5,\n", "1: one number where two are needed"},
+      {"three numbers", "0.5 0.5 0.5\n", "1: more than two numbers"},
+      {"two commas", "0.5,,0.5\n", "1: a number is missing"},
+      {"header past the first line", "0.5 0.5\nx,y\n", "2: \"x\" is not a number"},
+      {"not a number", "nan 0.5\n", "1: \"nan\" is not a finite number"},
+      {"infinity", "0.5 -inf\n", "1: \"-inf\" is not a finite number"},
+      {"beyond single precision", "0.5 1e39\n", "1: \"1e39\" is out of the range of single precision"},
+  };
+  Temporary_folder folder;
+  Diagram d;
+  random_source().seed(4);
+  d.generate_random(30, true);
+  d.lloyd();
+  const std::vector<Point> before = generators_in_order(d);
+  for (const auto& c : cases) {
+    const std::string file = folder.write("bad.txt", c.contents);
+    EXPECT_EQ(error_of([&] { load_points(file, d); }), file + ":" + c.error) << c.name;
+    EXPECT_EQ(generators_in_order(d), before) << c.name;
+    EXPECT_EQ(d.lloyd_iterations(), 1u) << c.name;
+  }
+
+  const std::string missing = folder.file("missing.txt");
+  EXPECT_EQ(error_of([&] { load_points(missing, d); }),
+            missing + ": cannot be read: No such file or directory");
+  EXPECT_EQ(error_of([&] { load_points(folder.path.string(), d); }),
+            folder.path.string() + ": cannot be read: Is a directory");
+  EXPECT_EQ(generators_in_order(d), before);
+}
+
+TEST(PointFile, HoldsAtMostTenMillionPoints)
+{
+  Temporary_folder folder;
+  const std::string file = folder.file("many.txt");
+  {
+    std::ofstream out(file);
+    const std::string line = "0 0\n";
+    for (std::size_t i = 0; i < most_points_in_a_file; ++i)
+      out << line;
+  }
+  EXPECT_EQ(read_points(file).size(), most_points_in_a_file);
+  std::ofstream(file, std::ios::app) << "# still ten million\n1 1\n";
+  EXPECT_EQ(error_of([&] { read_points(file); }), file + ":10000002: more than 10000000 points");
+}
+
+TEST(PointFile, LoadingReplacesTheGeneratorsAndStartsTheMeasuresAgain)
+{
+  Temporary_folder folder;
+  Diagram d;
+  random_source().seed(8);
+  d.generate_random(100, true);
+  d.lloyd();
+  d.record_trajectories = true;
+  d.lloyd();
+  load_points(folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n2 2\n"), d);
+  EXPECT_EQ(generators(d), (std::set<Point>{Point(0.2f, 0.2f), Point(0.8f, 0.2f),
+                                            Point(0.5f, 0.8f), Point(2, 2)}));
+  EXPECT_EQ(d.lloyd_iterations(), 0u);
+  EXPECT_EQ(d.trajectory.size(), 100u);  // as with a seeding, what was recorded stays
+}
+
+// A save that fails part way, as on a full disk, leaves the old file whole
+// and nothing beside it.
+TEST(PointFile, FailedSaveLeavesTheOldFile)
+{
+  Temporary_folder folder;
+  Diagram small, large;
+  fill(small, {Point(0.5f, 0.5f)});
+  random_source().seed(2);
+  large.generate_random(100000, true);
+  const std::string file = folder.file("points.csv");
+  save_points(small, file);
+  ::chmod(file.c_str(), 0640);
+
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{1 << 16, limit.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  const std::string error = error_of([&] { save_points(large, file); });
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(error, file + ": cannot be saved: File too large");
+  EXPECT_EQ(Temporary_folder::contents(file), "0.5,0.5\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  save_points(large, file);
+  EXPECT_EQ(read_points(file).size(), large.number_of_vertices());
+  struct stat status {};
+  ::stat(file.c_str(), &status);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);  // a replaced file keeps its permissions
+
+  const std::string nowhere = folder.file("no/such/folder.csv");
+  EXPECT_EQ(error_of([&] { save_points(small, nowhere); }),
+            nowhere + ": cannot be saved: No such file or directory");
+}
