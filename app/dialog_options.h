@@ -18,6 +18,7 @@ public:
   std::uint32_t generator_count = 0;
 
 protected:
+  bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
 };
 

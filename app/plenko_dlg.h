@@ -3,13 +3,16 @@
 
 #include "app/platform/dialog.h"
 #include "diagram/diagram.h"
+#include "render/frame_layers.h"
+#include "render/view.h"
 
 #include <cstdint>
 #include <list>
 
 // The main window. Its whole client area is one OpenGL surface showing the
-// unit square, stretched over it; the dialog owns the diagram it shows and
-// the state of the user's interaction with it.
+// unit square through `view`, which the drawing and the mouse share; the
+// dialog owns the diagram it shows and the state of the user's interaction
+// with it.
 class CPlenkoDlg : public CDialog {
 public:
   explicit CPlenkoDlg(CWnd* parent = nullptr);
@@ -34,13 +37,19 @@ public:
   std::uint32_t generator_count = 20;
   bool add_source_armed = false;
   bool show_trajectories = false;
-  std::list<CPoint> sources;  // oldest first
+  // Domain points, oldest first: a source stays where it was placed
+  // whatever the view does.
+  std::list<Diagram::Point> sources;
   HGLRC gl_context = nullptr;
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
   std::int32_t left_button_down = 0;
   HICON icon;
   bool full_trajectory_reported = false;
+  View view;
+  std::int32_t middle_button_down = 0;
+  CPoint pan_from;
+  bool show_cells_by_sides = false;
 
 protected:
   bool OnInitDialog() override;
@@ -58,10 +67,13 @@ protected:
   void OnRButtonDown(CPoint point) override;
   void OnRButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
+  void OnMButtonDown(CPoint point) override;
+  void OnMButtonUp(CPoint point) override;
+  void OnMouseWheel(int delta, CPoint point) override;
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[15];
+  static const Command_entry<CPlenkoDlg> commands[22];
 
   // COMMANDS
   void OnGeneratorsClear();
@@ -83,6 +95,17 @@ private:
   void OnUpdateViewVoronoiedges(CCmdUI* ui);
   void OnUpdateViewDelaunayedges(CCmdUI* ui);
   void OnUpdateViewGenerators(CCmdUI* ui);
+  void OnUpdateViewTrajectories(CCmdUI* ui);
+  void OnUpdateAlgorithmsLloydrepeat(CCmdUI* ui);
+  void OnViewFit();
+  void OnViewStretchtowindow();
+  void OnViewCellsbysides();
+  void OnViewPanleft();
+  void OnViewPanright();
+  void OnViewPanup();
+  void OnViewPandown();
+  void OnUpdateViewStretchtowindow(CCmdUI* ui);
+  void OnUpdateViewCellsbysides(CCmdUI* ui);
 
   // INTERACTION
   void relax();
@@ -90,10 +113,14 @@ private:
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
+  void pan_by_keys(int steps_x, int steps_y);
   void emit_from_sources();
 
   bool set_pixel_format(HDC dc);
   void DrawScene();
+  void draw_sources() const;
+
+  Frame_layers layers;
 };
 
 #endif

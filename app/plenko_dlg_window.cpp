@@ -62,16 +62,11 @@ bool CPlenkoDlg::set_pixel_format(HDC dc)
   return SetPixelFormat(dc, pixel_format, &pfd);
 }
 
-// The unit square fills the client area whatever its shape.
+// The view keeps its zoom and centre; the frame sets the projection.
 void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
-  glViewport(0, 0, cx, cy);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, 1, 0, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  view.resize(cx, cy);
   glDrawBuffer(GL_BACK);
   InvalidateRect(nullptr, false);
 }

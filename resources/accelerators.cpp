@@ -14,6 +14,11 @@ std::vector<Accelerator_table> accelerator_tables()
           {'D', 0, ID_VIEW_DELAUNAYEDGES},
           {'V', 0, ID_VIEW_VORONOIEDGES},
           {'O', 0, ID_EDIT_OPTIONS},
+          {VK_HOME, 0, ID_VIEW_FIT},
+          {VK_LEFT, 0, ID_VIEW_PANLEFT},
+          {VK_RIGHT, 0, ID_VIEW_PANRIGHT},
+          {VK_UP, 0, ID_VIEW_PANUP},
+          {VK_DOWN, 0, ID_VIEW_PANDOWN},
       }};
   return {main_keys};
 }

@@ -16,7 +16,7 @@ std::vector<Dialog_template> dialog_templates()
   const Dialog_template main_window{
       IDD_PLENKO_DIALOG, "CGAL - 2D Voronoi diagram", 423, 376, "MS Shell Dlg", 8,
       style::caption | style::system_menu | style::sizing_border | style::minimize_box |
-          style::maximize_box | style::client_edge | style::app_window,
+          style::maximize_box | style::client_edge | style::app_window | style::status_line,
       IDR_MENU, {}};
 
   const Dialog_template options{

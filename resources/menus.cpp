@@ -33,6 +33,10 @@ std::vector<Menu_template> menus()
                {"Delaunay edges\tD", ID_VIEW_DELAUNAYEDGES},
                {"", 0},
                {"Trajectories", ID_VIEW_TRAJECTORIES},
+               {"", 0},
+               {"Fit\tHome", ID_VIEW_FIT},
+               {"Stretch to window", ID_VIEW_STRETCHTOWINDOW},
+               {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
            }},
       }};
   return {main_menu};

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -71,6 +72,12 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
   }
   layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
                                               : build_control_panel(resource, client));
+  if (resource.style & style::status_line) {
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(status);
+  }
   if (!(resource.style & style::sizing_border))
     layout->setSizeConstraint(QLayout::SetFixedSize);
   resize(sizeHint());
@@ -210,6 +217,12 @@ void Dialog_window::select_control(int id)
   widget->setFocus();
   if (auto* edit = dynamic_cast<QLineEdit*>(widget))
     edit->selectAll();
+}
+
+void Dialog_window::set_status_text(const std::string& text)
+{
+  if (status)
+    status->setText(QString::fromStdString(text));
 }
 
 void Dialog_window::keyPressEvent(QKeyEvent* event)

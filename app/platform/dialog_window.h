@@ -7,8 +7,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class CCmdUI;
+class QLabel;
 class CDialog;
 class CWnd;
 class Client_surface;
@@ -42,6 +44,7 @@ public:
   bool kill_timer(unsigned int id);
   void default_system_command(unsigned int id);
   void select_control(int id);
+  void set_status_text(const std::string& text);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +58,7 @@ private:
   CDialog& dialog;
   Client_surface* surface = nullptr;
   QWidget* panel = nullptr;
+  QLabel* status = nullptr;
   std::unique_ptr<System_menu> sys_menu;
   std::map<int, QWidget*> controls;
   std::map<unsigned int, int> timers;  // our number to Qt's

@@ -17,6 +17,7 @@ constexpr unsigned int minimize_box = 1u << 3;
 constexpr unsigned int maximize_box = 1u << 4;
 constexpr unsigned int client_edge = 1u << 5;
 constexpr unsigned int app_window = 1u << 6;  // shown in the task bar
+constexpr unsigned int status_line = 1u << 7;  // a line of text below the client area
 }  // namespace style
 
 enum class Control_kind { push_button, default_push_button, static_text, edit_box, icon };
@@ -58,6 +59,13 @@ struct Menu_template {
   unsigned int id;
   std::vector<Popup_template> popups;
 };
+
+// Keys other than letters and digits, by their virtual-key numbers.
+constexpr unsigned int VK_HOME = 0x24;
+constexpr unsigned int VK_LEFT = 0x25;
+constexpr unsigned int VK_UP = 0x26;
+constexpr unsigned int VK_RIGHT = 0x27;
+constexpr unsigned int VK_DOWN = 0x28;
 
 namespace key_modifier {
 constexpr unsigned int shift = 1u << 0;

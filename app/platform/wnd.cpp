@@ -70,6 +70,18 @@ void CWnd::ReleaseCapture()
     client->setMouseGrabEnabled(false);
 }
 
+void CWnd::SetCrossCursor(bool cross)
+{
+  if (Client_surface* client = window ? window->client() : nullptr)
+    client->setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CWnd::SetMessageText(const std::string& text)
+{
+  if (window)
+    window->set_status_text(text);
+}
+
 void CWnd::DoWaitCursor(int code)
 {
   if (code > 0)
@@ -112,6 +124,9 @@ void CWnd::OnLButtonUp(CPoint) {}
 void CWnd::OnRButtonDown(CPoint) {}
 void CWnd::OnRButtonUp(CPoint) {}
 void CWnd::OnMouseMove(CPoint) {}
+void CWnd::OnMButtonDown(CPoint) {}
+void CWnd::OnMButtonUp(CPoint) {}
+void CWnd::OnMouseWheel(int, CPoint) {}
 
 void CWnd::OnSysCommand(unsigned int id)
 {

@@ -104,7 +104,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
       "Edit: Options...\tO",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories",
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | - | "
+      "Fit\tHome | Stretch to window | Cells by number of sides",
   };
   Recording_dlg dlg;
   run_modal(dlg, [&expected](QWidget& window) {

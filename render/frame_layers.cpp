@@ -1,0 +1,34 @@
+#include "render/frame_layers.h"
+
+#include "render/visible_layers.h"
+
+const std::vector<float>& Frame_layers::current(Layer& layer, const Diagram& d,
+                                                const View& view, Builder build)
+{
+  if (layer.revision != d.revision() || layer.view != view) {
+    layer.xy = build(d, view);
+    layer.revision = d.revision();
+    layer.view = view;
+  }
+  return layer.xy;
+}
+
+const std::vector<float>& Frame_layers::voronoi_edges(const Diagram& d, const View& view)
+{
+  return current(voronoi, d, view, visible_voronoi_edges);
+}
+
+const std::vector<float>& Frame_layers::delaunay_edges(const Diagram& d, const View& view)
+{
+  return current(delaunay, d, view, visible_delaunay_edges);
+}
+
+const std::vector<float>& Frame_layers::generators(const Diagram& d, const View& view)
+{
+  return current(points, d, view, visible_generators);
+}
+
+const std::vector<float>& Frame_layers::centroid_rings(const Diagram& d, const View& view)
+{
+  return current(rings, d, view, visible_centroid_rings);
+}

@@ -1,0 +1,34 @@
+#ifndef PLENKO_RENDER_FRAME_LAYERS_H
+#define PLENKO_RENDER_FRAME_LAYERS_H
+
+#include "diagram/diagram.h"
+#include "render/view.h"
+
+#include <cstddef>
+#include <vector>
+
+// The vertex arrays of the layers a frame shows, kept from frame to frame
+// and built again only when the generators or the view changed.
+class Frame_layers {
+public:
+  typedef std::vector<float> (*Builder)(const Diagram&, const View&);
+
+  const std::vector<float>& voronoi_edges(const Diagram& d, const View& view);
+  const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);
+  const std::vector<float>& generators(const Diagram& d, const View& view);
+  const std::vector<float>& centroid_rings(const Diagram& d, const View& view);
+
+private:
+  struct Layer {
+    std::vector<float> xy;
+    std::size_t revision = std::size_t(-1);
+    View view;
+  };
+
+  static const std::vector<float>& current(Layer& layer, const Diagram& d, const View& view,
+                                           Builder build);
+
+  Layer voronoi, delaunay, points, rings;
+};
+
+#endif
