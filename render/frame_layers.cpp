@@ -6,7 +6,7 @@ const std::vector<float>& Frame_layers::current(Layer& layer, const Diagram& d,
                                                 const View& view, Builder build)
 {
   if (layer.revision != d.revision() || layer.view != view) {
-    layer.xy = build(d, view);
+    layer.xy = build(d, view, view.visible());
     layer.revision = d.revision();
     layer.view = view;
   }

@@ -11,7 +11,7 @@
 // and built again only when the generators or the view changed.
 class Frame_layers {
 public:
-  typedef std::vector<float> (*Builder)(const Diagram&, const View&);
+  typedef std::vector<float> (*Builder)(const Diagram&, const View&, const View::Box&);
 
   const std::vector<float>& voronoi_edges(const Diagram& d, const View& view);
   const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);

@@ -74,9 +74,3 @@ View::Box View::visible() const
   const Xy top_left = to_domain(0, 0), bottom_right = to_domain(w, h);
   return {top_left.x, bottom_right.y, bottom_right.x, top_left.y};
 }
-
-View::Box View::visible_square() const
-{
-  const Box v = visible();
-  return {std::max(v.x0, 0.0), std::max(v.y0, 0.0), std::min(v.x1, 1.0), std::min(v.y1, 1.0)};
-}

@@ -50,9 +50,6 @@ public:
   Xy to_pixel(double x, double y) const;
   // The domain rectangle that the client area shows.
   Box visible() const;
-  // The part of the unit square that the client area shows; empty (x0 > x1
-  // or y0 > y1) when the square is out of sight.
-  Box visible_square() const;
 
 private:
   double fit_scale_x() const;

@@ -52,9 +52,11 @@ void add_circle(View_vertices& out, double cx, double cy, double radius, int n)
 
 }  // namespace
 
-std::vector<float> visible_voronoi_edges(const Diagram& d, const View& view)
+std::vector<float> visible_voronoi_edges(const Diagram& d, const View& view,
+                                         const View::Box& wanted)
 {
-  const View::Box box = view.visible_square();
+  const View::Box box = {std::fmax(wanted.x0, 0), std::fmax(wanted.y0, 0),
+                         std::fmin(wanted.x1, 1), std::fmin(wanted.y1, 1)};
   View_vertices out(view);
   if (empty(box))
     return out.take();
@@ -68,9 +70,10 @@ std::vector<float> visible_voronoi_edges(const Diagram& d, const View& view)
   return out.take();
 }
 
-std::vector<float> visible_delaunay_edges(const Diagram& d, const View& view)
+std::vector<float> visible_delaunay_edges(const Diagram& d, const View& view,
+                                          const View::Box& wanted)
 {
-  const View::Box box = view.visible();
+  const View::Box& box = wanted;
   View_vertices out(view);
   for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e) {
     const Diagram::Point& p = e->first->vertex(d.ccw(e->second))->point();
@@ -83,9 +86,10 @@ std::vector<float> visible_delaunay_edges(const Diagram& d, const View& view)
   return out.take();
 }
 
-std::vector<float> visible_generators(const Diagram& d, const View& view)
+std::vector<float> visible_generators(const Diagram& d, const View& view,
+                                      const View::Box& wanted)
 {
-  const View::Box box = grown(view.visible(), pixels_in_domain(view, 2));
+  const View::Box box = grown(wanted, pixels_in_domain(view, 2));
   View_vertices out(view);
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
     const Diagram::Point& p = v->point();
@@ -95,9 +99,10 @@ std::vector<float> visible_generators(const Diagram& d, const View& view)
   return out.take();
 }
 
-std::vector<float> visible_centroid_rings(const Diagram& d, const View& view)
+std::vector<float> visible_centroid_rings(const Diagram& d, const View& view,
+                                          const View::Box& wanted)
 {
-  const View::Box box = grown(view.visible(), ring_radius + pixels_in_domain(view, 2));
+  const View::Box box = grown(wanted, ring_radius + pixels_in_domain(view, 2));
   View_vertices out(view);
   for (const Diagram::Point& c : d.cell_centroids()) {
     if (contains(box, c.x(), c.y()))
