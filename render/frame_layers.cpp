@@ -6,11 +6,20 @@ const std::vector<float>& Frame_layers::current(Layer& layer, const Diagram& d,
                                                 const View& view, Builder build)
 {
   if (layer.revision != d.revision() || layer.view != view) {
-    layer.xy = build(d, view, view.visible());
+    layer.xy = build(d, grid_of(d), view, view.visible());
     layer.revision = d.revision();
     layer.view = view;
   }
   return layer.xy;
+}
+
+const Vertex_grid& Frame_layers::grid_of(const Diagram& d)
+{
+  if (!grid || grid_revision != d.revision()) {
+    grid = std::make_unique<Vertex_grid>(d);
+    grid_revision = d.revision();
+  }
+  return *grid;
 }
 
 const std::vector<float>& Frame_layers::voronoi_edges(const Diagram& d, const View& view)

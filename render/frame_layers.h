@@ -2,16 +2,19 @@
 #define PLENKO_RENDER_FRAME_LAYERS_H
 
 #include "diagram/diagram.h"
+#include "render/vertex_grid.h"
 #include "render/view.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // The vertex arrays of the layers a frame shows, kept from frame to frame
 // and built again only when the generators or the view changed.
 class Frame_layers {
 public:
-  typedef std::vector<float> (*Builder)(const Diagram&, const View&, const View::Box&);
+  typedef std::vector<float> (*Builder)(const Diagram&, const Vertex_grid&, const View&,
+                                        const View::Box&);
 
   const std::vector<float>& voronoi_edges(const Diagram& d, const View& view);
   const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);
@@ -25,10 +28,13 @@ private:
     View view;
   };
 
-  static const std::vector<float>& current(Layer& layer, const Diagram& d, const View& view,
-                                           Builder build);
+  const std::vector<float>& current(Layer& layer, const Diagram& d, const View& view,
+                                    Builder build);
+  const Vertex_grid& grid_of(const Diagram& d);
 
   Layer voronoi, delaunay, points, rings;
+  std::unique_ptr<Vertex_grid> grid;
+  std::size_t grid_revision = std::size_t(-1);
 };
 
 #endif

@@ -50,64 +50,98 @@ void add_circle(View_vertices& out, double cx, double cy, double radius, int n)
   }
 }
 
+// Every finite edge with an end among the generators near `box`, once: an
+// edge between two of them is taken from the end with the lower address.
+// Below dimension 2, and when the box takes in every generator, all finite
+// edges are simply walked.
+template <class Visit>
+void for_each_edge_reaching(const Diagram& d, const Vertex_grid& grid, const View::Box& box,
+                            Visit visit)
+{
+  const Vertex_grid::Cells cells = grid.reaching(box);
+  if (d.dimension() < 2 || grid.covers_all(cells)) {
+    for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e)
+      visit(*e);
+    return;
+  }
+  grid.for_each(cells, [&](const Vertex_grid::Entry& entry) {
+    const Diagram::Vertex_handle v = entry.vertex;
+    const Diagram::Edge_circulator first = d.incident_edges(v);
+    Diagram::Edge_circulator e = first;
+    do {
+      if (d.is_infinite(*e))
+        continue;
+      const Diagram::Vertex_handle a = e->first->vertex(d.ccw(e->second));
+      const Diagram::Vertex_handle w = a == v ? e->first->vertex(d.cw(e->second)) : a;
+      const bool w_near =
+          cells.contain(grid.cell_x(w->point().x()), grid.cell_y(w->point().y()));
+      if (!w_near || &*v < &*w)
+        visit(*e);
+    } while (++e != first);
+  });
+}
+
 }  // namespace
 
-std::vector<float> visible_voronoi_edges(const Diagram& d, const View& view,
-                                         const View::Box& wanted)
+std::vector<float> visible_voronoi_edges(const Diagram& d, const Vertex_grid& grid,
+                                         const View& view, const View::Box& wanted)
 {
   const View::Box box = {std::fmax(wanted.x0, 0), std::fmax(wanted.y0, 0),
                          std::fmin(wanted.x1, 1), std::fmin(wanted.y1, 1)};
   View_vertices out(view);
   if (empty(box))
     return out.take();
-  for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e) {
+  for_each_edge_reaching(d, grid, box, [&](const Diagram::Edge& e) {
     Voronoi_stretch s;
-    if (d.voronoi_edge_in_box(*e, box.x0, box.y0, box.x1, box.y1, s)) {
+    if (d.voronoi_edge_in_box(e, box.x0, box.y0, box.x1, box.y1, s)) {
       out.add(s.x0, s.y0);
       out.add(s.x1, s.y1);
     }
-  }
+  });
   return out.take();
 }
 
-std::vector<float> visible_delaunay_edges(const Diagram& d, const View& view,
-                                          const View::Box& wanted)
+std::vector<float> visible_delaunay_edges(const Diagram& d, const Vertex_grid& grid,
+                                          const View& view, const View::Box& wanted)
 {
-  const View::Box& box = wanted;
   View_vertices out(view);
-  for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e) {
-    const Diagram::Point& p = e->first->vertex(d.ccw(e->second))->point();
-    const Diagram::Point& q = e->first->vertex(d.cw(e->second))->point();
-    if (overlaps(box, p, q)) {
+  for_each_edge_reaching(d, grid, wanted, [&](const Diagram::Edge& e) {
+    const Diagram::Point& p = e.first->vertex(d.ccw(e.second))->point();
+    const Diagram::Point& q = e.first->vertex(d.cw(e.second))->point();
+    if (overlaps(wanted, p, q)) {
       out.add(p.x(), p.y());
       out.add(q.x(), q.y());
     }
-  }
+  });
   return out.take();
 }
 
-std::vector<float> visible_generators(const Diagram& d, const View& view,
-                                      const View::Box& wanted)
+std::vector<float> visible_generators(const Diagram&, const Vertex_grid& grid,
+                                      const View& view, const View::Box& wanted)
 {
   const View::Box box = grown(wanted, pixels_in_domain(view, 2));
   View_vertices out(view);
-  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
-    const Diagram::Point& p = v->point();
+  grid.for_each(grid.reaching(box), [&](const Vertex_grid::Entry& e) {
+    const Diagram::Point& p = e.vertex->point();
     if (contains(box, p.x(), p.y()))
       out.add(p.x(), p.y());
-  }
+  });
   return out.take();
 }
 
-std::vector<float> visible_centroid_rings(const Diagram& d, const View& view,
-                                          const View::Box& wanted)
+// A centroid lies in its generator's cell, so the generators near the box
+// bring every centroid in it.
+std::vector<float> visible_centroid_rings(const Diagram& d, const Vertex_grid& grid,
+                                          const View& view, const View::Box& wanted)
 {
   const View::Box box = grown(wanted, ring_radius + pixels_in_domain(view, 2));
+  const std::vector<Diagram::Point>& centroids = d.cell_centroids();
   View_vertices out(view);
-  for (const Diagram::Point& c : d.cell_centroids()) {
+  grid.for_each(grid.reaching(box), [&](const Vertex_grid::Entry& e) {
+    const Diagram::Point& c = centroids[e.index];
     if (contains(box, c.x(), c.y()))
       add_circle(out, c.x(), c.y(), ring_radius, ring_segments);
-  }
+  });
   return out.take();
 }
 

@@ -117,28 +117,33 @@ TEST(View, CullingDrawsTheSamePixelsAsDrawingEverything)
   Diagram d;
   random_source().seed(11);
   d.generate_random(3000, true);
-  View view;
-  view.resize(n, n);
-  view.zoom_about(0.3 * n, 0.4 * n, 3.7);
   const double inf = std::numeric_limits<double>::infinity();
   const View::Box everything{-inf, -inf, inf, inf};
-
-  auto draw = [&](const View::Box& wanted) {
-    load_view_projection(view);
-    clear_view(view);
-    draw_lines(visible_delaunay_edges(d, view, wanted), 1.0f, 0, 0, 1);
-    draw_lines(visible_voronoi_edges(d, view, wanted), 1.0f, 0, 0, 0);
-    draw_points(visible_generators(d, view, wanted), 3.0f, 0, 0, 0);
-    draw_lines(visible_centroid_rings(d, view, wanted), 1, 0, 0);
-    end_view_frame();
-    return canvas.read();
-  };
-  const Picture culled = draw(view.visible()), all = draw(everything);
-  int different = 0;
-  for (std::size_t i = 0; i < all.pixels.size(); ++i)
-    different += culled.pixels[i] != all.pixels[i];
-  EXPECT_LE(different, n / 4) << "pixels that differ";
-  EXPECT_GT(all.count(black), n * 10);
-  EXPECT_LT(visible_generators(d, view, view.visible()).size(),
-            visible_generators(d, view, everything).size() / 4);
+  const Vertex_grid grid(d);
+  const struct {
+    double x, y, factor;  // zoom about pixel (x, y)
+  } views[] = {{0.3 * n, 0.4 * n, 3.7}, {2, 3, 40}, {n - 1, 0.6 * n, 9}};
+  for (const auto& v : views) {
+    View view;
+    view.resize(n, n);
+    view.zoom_about(v.x, v.y, v.factor);
+    auto draw = [&](const View::Box& wanted) {
+      load_view_projection(view);
+      clear_view(view);
+      draw_lines(visible_delaunay_edges(d, grid, view, wanted), 1.0f, 0, 0, 1);
+      draw_lines(visible_voronoi_edges(d, grid, view, wanted), 1.0f, 0, 0, 0);
+      draw_points(visible_generators(d, grid, view, wanted), 3.0f, 0, 0, 0);
+      draw_lines(visible_centroid_rings(d, grid, view, wanted), 1, 0, 0);
+      end_view_frame();
+      return canvas.read();
+    };
+    const Picture culled = draw(view.visible()), all = draw(everything);
+    int different = 0;
+    for (std::size_t i = 0; i < all.pixels.size(); ++i)
+      different += culled.pixels[i] != all.pixels[i];
+    EXPECT_LE(different, n / 4) << "pixels that differ at zoom " << v.factor;
+    EXPECT_GT(all.count(black), n) << "zoom " << v.factor;
+    EXPECT_LT(visible_generators(d, grid, view, view.visible()).size(),
+              visible_generators(d, grid, view, everything).size() / 4);
+  }
 }
