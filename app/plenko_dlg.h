@@ -50,6 +50,8 @@ public:
   std::int32_t middle_button_down = 0;
   CPoint pan_from;
   bool show_cells_by_sides = false;
+  double six_sided = 0;  // share among the cells inside the square
+  std::size_t six_sided_revision = std::size_t(-1);
 
 protected:
   bool OnInitDialog() override;
@@ -119,6 +121,8 @@ private:
   bool set_pixel_format(HDC dc);
   void DrawScene();
   void draw_sources() const;
+  bool cells_too_small_for_edges() const;
+  void show_view_status(bool edges_hidden);
 
   Frame_layers layers;
 };

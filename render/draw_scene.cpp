@@ -5,18 +5,28 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 // Layers in stacking order: with no depth test, each one paints over the
 // ones before it. The rings set no width: they take the width in force.
+// Cells a few pixels wide show as their colours or their generators: their
+// edges would only paint the picture black.
 void CPlenkoDlg::DrawScene()
 {
   load_view_projection(view);
   clear_view(view);
-  if (show_delaunay_edges)
+  const bool edges_hidden = cells_too_small_for_edges();
+  if (show_cells_by_sides) {
+    const Sided_cells& cells = layers.cells_by_sides(diagram, view);
+    draw_filled_triangles(cells.xy, cells.rgb);
+  }
+  if (show_delaunay_edges && !edges_hidden)
     draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
-  if (show_voronoi_edges)
+  if (show_voronoi_edges && !edges_hidden)
     draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
-  if (show_generators)
-    draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
+  if (show_generators && !(edges_hidden && show_cells_by_sides))
+    draw_points(layers.generators(diagram, view), edges_hidden ? 1.0f : 3.0f, 0, 0, 0);
   if (show_centroids)
     draw_lines(layers.centroid_rings(diagram, view), 1, 0, 0);
   if (show_trajectories) {
@@ -32,6 +42,16 @@ void CPlenkoDlg::DrawScene()
   draw_sources();
   end_view_frame();
   glFlush();
+  show_view_status(edges_hidden);
+}
+
+// Generators spread over the square stand 1 / sqrt(n) apart.
+bool CPlenkoDlg::cells_too_small_for_edges() const
+{
+  const double smallest_cell_pixels = 3;
+  const std::size_t n = diagram.number_of_vertices();
+  const double scale = std::min(view.scale_x(), view.scale_y());
+  return n > 0 && scale / std::sqrt(double(n)) < smallest_cell_pixels;
 }
 
 // A small orange square around each source, the same size at every zoom.

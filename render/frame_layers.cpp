@@ -41,3 +41,13 @@ const std::vector<float>& Frame_layers::centroid_rings(const Diagram& d, const V
 {
   return current(rings, d, view, visible_centroid_rings);
 }
+
+const Sided_cells& Frame_layers::cells_by_sides(const Diagram& d, const View& view)
+{
+  if (cells_revision != d.revision() || cells_view != view) {
+    cells = visible_cells_by_sides(d, grid_of(d), view, view.visible());
+    cells_revision = d.revision();
+    cells_view = view;
+  }
+  return cells;
+}

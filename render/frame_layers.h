@@ -2,6 +2,7 @@
 #define PLENKO_RENDER_FRAME_LAYERS_H
 
 #include "diagram/diagram.h"
+#include "render/cells_by_sides.h"
 #include "render/vertex_grid.h"
 #include "render/view.h"
 
@@ -20,6 +21,7 @@ public:
   const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);
   const std::vector<float>& generators(const Diagram& d, const View& view);
   const std::vector<float>& centroid_rings(const Diagram& d, const View& view);
+  const Sided_cells& cells_by_sides(const Diagram& d, const View& view);
 
 private:
   struct Layer {
@@ -33,6 +35,9 @@ private:
   const Vertex_grid& grid_of(const Diagram& d);
 
   Layer voronoi, delaunay, points, rings;
+  Sided_cells cells;
+  std::size_t cells_revision = std::size_t(-1);
+  View cells_view;
   std::unique_ptr<Vertex_grid> grid;
   std::size_t grid_revision = std::size_t(-1);
 };

@@ -78,3 +78,15 @@ void draw_points(const std::vector<float>& xy, float size, float r, float g, flo
   glPointSize(size);
   draw_arrays(GL_POINTS, xy);
 }
+
+void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb)
+{
+  if (xy.empty())
+    return;
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(3, GL_FLOAT, 0, rgb.data());
+  draw_arrays(GL_TRIANGLES, xy);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+}

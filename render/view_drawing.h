@@ -21,5 +21,7 @@ void end_view_frame();
 void draw_lines(const std::vector<float>& xy, float r, float g, float b);
 void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b);
 void draw_points(const std::vector<float>& xy, float size, float r, float g, float b);
+// Filled triangles with a colour per vertex; polygons are outlines again after.
+void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb);
 
 #endif

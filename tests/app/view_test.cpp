@@ -189,3 +189,43 @@ TEST_F(ViewControls, TheWindowOpensWithinTheAvailableScreen)
         << window->frameGeometry().height() << " high on " << available.height();
   });
 }
+
+// A hundred thousand generators at full view: the edges give way to the
+// cells' colours, and the status line says why and how many have six sides.
+TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
+{
+  open([this] {
+    auto* status = window->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_NE(status, nullptr);
+    dlg.RedrawWindow();
+    EXPECT_EQ(status->text(), QString()) << "twenty cells show their edges";
+
+    dlg.generator_count = 100000;
+    QTest::keyClick(window, Qt::Key_R);
+    dlg.RedrawWindow();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Edges hidden at this zoom")));
+    const QImage plain = grab(*surface);
+    EXPECT_LT(count_pixels(plain, is_black), plain.width() * plain.height() / 2);
+
+    menu_item(*window, QStringLiteral("View"), QStringLiteral("Cells by number of sides"))
+        ->trigger();
+    EXPECT_EQ(dlg.check_mark(ID_VIEW_CELLSBYSIDES), 1);
+    dlg.RedrawWindow();
+    const QString text = status->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Six-sided cells: "))) << text.toStdString();
+    const double percent = text.mid(17, text.indexOf('%') - 17).toDouble();
+    EXPECT_GT(percent, 20);  // random points: about 29 %
+    EXPECT_LT(percent, 40);
+    EXPECT_TRUE(text.contains(QStringLiteral("Edges hidden")));
+    const QImage cells = grab(*surface);
+    const int five = count_pixels(cells, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 120; });
+    const int seven = count_pixels(cells, [](QRgb p) { return qRed(p) > 200 && qBlue(p) < 100; });
+    EXPECT_GT(five, cells.width() * cells.height() / 20);
+    EXPECT_GT(seven, cells.width() * cells.height() / 20);
+
+    for (int k = 0; k < 12; ++k)
+      wheel(QPoint(surface->width() / 2, surface->height() / 2), 1);
+    dlg.RedrawWindow();
+    EXPECT_FALSE(status->text().contains(QStringLiteral("Edges hidden")));
+  });
+}
