@@ -1,7 +1,6 @@
 #include "app/plenko_dlg.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 namespace {
 
@@ -44,7 +43,7 @@ int CPlenkoDlg::OnCreate()
     return 0;
 
   glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glPolygonMode(GL_FRONT, GL_LINE);  // centroid disks are drawn as rings
+  glPolygonMode(GL_FRONT, GL_LINE);  // polygons are outlines unless a layer fills them
   glPolygonMode(GL_BACK, GL_LINE);
   glShadeModel(GL_SMOOTH);
   return 0;

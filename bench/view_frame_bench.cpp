@@ -9,7 +9,7 @@
 
 // Frames of the window's view, drawn offscreen by Mesa into a window-sized
 // back buffer, against this machine's floor: the Voronoi edges and the
-// generators of the same diagram drawn from one prepared vertex array.
+// generators of the same diagram drawn from prepared vertex arrays.
 // Each figure is reported as "x_floor", its time over the floor's time at
 // the same count, measured in the same process.
 
@@ -91,6 +91,8 @@ double floor_of(std::size_t count)
     const auto edges = visible_voronoi_edges(s.d, grid, fitted, fitted.visible());
     const auto points = visible_generators(s.d, grid, fitted, fitted.visible());
     load_view_projection(fitted);
+    draw_lines(edges, 1.0f, 0, 0, 0);  // Mesa's first draw sets itself up
+    finish();
     const int rounds = 5;
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < rounds; ++k) {
@@ -179,6 +181,10 @@ BENCHMARK(full_view_every_layer)->Apply(at_frame_sizes);
 BENCHMARK(right_drag_move_in_view)->Apply(at_frame_sizes);
 BENCHMARK(panned_view_of_ten_thousand_cells)
     ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(panned_view_of_ten_thousand_cells)
+    ->Name("large/panned_view_of_ten_thousand_cells")
     ->Arg(10000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

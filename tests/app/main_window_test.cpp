@@ -142,7 +142,7 @@ TEST(MainWindow, SystemMenuOpensOnAltSpaceItsItemsArriveAsSystemCommandsAndClose
 
 class Resize : public testing::TestWithParam<QSize> {};
 
-TEST_P(Resize, StretchesTheSquareOverTheNewClientAreaAndRepaints)
+TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
 {
   Recording_dlg dlg;
   run_modal(dlg, [&dlg](QWidget& window) {

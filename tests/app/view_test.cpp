@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -169,8 +170,13 @@ TEST_F(ViewControls, OptionsOpensWithTheCountFocusedAndSelected)
 {
   open([this] {
     when_modal_opens([](QWidget& options) {
-      auto* edit = dynamic_cast<QLineEdit*>(QApplication::focusWidget());
-      ASSERT_NE(edit, nullptr);
+      // The window manager activates the dialog after it shows.
+      QLineEdit* edit = nullptr;
+      if (!wait_for([&] { return (edit = dynamic_cast<QLineEdit*>(QApplication::focusWidget())); })) {
+        ADD_FAILURE() << "the count field has no focus";
+        QTest::keyClick(&options, Qt::Key_Escape);
+        return;
+      }
       EXPECT_EQ(edit->window(), &options);
       EXPECT_EQ(edit->selectedText(), QStringLiteral("20"));
       QTest::keyClicks(edit, QStringLiteral("500"));
@@ -227,5 +233,27 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
       wheel(QPoint(surface->width() / 2, surface->height() / 2), 1);
     dlg.RedrawWindow();
     EXPECT_FALSE(status->text().contains(QStringLiteral("Edges hidden")));
+  });
+}
+
+// Qt reports device pixel p as p / ratio; on a screen scaled by 1.5 that
+// times 1.5 may fall a hair short of p, which must not make it the pixel
+// above or to the left.
+TEST_F(ViewControls, EveryDevicePixelArrivesAsItself)
+{
+  open([this] {
+    const qreal ratio = surface->devicePixelRatio();
+    for (int p = 0; p < 300; ++p) {
+      const QPointF at(p / ratio, (p + 7) / ratio);
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &event);
+      }
+      ASSERT_FALSE(dlg.left_presses.empty());
+      EXPECT_EQ(dlg.left_presses.back().x, p);
+      EXPECT_EQ(dlg.left_presses.back().y, p + 7);
+    }
   });
 }
