@@ -5,6 +5,15 @@
 
 CDialogOptions::CDialogOptions(CWnd* parent) : CDialog(IDD_DIALOG_OPTIONS, parent) {}
 
+// The user opens the dialog to type a count: the field has the focus and
+// its text is selected.
+bool CDialogOptions::OnInitDialog()
+{
+  CDialog::OnInitDialog();
+  GotoDlgCtrl(IDC_EDIT_GENERATORS);
+  return false;
+}
+
 void CDialogOptions::DoDataExchange(CDataExchange* dx)
 {
   CDialog::DoDataExchange(dx);

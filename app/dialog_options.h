@@ -22,6 +22,7 @@ public:
   static constexpr double largest_tolerance = 1;
 
 protected:
+  bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
 };
 

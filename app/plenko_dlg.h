@@ -7,14 +7,17 @@
 #include "diagram/convergence.h"
 #include "diagram/diagram.h"
 #include "render/frame.h"
+#include "render/layer_arrays.h"
+#include "render/view.h"
 
 #include <cstdint>
 #include <list>
 #include <vector>
 
 // The main window. Its whole client area is one OpenGL surface showing the
-// unit square, stretched over it; the dialog owns the diagram it shows and
-// the state of the user's interaction with it.
+// unit square through `view`, which the drawing and the mouse share; the
+// dialog owns the diagram it shows and the state of the user's interaction
+// with it.
 class CPlenkoDlg : public CDialog {
 public:
   explicit CPlenkoDlg(CWnd* parent = nullptr);
@@ -42,13 +45,24 @@ public:
   std::uint32_t generator_count = 20;
   bool add_source_armed = false;
   bool show_trajectories = false;
-  std::list<CPoint> sources;  // oldest first
+  // Domain points, oldest first: a source stays where it was placed
+  // whatever the view does.
+  std::list<Diagram::Point> sources;
   HGLRC gl_context = nullptr;
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
   std::int32_t left_button_down = 0;
   HICON icon;
   bool full_trajectory_reported = false;
+  View view;
+  std::int32_t middle_button_down = 0;
+  CPoint pan_from;
+  bool show_cells_by_sides = false;
+  double six_sided = 0;  // share among the cells inside the square
+  std::size_t six_sided_revision = std::size_t(-1);
+
+  // The status bar's pane after the readout's, for what the view has to say.
+  static constexpr unsigned int view_message_pane = 8;
 
   // What the status bar and the convergence chart show besides the diagram.
   double convergence_tolerance = default_tolerance;
@@ -73,10 +87,13 @@ protected:
   void OnRButtonDown(CPoint point) override;
   void OnRButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
+  void OnMButtonDown(CPoint point) override;
+  void OnMButtonUp(CPoint point) override;
+  void OnMouseWheel(int delta, CPoint point) override;
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[23];
+  static const Command_entry<CPlenkoDlg> commands[28];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -106,6 +123,17 @@ private:
   void OnUpdateViewVoronoiedges(CCmdUI* ui);
   void OnUpdateViewDelaunayedges(CCmdUI* ui);
   void OnUpdateViewGenerators(CCmdUI* ui);
+  void OnUpdateViewTrajectories(CCmdUI* ui);
+  void OnUpdateAlgorithmsLloydrepeat(CCmdUI* ui);
+  void OnViewFit();
+  void OnViewStretchtowindow();
+  void OnViewCellsbysides();
+  void OnViewPanleft();
+  void OnViewPanright();
+  void OnViewPanup();
+  void OnViewPandown();
+  void OnUpdateViewStretchtowindow(CCmdUI* ui);
+  void OnUpdateViewCellsbysides(CCmdUI* ui);
 
   // INTERACTION
   void relax();
@@ -117,12 +145,18 @@ private:
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
+  void pan_by_keys(int steps_x, int steps_y);
   void emit_from_sources();
   void export_picture(const std::string& path);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;
   void DrawScene();
+  void draw_sources() const;
+  bool cells_too_small_for_edges() const;
+  void show_view_status(bool edges_hidden);
+
+  Layer_arrays layers;
 };
 
 #endif

@@ -5,11 +5,12 @@
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[23] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
     {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
     {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
     {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
@@ -23,15 +24,24 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[23] = {
     {ID_EDIT_OPTIONS, &CPlenkoDlg::OnEditOptions, nullptr},
     {ID_ALGORITHMS_LLOYD, &CPlenkoDlg::OnAlgorithmsLloyd, nullptr},
     {ID_ALGORITHMS_LLOYD100, &CPlenkoDlg::OnAlgorithmsLloyd100, nullptr},
-    {ID_ALGORITHMS_LLOYDREPEAT, &CPlenkoDlg::OnAlgorithmsLloydrepeat, nullptr},
+    {ID_ALGORITHMS_LLOYDREPEAT, &CPlenkoDlg::OnAlgorithmsLloydrepeat,
+     &CPlenkoDlg::OnUpdateAlgorithmsLloydrepeat},
     {ID_ALGORITHMS_LLOYDUNTILCONVERGED, &CPlenkoDlg::OnAlgorithmsLloyduntilconverged,
      &CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged},
     {ID_VIEW_CENTROIDS, &CPlenkoDlg::OnViewCentroids, &CPlenkoDlg::OnUpdateViewCentroids},
     {ID_VIEW_VORONOIEDGES, &CPlenkoDlg::OnViewVoronoiedges, &CPlenkoDlg::OnUpdateViewVoronoiedges},
     {ID_VIEW_DELAUNAYEDGES, &CPlenkoDlg::OnViewDelaunayedges, &CPlenkoDlg::OnUpdateViewDelaunayedges},
-    {ID_VIEW_TRAJECTORIES, &CPlenkoDlg::OnViewTrajectories, nullptr},
+    {ID_VIEW_TRAJECTORIES, &CPlenkoDlg::OnViewTrajectories, &CPlenkoDlg::OnUpdateViewTrajectories},
     {ID_VIEW_GENERATORS, &CPlenkoDlg::OnViewGenerators, &CPlenkoDlg::OnUpdateViewGenerators},
     {ID_VIEW_CONVERGENCE, &CPlenkoDlg::OnViewConvergence, &CPlenkoDlg::OnUpdateViewConvergence},
+    {ID_VIEW_FIT, &CPlenkoDlg::OnViewFit, nullptr},
+    {ID_VIEW_STRETCHTOWINDOW, &CPlenkoDlg::OnViewStretchtowindow,
+     &CPlenkoDlg::OnUpdateViewStretchtowindow},
+    {ID_VIEW_CELLSBYSIDES, &CPlenkoDlg::OnViewCellsbysides, &CPlenkoDlg::OnUpdateViewCellsbysides},
+    {ID_VIEW_PANLEFT, &CPlenkoDlg::OnViewPanleft, nullptr},
+    {ID_VIEW_PANRIGHT, &CPlenkoDlg::OnViewPanright, nullptr},
+    {ID_VIEW_PANUP, &CPlenkoDlg::OnViewPanup, nullptr},
+    {ID_VIEW_PANDOWN, &CPlenkoDlg::OnViewPandown, nullptr},
 };
 
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
@@ -91,10 +101,13 @@ void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
   InvalidateRect(nullptr, false);
 }
 
-// The next left-button release places the source.
+// The next left-button release places the source; until then the cursor
+// and the status bar say so.
 void CPlenkoDlg::OnGeneratorsAddsource()
 {
   add_source_armed = true;
+  SetCrossCursor(true);
+  SetStatusText(view_message_pane, LoadString(IDS_ADD_SOURCE_WAITING));
 }
 
 void CPlenkoDlg::OnGeneratorsRemoveallsources()
@@ -272,4 +285,72 @@ void CPlenkoDlg::OnUpdateViewDelaunayedges(CCmdUI* ui)
 void CPlenkoDlg::OnUpdateViewGenerators(CCmdUI* ui)
 {
   ui->SetCheck(show_generators);
+}
+
+void CPlenkoDlg::OnUpdateViewTrajectories(CCmdUI* ui)
+{
+  ui->SetCheck(show_trajectories);
+}
+
+void CPlenkoDlg::OnUpdateAlgorithmsLloydrepeat(CCmdUI* ui)
+{
+  ui->SetCheck(lloyd_repeat);
+}
+
+void CPlenkoDlg::OnViewFit()
+{
+  view.fit();
+  InvalidateRect(nullptr, false);
+}
+
+// Stretched, the square fills the client area as it always used to.
+void CPlenkoDlg::OnViewStretchtowindow()
+{
+  view.set_stretched(!view.stretched());
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnUpdateViewStretchtowindow(CCmdUI* ui)
+{
+  ui->SetCheck(view.stretched());
+}
+
+void CPlenkoDlg::OnViewCellsbysides()
+{
+  show_cells_by_sides = !show_cells_by_sides;
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnUpdateViewCellsbysides(CCmdUI* ui)
+{
+  ui->SetCheck(show_cells_by_sides);
+}
+
+void CPlenkoDlg::OnViewPanleft()
+{
+  pan_by_keys(-1, 0);
+}
+
+void CPlenkoDlg::OnViewPanright()
+{
+  pan_by_keys(1, 0);
+}
+
+void CPlenkoDlg::OnViewPanup()
+{
+  pan_by_keys(0, -1);
+}
+
+void CPlenkoDlg::OnViewPandown()
+{
+  pan_by_keys(0, 1);
+}
+
+// An arrow moves the view a tenth of the client area's shorter side that
+// way, so the picture moves the other way.
+void CPlenkoDlg::pan_by_keys(int steps_x, int steps_y)
+{
+  const double step = std::min(view.width(), view.height()) / 10.0;
+  view.pan(-steps_x * step, -steps_y * step);
+  InvalidateRect(nullptr, false);
 }

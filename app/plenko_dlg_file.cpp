@@ -58,8 +58,9 @@ void CPlenkoDlg::OnFileExportpicture()
   }
 }
 
-// The PNG is drawn offscreen by the same frame code; the window's context
-// is let go for it and bound again after.
+// The PNG is the window's own frame, its view included, drawn offscreen by
+// the same DrawScene; the window's context is let go for it and bound again
+// after. The SVG shows the whole square.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
   CRect client;
@@ -71,7 +72,7 @@ void CPlenkoDlg::export_picture(const std::string& path)
   }
   wglMakeCurrent(nullptr, nullptr);
   try {
-    save_png(diagram, shown_layers(), client.Width(), client.Height(), path);
+    save_png(client.Width(), client.Height(), [this] { DrawScene(); }, path);
   } catch (...) {
     if (gl_context)
       wglMakeCurrent(GetDC(), gl_context);

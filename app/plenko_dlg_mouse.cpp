@@ -1,15 +1,13 @@
 #include "app/plenko_dlg.h"
 
-// Pixels are mapped in double precision, then rounded once to the diagram's
-// floats, so that the right and bottom edges of the client area land exactly
-// on x = 1 and y = 0.
+#include <cmath>
+
+// Pixels are mapped through the view in double precision, then rounded once
+// to the diagram's floats.
 Diagram::Point CPlenkoDlg::window_to_domain(CPoint position) const
 {
-  CRect client;
-  GetClientRect(&client);
-  const double x = double(position.x) / client.Width();
-  const double y = 1.0 - double(position.y) / client.Height();
-  return Diagram::Point(static_cast<float>(x), static_cast<float>(y));
+  const View::Xy p = view.to_domain(position.x, position.y);
+  return Diagram::Point(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
 // Strictly inside: the left pixel column and the top pixel row map onto the
@@ -76,7 +74,11 @@ void CPlenkoDlg::OnRButtonUp(CPoint point)
 void CPlenkoDlg::OnMouseMove(CPoint point)
 {
   show_cursor(point);
-  if (pixel_in_domain(point)) {
+  if (middle_button_down) {
+    view.pan(point.x - pan_from.x, point.y - pan_from.y);
+    pan_from = point;
+    InvalidateRect(nullptr, false);
+  } else if (pixel_in_domain(point)) {
     if (right_button_down && !lloyd_repeat) {
       move_selected_vertex(point);
     } else if (left_button_down) {
@@ -97,4 +99,31 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));
   InvalidateRect(nullptr, false);
+}
+
+// The middle button drags the picture along.
+void CPlenkoDlg::OnMButtonDown(CPoint point)
+{
+  middle_button_down = 1;
+  pan_from = point;
+  SetCapture();
+  CDialog::OnMButtonDown(point);
+}
+
+void CPlenkoDlg::OnMButtonUp(CPoint point)
+{
+  middle_button_down = 0;
+  ReleaseCapture();
+  CDialog::OnMButtonUp(point);
+}
+
+// A notch away from the user enlarges by a quarter, around the cursor.
+void CPlenkoDlg::OnMouseWheel(int delta, CPoint point)
+{
+  const double notch = 120, factor = 1.25;
+  if (has_client_area()) {
+    view.zoom_about(point.x, point.y, std::pow(factor, delta / notch));
+    InvalidateRect(nullptr, false);
+  }
+  CDialog::OnMouseWheel(delta, point);
 }

@@ -16,6 +16,7 @@ enum Pane { generators, iterations, energy, displacement, step_time, running, cu
 // takes its centroids from.
 void CPlenkoDlg::update_readout()
 {
+  static_assert(seed + 1 == view_message_pane);
   const std::size_t n = diagram.number_of_vertices();
   const bool grid = grid_side > 0 && n == std::size_t(grid_side) * grid_side;
   SetStatusText(generators, grid ? format_resource(IDS_STATUS_GRID, {std::to_string(n),

@@ -20,16 +20,16 @@ void CPlenkoDlg::OnTimer(unsigned int id)
 void CPlenkoDlg::place_source(CPoint position)
 {
   SetTimer(source_timer, source_period_ms);
-  sources.push_back(position);
+  if (has_client_area())
+    sources.push_back(window_to_domain(position));
   add_source_armed = false;
+  SetCrossCursor(false);
+  SetStatusText(view_message_pane, {});
+  InvalidateRect(nullptr, false);
 }
 
-// A source keeps the pixel it was placed on and is mapped with the client
-// size of each tick, so after a resize it emits where that pixel now lies.
 void CPlenkoDlg::emit_from_sources()
 {
-  if (!has_client_area())
-    return;
-  for (const CPoint& source : sources)
-    diagram.insert(window_to_domain(source));
+  for (const Diagram::Point& source : sources)
+    diagram.insert(source);
 }

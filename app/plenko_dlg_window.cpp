@@ -1,7 +1,6 @@
 #include "app/plenko_dlg.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 namespace {
 
@@ -44,7 +43,7 @@ int CPlenkoDlg::OnCreate()
     return 0;
 
   glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glPolygonMode(GL_FRONT, GL_LINE);  // centroid disks are drawn as rings
+  glPolygonMode(GL_FRONT, GL_LINE);  // polygons are outlines unless a layer fills them
   glPolygonMode(GL_BACK, GL_LINE);
   glShadeModel(GL_SMOOTH);
   return 0;
@@ -62,16 +61,11 @@ bool CPlenkoDlg::set_pixel_format(HDC dc)
   return SetPixelFormat(dc, pixel_format, &pfd);
 }
 
-// The unit square fills the client area whatever its shape.
+// The view keeps its zoom and centre; the frame sets the projection.
 void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
-  glViewport(0, 0, cx, cy);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, 1, 0, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  view.resize(cx, cy);
   glDrawBuffer(GL_BACK);
   InvalidateRect(nullptr, false);
 }

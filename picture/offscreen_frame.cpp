@@ -88,11 +88,11 @@ void set_window_state(int width, int height)
 
 }  // namespace
 
-Rgb_image draw_offscreen(const Diagram& diagram, const Frame_layers& layers, int width, int height)
+Rgb_image draw_offscreen(int width, int height, const std::function<void()>& draw)
 {
   Offscreen_context context(width, height);
   set_window_state(width, height);
-  draw_frame(diagram, layers);
+  draw();
   glFinish();
 
   Rgb_image image{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3)};
@@ -105,4 +105,9 @@ Rgb_image draw_offscreen(const Diagram& diagram, const Frame_layers& layers, int
     std::swap_ranges(image.rgb.begin() + top * row, image.rgb.begin() + (top + 1) * row,
                      image.rgb.begin() + bottom * row);
   return image;
+}
+
+Rgb_image draw_offscreen(const Diagram& diagram, const Frame_layers& layers, int width, int height)
+{
+  return draw_offscreen(width, height, [&] { draw_frame(diagram, layers); });
 }

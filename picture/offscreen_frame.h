@@ -3,6 +3,7 @@
 
 #include "render/frame.h"
 
+#include <functional>
 #include <vector>
 
 // Pixels of a picture, 8-bit red, green and blue, rows from the top.
@@ -18,5 +19,9 @@ struct Rgb_image {
 // Leaves no OpenGL context current.
 Rgb_image draw_offscreen(const Diagram& diagram, const Frame_layers& layers, int width,
                          int height);
+
+// Whatever `draw` draws into an offscreen buffer of width x height pixels,
+// set up as a window of that size sets itself up.
+Rgb_image draw_offscreen(int width, int height, const std::function<void()>& draw);
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "render/frame.h"
 
+#include <functional>
 #include <string>
 
 // Pictures of what a window of width x height pixels shows: the same layers
@@ -12,6 +13,10 @@
 // The frame as the window draws it, pixel for pixel.
 void save_png(const Diagram& diagram, const Frame_layers& layers, int width, int height,
               const std::string& path);
+
+// Whatever `draw` draws in a width x height window, drawn offscreen: the
+// window's own frame, pixel for pixel, when `draw` is its own drawing.
+void save_png(int width, int height, const std::function<void()>& draw, const std::string& path);
 
 // Lines, points and circles over a viewBox of the unit square, stretched
 // over width x height pixels as the window stretches it; lines and points

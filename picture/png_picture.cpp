@@ -45,16 +45,21 @@ std::vector<unsigned char> png_bytes(const Rgb_image& image)
 
 }  // namespace
 
-void save_png(const Diagram& diagram, const Frame_layers& layers, int width, int height,
-              const std::string& path)
+void save_png(int width, int height, const std::function<void()>& draw, const std::string& path)
 {
   std::vector<unsigned char> bytes;
   try {
-    bytes = png_bytes(draw_offscreen(diagram, layers, width, height));
+    bytes = png_bytes(draw_offscreen(width, height, draw));
   } catch (const std::runtime_error& error) {
     throw File_error(path + ": cannot be drawn: " + error.what());
   }
   Part_file file(path);
   file.write(bytes.data(), bytes.size());
   file.commit();
+}
+
+void save_png(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+              const std::string& path)
+{
+  save_png(width, height, [&] { draw_frame(diagram, layers); }, path);
 }

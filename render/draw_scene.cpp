@@ -1,17 +1,80 @@
 #include "app/plenko_dlg.h"
 #include "render/frame.h"
+#include "render/view_drawing.h"
+#include "render/view_vertices.h"
+#include "render/visible_layers.h"
 
-// The circumcircles show only while both buttons drag a generator that
-// Lloyd (repeat) is not moving.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+// Layers in stacking order: with no depth test, each one paints over the
+// ones before it. The rings set no width: they take the width in force.
+// Cells a few pixels wide show as their colours or their generators: their
+// edges would only paint the picture black.
 void CPlenkoDlg::DrawScene()
 {
-  const bool dragging = !lloyd_repeat && selected_vertex != Diagram::Vertex_handle() &&
-                        right_button_down && left_button_down;
-  draw_frame(diagram, shown_layers(), dragging ? selected_vertex : Diagram::Vertex_handle());
+  load_view_projection(view);
+  clear_view(view);
+  const bool edges_hidden = cells_too_small_for_edges();
+  if (show_cells_by_sides) {
+    const Sided_cells& cells = layers.cells_by_sides(diagram, view);
+    draw_filled_triangles(cells.xy, cells.rgb);
+  }
+  if (show_delaunay_edges && !edges_hidden)
+    draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
+  if (show_voronoi_edges && !edges_hidden)
+    draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
+  if (show_generators && !(edges_hidden && show_cells_by_sides))
+    draw_points(layers.generators(diagram, view), edges_hidden ? 1.0f : 3.0f, 0, 0, 0);
+  if (show_centroids)
+    draw_lines(layers.centroid_rings(diagram, view), 1, 0, 0);
+  if (show_trajectories) {
+    // Recorded points are plain floats; the translation is exact enough
+    // for one-pixel dots at every zoom short of the deepest.
+    glTranslated(-view.centre().x, -view.centre().y, 0);
+    diagram.draw_trajectories();
+    glLoadIdentity();
+  }
+  if (!lloyd_repeat && selected_vertex != Diagram::Vertex_handle() && right_button_down &&
+      left_button_down)
+    draw_lines(circumcircle_lines(diagram, selected_vertex, view), 2.0f, 0, 1, 0);
+  draw_sources();
+  end_view_frame();
+  glFlush();
+  show_view_status(edges_hidden);
 }
 
+// What pictures and batch mode draw of the whole square.
 Frame_layers CPlenkoDlg::shown_layers() const
 {
   return {show_delaunay_edges, show_voronoi_edges, show_generators, show_centroids,
           show_trajectories};
+}
+
+// Generators spread over the square stand 1 / sqrt(n) apart.
+bool CPlenkoDlg::cells_too_small_for_edges() const
+{
+  const double smallest_cell_pixels = 3;
+  const std::size_t n = diagram.number_of_vertices();
+  const double scale = std::min(view.scale_x(), view.scale_y());
+  return n > 0 && scale / std::sqrt(double(n)) < smallest_cell_pixels;
+}
+
+// A small orange square around each source, the same size at every zoom.
+void CPlenkoDlg::draw_sources() const
+{
+  const double half_x = 4 / view.scale_x(), half_y = 4 / view.scale_y();
+  View_vertices corners(view);
+  for (const Diagram::Point& s : sources) {
+    const double x0 = s.x() - half_x, x1 = s.x() + half_x;
+    const double y0 = s.y() - half_y, y1 = s.y() + half_y;
+    const double square[][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int k = 0; k < 4; ++k) {
+      corners.add(square[k][0], square[k][1]);
+      corners.add(square[(k + 1) % 4][0], square[(k + 1) % 4][1]);
+    }
+  }
+  draw_lines(corners.take(), 1.0f, 1, 0.5f, 0);
 }

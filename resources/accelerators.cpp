@@ -19,6 +19,11 @@ std::vector<Accelerator_table> accelerator_tables()
           {'S', key_modifier::control, ID_FILE_SAVEPOINTS},
           {'E', key_modifier::control, ID_FILE_EXPORTPICTURE},
           {'Q', key_modifier::control, ID_FILE_QUIT},
+          {VK_HOME, 0, ID_VIEW_FIT},
+          {VK_LEFT, 0, ID_VIEW_PANLEFT},
+          {VK_RIGHT, 0, ID_VIEW_PANRIGHT},
+          {VK_UP, 0, ID_VIEW_PANUP},
+          {VK_DOWN, 0, ID_VIEW_PANDOWN},
       }};
   return {main_keys};
 }

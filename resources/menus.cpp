@@ -43,6 +43,10 @@ std::vector<Menu_template> menus()
                {"", 0},
                {"Trajectories", ID_VIEW_TRAJECTORIES},
                {"Convergence", ID_VIEW_CONVERGENCE},
+               {"", 0},
+               {"Fit\tHome", ID_VIEW_FIT},
+               {"Stretch to window", ID_VIEW_STRETCHTOWINDOW},
+               {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
            }},
       }};
   return {main_menu};

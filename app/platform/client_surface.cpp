@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -25,12 +26,14 @@ QSize Client_surface::pixel_size() const
   return {int(std::lround(width() * ratio)), int(std::lround(height() * ratio))};
 }
 
-CPoint Client_surface::pixel_position(const QMouseEvent* event) const
+// Qt reports a device pixel p as p / ratio, which times the ratio may come
+// back a hair below p: floor alone would then take the pixel above.
+CPoint Client_surface::pixel_position(const QPointF& position) const
 {
   const qreal ratio = devicePixelRatio();
-  const QPointF position = event->position();
-  return {std::int32_t(std::floor(position.x() * ratio)),
-          std::int32_t(std::floor(position.y() * ratio))};
+  const double hair = 1e-6;
+  return {std::int32_t(std::floor(position.x() * ratio + hair)),
+          std::int32_t(std::floor(position.y() * ratio + hair))};
 }
 
 void Client_surface::send_size()
@@ -83,22 +86,33 @@ bool Client_surface::event(QEvent* event)
 void Client_surface::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() == Qt::LeftButton)
-    owner.OnLButtonDown(pixel_position(event));
+    owner.OnLButtonDown(pixel_position(event->position()));
   else if (event->button() == Qt::RightButton)
-    owner.OnRButtonDown(pixel_position(event));
+    owner.OnRButtonDown(pixel_position(event->position()));
+  else if (event->button() == Qt::MiddleButton)
+    owner.OnMButtonDown(pixel_position(event->position()));
 }
 
 void Client_surface::mouseReleaseEvent(QMouseEvent* event)
 {
   if (event->button() == Qt::LeftButton)
-    owner.OnLButtonUp(pixel_position(event));
+    owner.OnLButtonUp(pixel_position(event->position()));
   else if (event->button() == Qt::RightButton)
-    owner.OnRButtonUp(pixel_position(event));
+    owner.OnRButtonUp(pixel_position(event->position()));
+  else if (event->button() == Qt::MiddleButton)
+    owner.OnMButtonUp(pixel_position(event->position()));
 }
 
 void Client_surface::mouseMoveEvent(QMouseEvent* event)
 {
-  owner.OnMouseMove(pixel_position(event));
+  owner.OnMouseMove(pixel_position(event->position()));
+}
+
+void Client_surface::wheelEvent(QWheelEvent* event)
+{
+  const int delta = event->angleDelta().y();
+  if (delta != 0)
+    owner.OnMouseWheel(delta, pixel_position(event->position()));
 }
 
 // A native child window can hold the keyboard focus; its keys belong to

@@ -36,10 +36,11 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  CPoint pixel_position(const QMouseEvent* event) const;
+  CPoint pixel_position(const QPointF& position) const;
 
   CWnd& owner;
   Device_context dc{*this};

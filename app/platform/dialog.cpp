@@ -53,6 +53,12 @@ bool CDialog::UpdateData(bool save_and_validate)
   return !dx.failed();
 }
 
+void CDialog::GotoDlgCtrl(int id)
+{
+  if (Dialog_window* window = Dialog_window::of(this))
+    window->select_control(id);
+}
+
 std::string CDialog::GetDlgItemText(int id, int max_length) const
 {
   Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));

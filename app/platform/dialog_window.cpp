@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -82,6 +84,21 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
   if (!(resource.style & style::sizing_border))
     layout->setSizeConstraint(QLayout::SetFixedSize);
   resize(sizeHint());
+  if (resource.style & style::sizing_border)
+    fit_screen();
+}
+
+// Dialog units grow with the font, and the font with the screen's scale,
+// so a large template on a scaled screen can be taller than the screen;
+// a window that can be resized is made small enough to fit, title bar and all.
+void Dialog_window::fit_screen()
+{
+  const QScreen* display = screen();
+  if (!display)
+    return;
+  const QSize room = display->availableGeometry().size() -
+                     QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  resize(size().boundedTo(room));
 }
 
 Dialog_window::~Dialog_window()

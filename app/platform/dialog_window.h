@@ -56,6 +56,7 @@ protected:
 private:
   QWidget* build_drawn_client(const Dialog_template& resource, const QSize& size);
   QWidget* build_control_panel(const Dialog_template& resource, const QSize& size);
+  void fit_screen();
 
   CDialog& dialog;
   Client_surface* surface = nullptr;

@@ -23,7 +23,16 @@ unsigned int virtual_key(int key)
 {
   const bool letter = Qt::Key_A <= key && key <= Qt::Key_Z;
   const bool digit = Qt::Key_0 <= key && key <= Qt::Key_9;
-  return letter || digit ? static_cast<unsigned int>(key) : 0;
+  if (letter || digit)
+    return static_cast<unsigned int>(key);
+  switch (key) {
+  case Qt::Key_Home: return VK_HOME;
+  case Qt::Key_Left: return VK_LEFT;
+  case Qt::Key_Up: return VK_UP;
+  case Qt::Key_Right: return VK_RIGHT;
+  case Qt::Key_Down: return VK_DOWN;
+  default: return 0;
+  }
 }
 
 unsigned int key_modifiers(Qt::KeyboardModifiers modifiers)

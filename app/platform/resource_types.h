@@ -60,6 +60,13 @@ struct Menu_template {
   std::vector<Popup_template> popups;
 };
 
+// Keys other than letters and digits, by their virtual-key numbers.
+constexpr unsigned int VK_HOME = 0x24;
+constexpr unsigned int VK_LEFT = 0x25;
+constexpr unsigned int VK_UP = 0x26;
+constexpr unsigned int VK_RIGHT = 0x27;
+constexpr unsigned int VK_DOWN = 0x28;
+
 namespace key_modifier {
 constexpr unsigned int shift = 1u << 0;
 constexpr unsigned int control = 1u << 1;

@@ -70,6 +70,12 @@ void CWnd::ReleaseCapture()
     client->setMouseGrabEnabled(false);
 }
 
+void CWnd::SetCrossCursor(bool cross)
+{
+  if (Client_surface* client = window ? window->client() : nullptr)
+    client->setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
 void CWnd::DoWaitCursor(int code)
 {
   if (code > 0)
@@ -118,6 +124,9 @@ void CWnd::OnLButtonUp(CPoint) {}
 void CWnd::OnRButtonDown(CPoint) {}
 void CWnd::OnRButtonUp(CPoint) {}
 void CWnd::OnMouseMove(CPoint) {}
+void CWnd::OnMButtonDown(CPoint) {}
+void CWnd::OnMButtonUp(CPoint) {}
+void CWnd::OnMouseWheel(int, CPoint) {}
 
 void CWnd::OnSysCommand(unsigned int id)
 {

@@ -7,6 +7,8 @@
 #include "app/platform/menu.h"
 #include "app/platform/resources.h"
 
+#include <string>
+
 class Dialog_window;
 class Client_surface;
 
@@ -53,6 +55,8 @@ public:
   // MOUSE
   void SetCapture();
   void ReleaseCapture();
+  // The cursor over the client area while no wait cursor shows.
+  void SetCrossCursor(bool cross);
 
   // WAIT CURSOR
   void BeginWaitCursor() { DoWaitCursor(1); }
@@ -79,6 +83,10 @@ protected:
   virtual void OnRButtonDown(CPoint point);
   virtual void OnRButtonUp(CPoint point);
   virtual void OnMouseMove(CPoint point);
+  virtual void OnMButtonDown(CPoint point);
+  virtual void OnMButtonUp(CPoint point);
+  // `delta` in eighths of a degree, 120 to a notch; positive away from the user.
+  virtual void OnMouseWheel(int delta, CPoint point);
   virtual void OnSysCommand(unsigned int id);
   // Runs the command `id`, or with `ui` asks for its menu item's state.
   // False when the window has no handler for it.

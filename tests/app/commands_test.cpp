@@ -73,9 +73,9 @@ TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens
     menu_item(window, QStringLiteral("View"), QStringLiteral("Trajectories"))->trigger();
     EXPECT_FALSE(dlg.show_voronoi_edges);
     EXPECT_TRUE(dlg.show_centroids && dlg.show_delaunay_edges && dlg.show_trajectories);
-    // Trajectories shows no check mark even while they are recorded.
     EXPECT_EQ(view_check_marks(window),
-              (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD")}));
+              (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD"),
+                           QStringLiteral("Trajectories")}));
 
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       for (QAction* item : popup->menu()->actions())

@@ -105,7 +105,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
       "Edit: Options...\tO",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence",
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
+      "Fit\tHome | Stretch to window | Cells by number of sides",
   };
   Recording_dlg dlg;
   run_modal(dlg, [&expected](QWidget& window) {
@@ -142,7 +143,7 @@ TEST(MainWindow, SystemMenuOpensOnAltSpaceItsItemsArriveAsSystemCommandsAndClose
 
 class Resize : public testing::TestWithParam<QSize> {};
 
-TEST_P(Resize, StretchesTheSquareOverTheNewClientAreaAndRepaints)
+TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
 {
   Recording_dlg dlg;
   run_modal(dlg, [&dlg](QWidget& window) {

@@ -20,10 +20,12 @@ void fill_four(Diagram& d)
     d.insert(p);
 }
 
-// Where on the surface (in Qt's units) a domain point lies.
+// Where on the surface (in Qt's units) a domain point lies in the fitted view.
 QPoint surface_position(QWindow& surface, const Point& p)
 {
-  return QPoint(int(p.x() * surface.width()), int((1 - p.y()) * surface.height()));
+  const int side = std::min(surface.width(), surface.height());
+  return QPoint(int((surface.width() - side) / 2.0 + p.x() * side),
+                int((surface.height() - side) / 2.0 + (1 - p.y()) * side));
 }
 
 class Mouse : public MainDialog {
@@ -42,15 +44,58 @@ protected:
     });
   }
 
+  // The old view, the square over the whole client area: its left column
+  // and top row lie on the square's sides.
+  void stretch()
+  {
+    menu_item(*window, QStringLiteral("View"), QStringLiteral("Stretch to window"))->trigger();
+  }
+
   QWidget* window = nullptr;
   QWindow* surface = nullptr;
 };
 
 }  // namespace
 
-TEST_F(MainDialog, PixelsMapOntoTheSquareWithTheRightAndBottomEdgesOnItsSides)
+// The square fits the shorter side, centred; clicks in the margin map to
+// points outside it.
+TEST_F(MainDialog, PixelsMapOntoTheCentredSquare)
 {
   run_modal(dlg, [this](QWidget&) {
+    CRect client;
+    dlg.GetClientRect(&client);
+    const int w = client.Width(), h = client.Height();
+    const int side = std::min(w, h);
+    const double left = (w - side) / 2.0, bottom = (h + side) / 2.0;
+    const int l = int(std::ceil(left)), t = int(std::ceil(bottom - side));
+    const struct {
+      const char* name;
+      CPoint position;
+      bool inside;
+    } cases[] = {
+        {"top left of the square", {l, t}, false},
+        {"one in from it", {l + 1, t + 1}, true},
+        {"centre", {w / 2, h / 2}, true},
+        {"top left of the client area", {0, 0}, w == h},
+        {"bottom right of the client area", {w - 1, h - 1}, w == h},
+        {"far outside", {-w, 2 * h}, false},
+    };
+    for (const auto& c : cases) {
+      const Point p = dlg.window_to_domain(c.position);
+      EXPECT_EQ(p.x(), static_cast<float>((c.position.x - left) / side)) << c.name;
+      EXPECT_EQ(p.y(), static_cast<float>((bottom - c.position.y) / side)) << c.name;
+      EXPECT_EQ(dlg.pixel_in_domain(c.position), c.inside) << c.name;
+    }
+    EXPECT_NE(w, h) << "the window should not be square";
+  });
+}
+
+// View > Stretch to window gives the old view back: the square covers the
+// client area, its right and bottom edges on the square's sides.
+TEST_F(MainDialog, StretchedPixelsMapOntoTheSquareWithTheRightAndBottomEdgesOnItsSides)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    menu_item(window, QStringLiteral("View"), QStringLiteral("Stretch to window"))->trigger();
     CRect client;
     dlg.GetClientRect(&client);
     const int w = client.Width();
@@ -102,6 +147,7 @@ TEST_F(Mouse, ClickInsertsOneGeneratorAtTheReleasePositionAndNoneWhereOneIsAlrea
 TEST_F(Mouse, LeftDragInsertsAtEveryMoveInsideTheOpenSquareAndOnceMoreAtTheRelease)
 {
   open([this] {
+    stretch();
     const QPoint start(40, 40), inside[] = {{60, 50}, {80, 60}, {100, 70}};
     const QPoint left_column(0, 60), top_row(90, 0);
     const QPoint outside(surface->width() + 20, 70);  // the mouse is captured
@@ -126,6 +172,7 @@ TEST_F(Mouse, LeftDragInsertsAtEveryMoveInsideTheOpenSquareAndOnceMoreAtTheRelea
 TEST_F(Mouse, ReleasesOnTheLeftColumnAndTopRowInsertOnTheSidesOfTheSquare)
 {
   open([this] {
+    stretch();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(0, 60));
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(90, 0));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 22u);
@@ -164,7 +211,7 @@ TEST_F(Mouse, DraggingAGeneratorOntoAnotherMergesThemAndTheDragGoesOnWithIt)
 {
   open([this] {
     fill_four(dlg.diagram);
-    const QPoint other(60, 50);
+    const QPoint other = surface_position(*surface, Point(0.25f, 0.75f));
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, other);
     ASSERT_EQ(dlg.diagram.number_of_vertices(), 5u);
 
@@ -293,8 +340,7 @@ TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
     EXPECT_FALSE(dlg.add_source_armed);
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     ASSERT_EQ(dlg.sources.size(), 1u);
-    EXPECT_EQ(dlg.sources.front().x, device_pixel(*surface, place).x);
-    EXPECT_EQ(dlg.sources.front().y, device_pixel(*surface, place).y);
+    EXPECT_EQ(dlg.sources.front(), domain(place));
 
     auto& ticks = dlg.ticks[CPlenkoDlg::source_timer];
     ASSERT_TRUE(wait_for([&] { return ticks >= 1; }));
@@ -345,21 +391,24 @@ TEST_F(Mouse, PlacingASourceRestartsThePeriod)
   });
 }
 
-TEST_F(Mouse, AfterAResizeASourceEmitsWhereItsPixelNowLies)
+// A source belongs to the diagram, not to the window: resizing, zooming or
+// panning leaves it on its domain point.
+TEST_F(Mouse, AfterAResizeOrZoomASourceEmitsWhereItWasPlaced)
 {
   open([this] {
-    const QPoint place(120, 100);
+    const QPoint place(320, 200);
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Add source"))->trigger();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, place);
-    const Point before = domain(place);
+    const Point placed = domain(place);
 
     window->resize(window->width() / 2, window->height() / 2);
-    ASSERT_TRUE(wait_for([&] { return domain(place) != before; }));
+    ASSERT_TRUE(wait_for([&] { return domain(place) != placed; }));
+    QTest::keyClick(window, Qt::Key_Left);
     auto& ticks = dlg.ticks[CPlenkoDlg::source_timer];
     const int resized = ticks;
     ASSERT_TRUE(wait_for([&] { return ticks > resized; }));
-    EXPECT_TRUE(generator_at(place));
-    EXPECT_FALSE(has_generator_at(dlg.diagram, before));
+    EXPECT_TRUE(has_generator_at(dlg.diagram, placed));
+    EXPECT_FALSE(generator_at(place));
   });
 }
 
@@ -383,10 +432,8 @@ TEST(NoClientArea, NoPixelMapsIntoTheDiagram)
   CRect client;
   dlg.GetClientRect(&client);
   ASSERT_EQ(client.Width(), 0);
-  dlg.sources = {{0, 0}, {10, 20}};
   const std::size_t revision = dlg.diagram.revision();
 
-  dlg.OnTimer(CPlenkoDlg::source_timer);
   dlg.OnLButtonDown({5, 5});
   dlg.OnMouseMove({6, 6});
   dlg.OnLButtonUp({7, 7});

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <cmath>
@@ -59,8 +60,10 @@ public:
       return move();
     if (roll < 780)
       return release_button();
-    if (roll < 960)
+    if (roll < 940)
       return wait();
+    if (roll < 960)
+      return turn_wheel();
     if (roll < 985)
       return resize();
     return set_count();
@@ -89,6 +92,8 @@ public:
       QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     if (right_held)
       QTest::mouseRelease(&surface, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    if (middle_held)
+      QTest::mouseRelease(&surface, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
   }
 
 private:
@@ -115,7 +120,8 @@ private:
   {
     const Qt::Key keys[] = {Qt::Key_G, Qt::Key_R, Qt::Key_L,      Qt::Key_C,     Qt::Key_D,
                             Qt::Key_V, Qt::Key_O, Qt::Key_X,      Qt::Key_1,     Qt::Key_Return,
-                            Qt::Key_Enter, Qt::Key_Escape};
+                            Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Home,  Qt::Key_Left,
+                            Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down};
     const Qt::KeyboardModifiers modifiers[] = {
         Qt::NoModifier,      Qt::NoModifier,   Qt::NoModifier, Qt::ControlModifier,
         Qt::ShiftModifier,   Qt::AltModifier,  Qt::ControlModifier | Qt::ShiftModifier};
@@ -137,8 +143,9 @@ private:
         ID_GENERATORS_REMOVEALLSOURCES, ID_EDIT_OPTIONS,    ID_ALGORITHMS_LLOYD,
         ID_ALGORITHMS_LLOYD100,  ID_ALGORITHMS_LLOYDREPEAT, ID_VIEW_CENTROIDS,
         ID_VIEW_VORONOIEDGES,    ID_VIEW_DELAUNAYEDGES,     ID_VIEW_TRAJECTORIES,
-        ID_VIEW_GENERATORS};
-    unsigned int id = commands[uniform(0, 15)];
+        ID_VIEW_GENERATORS,      ID_VIEW_FIT,               ID_VIEW_STRETCHTOWINDOW,
+        ID_VIEW_CELLSBYSIDES};
+    unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // A hundred steps of thousands of generators take a while: rarely.
     if (id == ID_ALGORITHMS_LLOYD100 && (uniform(0, 9) > 0 || dlg.diagram.number_of_vertices() > 2000))
       id = ID_ALGORITHMS_LLOYD;
@@ -168,15 +175,36 @@ private:
   std::string press_button()
   {
     const QPoint p = position();
+    if (uniform(0, 5) == 0) {
+      QTest::mousePress(&surface, Qt::MiddleButton, Qt::NoModifier, p);
+      middle_held = true;
+      return "middle press" + where(p);
+    }
     const bool left = uniform(0, 1) == 0;
     QTest::mousePress(&surface, left ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, p);
     (left ? left_held : right_held) = true;
     return std::string(left ? "left" : "right") + " press" + where(p);
   }
 
+  // In or out by up to five notches, deep zooms included.
+  std::string turn_wheel()
+  {
+    const QPoint p = position();
+    const int notches = uniform(-5, 5) * (uniform(0, 9) == 0 ? 10 : 1);
+    QWheelEvent event(p, surface.mapToGlobal(p), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&surface, &event);
+    return "wheel " + std::to_string(notches) + where(p);
+  }
+
   std::string release_button()
   {
     const QPoint p = position();
+    if (middle_held && uniform(0, 1) == 0) {
+      QTest::mouseRelease(&surface, Qt::MiddleButton, Qt::NoModifier, p);
+      middle_held = false;
+      return "middle release" + where(p);
+    }
     bool left = uniform(0, 1) == 0;
     if (left_held != right_held)
       left = left_held;
@@ -269,6 +297,7 @@ private:
   QWindow& surface;
   std::mt19937& random;
   bool left_held = false;
+  bool middle_held = false;
   bool right_held = false;
 };
 

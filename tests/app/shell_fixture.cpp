@@ -103,9 +103,11 @@ int count_pixels(const QImage& image, const std::function<bool(QRgb)>& kind)
 
 QPoint pixel_of(double x, double y, const QSize& size)
 {
-  const int column = std::clamp(int(std::floor(x * size.width())), 0, size.width() - 1);
-  const int row_from_bottom = std::clamp(int(std::floor(y * size.height())), 0, size.height() - 1);
-  return {column, size.height() - 1 - row_from_bottom};
+  const int side = std::min(size.width(), size.height());
+  const double left = (size.width() - side) / 2.0, top = (size.height() - side) / 2.0;
+  const int column = std::clamp(int(std::floor(left + x * side)), 0, size.width() - 1);
+  const int row = std::clamp(int(std::floor(top + (1 - y) * side)), 0, size.height() - 1);
+  return {column, row};
 }
 
 CPoint device_pixel(const QWindow& surface, QPoint p)
@@ -116,12 +118,13 @@ CPoint device_pixel(const QWindow& surface, QPoint p)
 
 namespace {
 
-// GL drops a point whose centre lies on the edge of the view, so generators
-// within a pixel of the border need not show.
+// Nothing is drawn outside the square, so generators within a pixel of
+// its sides need not show.
 bool well_inside(const Diagram::Point& p, const QSize& size)
 {
-  return p.x() * size.width() >= 1 && p.x() * size.width() <= size.width() - 1 &&
-         p.y() * size.height() >= 1 && p.y() * size.height() <= size.height() - 1;
+  const int side = std::min(size.width(), size.height());
+  return p.x() * side >= 1 && p.x() * side <= side - 1 && p.y() * side >= 1 &&
+         p.y() * side <= side - 1;
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ bool black_near(const QImage& image, QPoint pixel);
 int count_pixels(const QImage& image, const std::function<bool(QRgb)>& kind);
 
 // The pixel of the client area that shows the domain point (x, y), for a
-// client area of `size` pixels: the unit square fills it, y upwards.
+// client area of `size` pixels in the fitted view: the unit square as large
+// as the shorter side allows and centred, y upwards.
 QPoint pixel_of(double x, double y, const QSize& size);
 // The device pixel that a mouse event at the surface's position `p` reports.
 CPoint device_pixel(const QWindow& surface, QPoint p);

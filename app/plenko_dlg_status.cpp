@@ -1,0 +1,41 @@
+#include "app/plenko_dlg.h"
+
+#include "render/cells_by_sides.h"
+#include "resources/resource.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string with_value(std::string text, const std::string& value)
+{
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos)
+    text.replace(at, 2, value);
+  return text;
+}
+
+}  // namespace
+
+// While "Add source" waits for its click, the view's pane of the status bar
+// says so; then it tells what the view leaves out and, for cells by sides,
+// their share of six-sided ones, counted once per change of the generators.
+void CPlenkoDlg::show_view_status(bool edges_hidden)
+{
+  if (add_source_armed)
+    return;
+  std::string text;
+  if (show_cells_by_sides) {
+    if (six_sided_revision != diagram.revision()) {
+      six_sided = six_sided_share(diagram);
+      six_sided_revision = diagram.revision();
+    }
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%.1f", 100 * six_sided);
+    text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
+  }
+  if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
+    text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);
+  SetStatusText(view_message_pane, text);
+}

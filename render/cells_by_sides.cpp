@@ -1,0 +1,85 @@
+#include "render/cells_by_sides.h"
+
+#include "diagram/circumcentre.h"
+#include "render/view_vertices.h"
+
+#include <boost/container/small_vector.hpp>
+
+namespace {
+
+typedef boost::container::small_vector<Circumcentre, 12> Corners;
+
+// The Voronoi vertices of v's cell, counter-clockwise, when the whole cell
+// lies inside the square.
+bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
+{
+  const Diagram::Face_circulator first = d.incident_faces(v);
+  Diagram::Face_circulator f = first;
+  do {
+    if (d.is_infinite(f))
+      return false;
+    const Circumcentre c =
+        circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
+    if (!(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
+      return false;
+    corners.push_back(c);
+  } while (++f != first);
+  return true;
+}
+
+}  // namespace
+
+void side_colour(int sides, float rgb[3])
+{
+  static const float six[3] = {0.93f, 0.93f, 0.9f}, five[3] = {0.35f, 0.6f, 1.0f},
+                     seven[3] = {1.0f, 0.55f, 0.2f}, fewer[3] = {0.1f, 0.2f, 0.55f},
+                     more[3] = {0.6f, 0.15f, 0.05f};
+  const float* c = sides == 6 ? six : sides == 5 ? five : sides == 7 ? seven
+                 : sides < 5  ? fewer
+                              : more;
+  for (int k = 0; k < 3; ++k)
+    rgb[k] = c[k];
+}
+
+// Each cell a fan of triangles from its generator, which lies inside it.
+Sided_cells visible_cells_by_sides(const Diagram& d, const Vertex_grid& grid, const View& view,
+                                   const View::Box& wanted)
+{
+  View_vertices out(view);
+  std::vector<float> rgb;
+  if (d.dimension() < 2)
+    return {};
+  grid.for_each(grid.reaching(wanted), [&](const Vertex_grid::Entry& e) {
+    Corners corners;
+    if (!inner_cell(d, e.vertex, corners))
+      return;
+    float colour[3];
+    side_colour(int(corners.size()), colour);
+    const Diagram::Point& g = e.vertex->point();
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      const Circumcentre& a = corners[k];
+      const Circumcentre& b = corners[(k + 1) % corners.size()];
+      out.add(g.x(), g.y());
+      out.add(a.x, a.y);
+      out.add(b.x, b.y);
+      for (int n = 0; n < 3; ++n)
+        rgb.insert(rgb.end(), colour, colour + 3);
+    }
+  });
+  return {out.take(), std::move(rgb)};
+}
+
+double six_sided_share(const Diagram& d)
+{
+  if (d.dimension() < 2)
+    return 0;
+  std::size_t inside = 0, six = 0;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
+    Corners corners;
+    if (inner_cell(d, v, corners)) {
+      ++inside;
+      six += corners.size() == 6;
+    }
+  }
+  return inside == 0 ? 0 : double(six) / double(inside);
+}

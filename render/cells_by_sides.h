@@ -1,0 +1,27 @@
+#ifndef PLENKO_RENDER_CELLS_BY_SIDES_H
+#define PLENKO_RENDER_CELLS_BY_SIDES_H
+
+#include "diagram/diagram.h"
+#include "render/vertex_grid.h"
+#include "render/view.h"
+
+#include <cstddef>
+#include <vector>
+
+// The cells that lie wholly inside the unit square, filled by their number
+// of sides: the defects of a centroidal tessellation at a glance.
+struct Sided_cells {
+  std::vector<float> xy;   // triangles, in the view's coordinates
+  std::vector<float> rgb;  // a colour per vertex
+};
+
+// Six sides neutral, five and seven in two clear colours, others darker.
+void side_colour(int sides, float rgb[3]);
+
+Sided_cells visible_cells_by_sides(const Diagram& d, const Vertex_grid& grid, const View& view,
+                                   const View::Box& wanted);
+
+// The share of six-sided cells among the cells inside the square; 0 for none.
+double six_sided_share(const Diagram& d);
+
+#endif

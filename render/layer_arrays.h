@@ -1,0 +1,45 @@
+#ifndef PLENKO_RENDER_LAYER_ARRAYS_H
+#define PLENKO_RENDER_LAYER_ARRAYS_H
+
+#include "diagram/diagram.h"
+#include "render/cells_by_sides.h"
+#include "render/vertex_grid.h"
+#include "render/view.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// The vertex arrays of the layers a frame shows, kept from frame to frame
+// and built again only when the generators or the view changed.
+class Layer_arrays {
+public:
+  typedef std::vector<float> (*Builder)(const Diagram&, const Vertex_grid&, const View&,
+                                        const View::Box&);
+
+  const std::vector<float>& voronoi_edges(const Diagram& d, const View& view);
+  const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);
+  const std::vector<float>& generators(const Diagram& d, const View& view);
+  const std::vector<float>& centroid_rings(const Diagram& d, const View& view);
+  const Sided_cells& cells_by_sides(const Diagram& d, const View& view);
+
+private:
+  struct Layer {
+    std::vector<float> xy;
+    std::size_t revision = std::size_t(-1);
+    View view;
+  };
+
+  const std::vector<float>& current(Layer& layer, const Diagram& d, const View& view,
+                                    Builder build);
+  const Vertex_grid& grid_of(const Diagram& d);
+
+  Layer voronoi, delaunay, points, rings;
+  Sided_cells cells;
+  std::size_t cells_revision = std::size_t(-1);
+  View cells_view;
+  std::unique_ptr<Vertex_grid> grid;
+  std::size_t grid_revision = std::size_t(-1);
+};
+
+#endif

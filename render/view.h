@@ -1,0 +1,65 @@
+#ifndef PLENKO_RENDER_VIEW_H
+#define PLENKO_RENDER_VIEW_H
+
+// How the client area shows the domain: the one map between pixels and
+// domain points that the drawing and the mouse both use. Pixels count from
+// the top left, y downwards, pixel (i, j) covering [i, i+1) x [j, j+1);
+// the domain has y upwards. At zoom 1 the unit square is centred and as
+// large as the shorter side allows, or, stretched, covers the whole area.
+// Everything is in double precision: deep in a zoom a float cannot tell
+// neighbouring pixels apart.
+class View {
+public:
+  struct Xy {
+    double x, y;
+  };
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+
+  static constexpr double min_zoom = 0.25;
+  // Deep enough for one cell of ten million generators to fill the view,
+  // not so deep that float generators stand more than a pixel apart.
+  static constexpr double max_zoom = 16384;
+
+  void resize(int width, int height);
+  void set_stretched(bool on) { stretch = on; }
+  void fit();
+  // Keeps the domain point under the pixel (px, py) where it is.
+  void zoom_about(double px, double py, double factor);
+  // Moves the picture by (dx, dy) pixels.
+  void pan(double dx, double dy);
+
+  int width() const { return w; }
+  int height() const { return h; }
+  bool stretched() const { return stretch; }
+  double zoom() const { return magnification; }
+  Xy centre() const { return mid; }
+  // Pixels per domain unit along each axis.
+  double scale_x() const;
+  double scale_y() const;
+
+  bool operator==(const View& o) const
+  {
+    return w == o.w && h == o.h && stretch == o.stretch && magnification == o.magnification &&
+           mid.x == o.mid.x && mid.y == o.mid.y;
+  }
+  bool operator!=(const View& o) const { return !(*this == o); }
+
+  Xy to_domain(double px, double py) const;
+  Xy to_pixel(double x, double y) const;
+  // The domain rectangle that the client area shows.
+  Box visible() const;
+
+private:
+  double fit_scale_x() const;
+  double fit_scale_y() const;
+  void keep_square_in_sight();
+
+  int w = 0, h = 0;
+  bool stretch = false;
+  double magnification = 1;
+  Xy mid{0.5, 0.5};
+};
+
+#endif

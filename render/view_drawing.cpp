@@ -1,0 +1,92 @@
+#include "render/view_drawing.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const float margin_grey = 0.82f;
+
+// Whole pixels that the square touches, in GL's rows from the bottom.
+void scissor_to_square(const View& view)
+{
+  const View::Xy top_left = view.to_pixel(0, 1), bottom_right = view.to_pixel(1, 0);
+  auto column = [&](double x) { return int(std::clamp(x, 0.0, double(view.width()))); };
+  auto row = [&](double y) { return int(std::clamp(y, 0.0, double(view.height()))); };
+  const int left = column(std::floor(top_left.x)), right = column(std::ceil(bottom_right.x));
+  const int top = row(std::floor(top_left.y)), bottom = row(std::ceil(bottom_right.y));
+  glScissor(left, view.height() - bottom, right - left, bottom - top);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void draw_arrays(GLenum mode, const std::vector<float>& xy)
+{
+  if (xy.empty())
+    return;
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, xy.data());
+  glDrawArrays(mode, 0, GLsizei(xy.size() / 2));
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+}  // namespace
+
+void load_view_projection(const View& view)
+{
+  glViewport(0, 0, view.width(), view.height());
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const double half_width = view.width() / 2.0 / view.scale_x();
+  const double half_height = view.height() / 2.0 / view.scale_y();
+  glOrtho(-half_width, half_width, -half_height, half_height, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void clear_view(const View& view)
+{
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(margin_grey, margin_grey, margin_grey, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearColor(1, 1, 1, 1);
+  scissor_to_square(view);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void end_view_frame()
+{
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void draw_lines(const std::vector<float>& xy, float r, float g, float b)
+{
+  glColor3f(r, g, b);
+  draw_arrays(GL_LINES, xy);
+}
+
+void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b)
+{
+  glLineWidth(width);
+  draw_lines(xy, r, g, b);
+}
+
+void draw_points(const std::vector<float>& xy, float size, float r, float g, float b)
+{
+  glColor3f(r, g, b);
+  glPointSize(size);
+  draw_arrays(GL_POINTS, xy);
+}
+
+void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb)
+{
+  if (xy.empty())
+    return;
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(3, GL_FLOAT, 0, rgb.data());
+  draw_arrays(GL_TRIANGLES, xy);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+}

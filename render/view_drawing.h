@@ -1,0 +1,27 @@
+#ifndef PLENKO_RENDER_VIEW_DRAWING_H
+#define PLENKO_RENDER_VIEW_DRAWING_H
+
+#include "render/view.h"
+
+#include <vector>
+
+// OpenGL for a View: the projection of its coordinates (View_vertices)
+// and the arrays drawn in them. Each call sets the colour, and the point
+// size or line width it is given, and leaves them set.
+
+// Viewport over the client area; the projection maps the view's
+// coordinates to its pixels; the model-view matrix is the identity.
+void load_view_projection(const View& view);
+// Clears the client area: the unit square white, the margin around it
+// neutral grey. The scissor test stays on, cut to the square's pixels,
+// so nothing drawn afterwards reaches the margin; end_view_frame ends it.
+void clear_view(const View& view);
+void end_view_frame();
+
+void draw_lines(const std::vector<float>& xy, float r, float g, float b);
+void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b);
+void draw_points(const std::vector<float>& xy, float size, float r, float g, float b);
+// Filled triangles with a colour per vertex; polygons are outlines again after.
+void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb);
+
+#endif
