@@ -131,13 +131,16 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
   });
 }
 
-// The exported PNG is the frame on screen, at the client area's size.
+// The exported PNG is the frame on screen, at the client area's size and
+// through the same view, panned here.
 TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
 {
   Temporary_folder folder;
   run_modal(dlg, [&](QWidget& window) {
     QTest::keyClick(&window, Qt::Key_D);
     QTest::keyClick(&window, Qt::Key_C);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Up);
     const int paints = dlg.paints;
     ASSERT_TRUE(wait_for([&] { return dlg.paints > paints; }));
     QTest::qWait(50);
