@@ -2,14 +2,6 @@
 
 namespace {
 
-std::vector<Point> generators_in_order(const Diagram& d)
-{
-  std::vector<Point> points;
-  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
-    points.push_back(v->point());
-  return points;
-}
-
 float largest_move_to_centroid(const Diagram& d)
 {
   float largest = 0;

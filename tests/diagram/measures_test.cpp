@@ -6,14 +6,6 @@ namespace {
 
 const double sixth = 1.0 / 6;
 
-std::vector<Point> generators_in_order(const Diagram& d)
-{
-  std::vector<Point> points;
-  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
-    points.push_back(v->point());
-  return points;
-}
-
 }  // namespace
 
 // A w x h rectangle about its centre has second moment w h (w^2 + h^2) / 12,

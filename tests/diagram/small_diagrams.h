@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 typedef Diagram::Point Point;
 
@@ -15,6 +16,15 @@ inline void fill(Diagram& d, std::initializer_list<Point> points)
   d.clear();
   for (const Point& p : points)
     d.insert(p);
+}
+
+// The generators in the library's vertex order.
+inline std::vector<Point> generators_in_order(const Diagram& d)
+{
+  std::vector<Point> points;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    points.push_back(v->point());
+  return points;
 }
 
 // The generator at exactly p, which the test put there.

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<Point> generators_in_order(const Diagram& d)
-{
-  std::vector<Point> points;
-  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
-    points.push_back(v->point());
-  return points;
-}
-
 std::set<Point> generators(const Diagram& d)
 {
   const std::vector<Point> points = generators_in_order(d);
