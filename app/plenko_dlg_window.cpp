@@ -1,7 +1,6 @@
 #include "app/plenko_dlg.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "render/frame.h"
 
 namespace {
 
@@ -43,10 +42,7 @@ int CPlenkoDlg::OnCreate()
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
     return 0;
 
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glPolygonMode(GL_FRONT, GL_LINE);  // centroid disks are drawn as rings
-  glPolygonMode(GL_BACK, GL_LINE);
-  glShadeModel(GL_SMOOTH);
+  set_fixed_frame_state();
   return 0;
 }
 
@@ -66,13 +62,7 @@ bool CPlenkoDlg::set_pixel_format(HDC dc)
 void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
-  glViewport(0, 0, cx, cy);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, 1, 0, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDrawBuffer(GL_BACK);
+  set_frame_viewport(cx, cy);
   InvalidateRect(nullptr, false);
 }
 
