@@ -201,12 +201,8 @@ void CPlenkoDlg::report_full_trajectory()
   if (full_trajectory_reported)
     return;
   full_trajectory_reported = true;
-  std::string text = LoadString(IDS_TRAJECTORY_FULL);
   const std::string mib = std::to_string(diagram.trajectory.budget_bytes() >> 20);
-  const std::size_t at = text.find("%1");
-  if (at != std::string::npos)
-    text.replace(at, 2, mib);
-  AfxMessageBox(text, MB_ICONEXCLAMATION);
+  AfxMessageBox(format_resource(IDS_TRAJECTORY_FULL, {mib}), MB_ICONEXCLAMATION);
 }
 
 void CPlenkoDlg::painted_each_step()

@@ -6,56 +6,54 @@
 #include "picture/picture.h"
 #include "resources/resource.h"
 
+#include <functional>
+#include <string>
+
 // FILE
 // A file that cannot be read or written is reported, and nothing changes:
 // the diagram is replaced only by a file read whole, and a picture or point
 // file appears only when complete.
 
-void CPlenkoDlg::OnFileOpenpoints()
+namespace {
+
+// Asks for a file, then runs `work` on its path under the wait cursor.
+void on_chosen_file(CWnd& window, bool open, const char* extension, unsigned int filter,
+                    const std::function<void(const std::string&)>& work)
 {
-  CFileDialog dialog(true, "csv", LoadString(IDS_POINT_FILTER));
+  CFileDialog dialog(open, extension, LoadString(filter));
   if (dialog.DoModal() != IDOK)
     return;
-  BeginWaitCursor();
+  window.BeginWaitCursor();
   try {
-    std::vector<Diagram::Point> points = read_points(dialog.GetPathName());
-    replace_generators(points);
-    EndWaitCursor();
+    work(dialog.GetPathName());
+    window.EndWaitCursor();
   } catch (const File_error& error) {
-    EndWaitCursor();
+    window.EndWaitCursor();
     AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
   }
 }
 
+}  // namespace
+
+void CPlenkoDlg::OnFileOpenpoints()
+{
+  on_chosen_file(*this, true, "csv", IDS_POINT_FILTER, [this](const std::string& path) {
+    std::vector<Diagram::Point> points = read_points(path);
+    replace_generators(points);
+  });
+}
+
 void CPlenkoDlg::OnFileSavepoints()
 {
-  CFileDialog dialog(false, "csv", LoadString(IDS_POINT_FILTER));
-  if (dialog.DoModal() != IDOK)
-    return;
-  BeginWaitCursor();
-  try {
-    save_points(diagram, dialog.GetPathName());
-    EndWaitCursor();
-  } catch (const File_error& error) {
-    EndWaitCursor();
-    AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
-  }
+  on_chosen_file(*this, false, "csv", IDS_POINT_FILTER,
+                 [this](const std::string& path) { save_points(diagram, path); });
 }
 
 // The picture is of the view as it is: its layers, at the client area's size.
 void CPlenkoDlg::OnFileExportpicture()
 {
-  CFileDialog dialog(false, "png", LoadString(IDS_PICTURE_FILTER));
-  if (dialog.DoModal() != IDOK)
-    return;
-  BeginWaitCursor();
-  try {
-    export_picture(dialog.GetPathName());
-    EndWaitCursor();
-  } catch (const File_error& error) {
-    EndWaitCursor();
-    AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
-  }
+  on_chosen_file(*this, false, "png", IDS_PICTURE_FILTER,
+                 [this](const std::string& path) { export_picture(path); });
 }
 
 // The PNG is the window's own frame, its view included, drawn offscreen by

@@ -1,6 +1,6 @@
 #include "app/plenko_dlg.h"
 
-#include <GL/gl.h>
+#include "render/frame.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ int CPlenkoDlg::OnCreate()
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
     return 0;
 
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glPolygonMode(GL_FRONT, GL_LINE);  // polygons are outlines unless a layer fills them
-  glPolygonMode(GL_BACK, GL_LINE);
-  glShadeModel(GL_SMOOTH);
+  set_fixed_frame_state();
   return 0;
 }
 
@@ -66,7 +63,7 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
   view.resize(cx, cy);
-  glDrawBuffer(GL_BACK);
+  set_frame_viewport(cx, cy);
   InvalidateRect(nullptr, false);
 }
 

@@ -44,14 +44,23 @@ void grid_seeding(benchmark::State& state)
   report(state, count, seconds, peak);
 }
 
-// Each iteration relaxes the diagram of the one before.
-void lloyd_step(benchmark::State& state)
+// The reference's random points after `steps` Lloyd steps.
+void seed_and_relax(Diagram& d, std::size_t count, int steps)
+{
+  seed_like_the_reference(d, count);
+  for (int step = 0; step < steps; ++step)
+    d.lloyd();
+}
+
+// Each iteration relaxes the diagram of the one before, the first after
+// `warm_up` steps from a random seeding.
+void steps_after(benchmark::State& state, int warm_up)
 {
   const std::size_t count = state.range(0);
   reference_seconds(count);
   Memory_probe probe;
   Diagram d;
-  seed_like_the_reference(d, count);
+  seed_and_relax(d, count, warm_up);
   double seconds = 0;
   std::size_t peak = 0;
   for (auto _ : state) {
@@ -60,6 +69,11 @@ void lloyd_step(benchmark::State& state)
     peak = std::max(peak, probe.peak_rise());
   }
   report(state, d.number_of_vertices(), seconds, peak);
+}
+
+void lloyd_step(benchmark::State& state)
+{
+  steps_after(state, 0);
 }
 
 // One step from a fresh random seeding, where generators move furthest.
@@ -85,21 +99,7 @@ void lloyd_first_step(benchmark::State& state)
 // watches, with generators moving a small part of their cells.
 void lloyd_after_ten_steps(benchmark::State& state)
 {
-  const std::size_t count = state.range(0);
-  reference_seconds(count);
-  Memory_probe probe;
-  Diagram d;
-  seed_like_the_reference(d, count);
-  for (int step = 0; step < 10; ++step)
-    d.lloyd();
-  double seconds = 0;
-  std::size_t peak = 0;
-  for (auto _ : state) {
-    probe.restart_peak();
-    time_iteration(state, seconds, [&] { d.lloyd(); });
-    peak = std::max(peak, probe.peak_rise());
-  }
-  report(state, d.number_of_vertices(), seconds, peak);
+  steps_after(state, 10);
 }
 
 // The first three steps from a grid, where every cell is co-circular.
@@ -150,9 +150,7 @@ void centroid_pass(benchmark::State& state)
   reference_seconds(count);
   Memory_probe probe;
   Diagram d;
-  seed_like_the_reference(d, count);
-  for (int step = 0; step < 10; ++step)
-    d.lloyd();
+  seed_and_relax(d, count, 10);
   const Diagram::Point some_generator = d.finite_vertices_begin()->point();
   double seconds = 0;
   for (auto _ : state) {

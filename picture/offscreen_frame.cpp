@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,28 +69,13 @@ private:
   EGLContext context = EGL_NO_CONTEXT;
 };
 
-// What the window sets when it is created and sized.
-void set_window_state(int width, int height)
-{
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glPolygonMode(GL_FRONT, GL_LINE);
-  glPolygonMode(GL_BACK, GL_LINE);
-  glShadeModel(GL_SMOOTH);
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, 1, 0, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDrawBuffer(GL_BACK);
-}
-
 }  // namespace
 
 Rgb_image draw_offscreen(int width, int height, const std::function<void()>& draw)
 {
   Offscreen_context context(width, height);
-  set_window_state(width, height);
+  set_fixed_frame_state();
+  set_frame_viewport(width, height);
   draw();
   glFinish();
 

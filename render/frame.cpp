@@ -1,6 +1,26 @@
 #include "render/frame.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
+
+void set_fixed_frame_state()
+{
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glPolygonMode(GL_FRONT, GL_LINE);
+  glPolygonMode(GL_BACK, GL_LINE);
+  glShadeModel(GL_SMOOTH);
+}
+
+void set_frame_viewport(int width, int height)
+{
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, 1, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDrawBuffer(GL_BACK);
+}
 
 void draw_frame(const Diagram& diagram, const Frame_layers& layers, Diagram::Vertex_handle dragged)
 {

@@ -13,6 +13,13 @@ struct Frame_layers {
   bool trajectories = false;
 };
 
+// The state the window sets once its context exists: a white background,
+// and polygons drawn as outlines, which makes the centroid disks rings.
+void set_fixed_frame_state();
+
+// The viewport over width x height pixels, with the unit square filling it.
+void set_frame_viewport(int width, int height);
+
 // One frame into the current OpenGL context, set up as the window sets its
 // own: the layers in stacking order, each painting over the ones before it,
 // and the circumcircles around `dragged` on top when it is not null.

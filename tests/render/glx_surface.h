@@ -1,8 +1,9 @@
 #ifndef PLENKO_TESTS_RENDER_GLX_SURFACE_H
 #define PLENKO_TESTS_RENDER_GLX_SURFACE_H
 
+#include "render/frame.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
@@ -77,16 +78,8 @@ private:
 
   void set_fixed_state() const
   {
-    glClearColor(1, 1, 1, 1);
-    glPolygonMode(GL_FRONT, GL_LINE);
-    glPolygonMode(GL_BACK, GL_LINE);
-    glDrawBuffer(GL_BACK);
-    glViewport(0, 0, size_, size_);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, 1, 0, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    set_fixed_frame_state();
+    set_frame_viewport(size_, size_);
   }
 
   int size_;
