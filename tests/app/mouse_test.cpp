@@ -333,7 +333,10 @@ TEST_F(Mouse, ATickOfLloydRepeatDropsTheSelectionOfARightPress)
 TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
 {
   open([this] {
-    const QPoint place(70, 90);
+    // Inside the square at every screen scale: a generator in the margin
+    // whose cell misses the square stays where it is in a Lloyd step.
+    const QPoint centre(surface->width() / 2, surface->height() / 2);
+    const QPoint place = centre - QPoint(80, 60);
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Add source"))->trigger();
     EXPECT_TRUE(dlg.add_source_armed);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, place);
@@ -355,7 +358,7 @@ TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
     EXPECT_TRUE(generator_at(place));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 22u);
 
-    const QPoint second(200, 150);
+    const QPoint second = centre + QPoint(50, 30);
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Add source"))->trigger();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, second);
     QTest::keyClick(window, Qt::Key_R);  // 20 fresh generators, none on a source
