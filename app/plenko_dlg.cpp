@@ -41,9 +41,13 @@ void CPlenkoDlg::DoDataExchange(CDataExchange* dx)
 // Enter and Escape reach a dialog as OK and Cancel. Here a stray key would
 // throw away the diagram and every step of relaxation that made it, so only
 // closing the window (close box, Alt+F4, the window menu) ends the program.
+// Escape, like the Cancel button beside the progress, stops work under way.
 void CPlenkoDlg::OnOK() {}
 
-void CPlenkoDlg::OnCancel() {}
+void CPlenkoDlg::OnCancel()
+{
+  cancel_work();
+}
 
 // The low four bits of a system command are the desktop's own.
 void CPlenkoDlg::OnSysCommand(unsigned int id)
@@ -54,7 +58,10 @@ void CPlenkoDlg::OnSysCommand(unsigned int id)
     about.DoModal();
     break;
   }
-  case SC_CLOSE: EndDialog(IDCANCEL); break;
+  case SC_CLOSE:
+    cancel_work();
+    EndDialog(IDCANCEL);
+    break;
   default: CDialog::OnSysCommand(id); break;
   }
 }

@@ -4,14 +4,18 @@
 #include "app/convergence_history.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
+#include "app/platform/worker_thread.h"
 #include "diagram/convergence.h"
 #include "diagram/diagram.h"
 #include "render/frame.h"
+#include "render/frame_image.h"
 #include "render/layer_arrays.h"
 #include "render/view.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
 // The main window. Its whole client area is one OpenGL surface showing the
@@ -27,6 +31,31 @@ public:
   static constexpr unsigned int lloyd_period_ms = 1;
   static constexpr unsigned int source_timer = 2;
   static constexpr unsigned int source_period_ms = 300;
+  static constexpr unsigned int progress_timer = 3;
+  static constexpr unsigned int progress_period_ms = 100;
+
+  // LONG WORK
+  // Work on more generators than this, counting each step of a run, runs
+  // beside the window, which goes on answering; less runs at once, before
+  // the user could tell.
+  static constexpr std::size_t inline_work = 50000;
+  // What runs beside the window. While it changes or reads the diagram
+  // (`exclusive`), the window leaves the diagram alone and repaints the
+  // last frame it drew; work that builds a successor diagram leaves the
+  // window's own free to draw. Commands that would change the generators
+  // are disabled meanwhile; clicks that insert wait their turn.
+  struct Running_work {
+    bool exclusive = false;
+    unsigned int label = 0;  // string with the step and the count, or the percentage
+    std::shared_ptr<Work_progress> progress;
+  };
+  bool busy() const { return work.progress != nullptr; }
+  bool diagram_taken() const { return busy() && work.exclusive; }
+  // Lloyd (100 iterations), until converged, or one step: how far it is.
+  struct Lloyd_run {
+    std::size_t done = 0, most = 0;
+    bool until_converged = false;
+  };
 
   // Replaces the generators, as a seeding does: the relaxation starts again.
   void replace_generators(std::vector<Diagram::Point>& points);
@@ -70,6 +99,11 @@ public:
   double last_step_seconds = 0;
   Convergence_history history;
   Chart_window convergence_chart;
+
+  Running_work work;
+  Lloyd_run lloyd_run;
+  std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
+  Frame_image last_frame;
 
 protected:
   bool OnInitDialog() override;
@@ -148,6 +182,29 @@ private:
   void pan_by_keys(int steps_x, int steps_y);
   void emit_from_sources();
   void export_picture(const std::string& path);
+  void insert_at(CPoint position);
+
+  // LONG WORK
+  void start_work(unsigned int label, bool exclusive,
+                  const std::shared_ptr<Work_progress>& progress,
+                  std::function<void(Work_progress&)> job, std::function<void()> finish);
+  void end_work();
+  void cancel_work();
+  void show_progress();
+  bool needs_the_diagram(unsigned int command) const;
+  void start_lloyd_run(std::size_t most, bool until_converged);
+  void run_lloyd_inline();
+  void next_background_step();
+  void next_repeated_step();
+  void after_background_step(bool completed, double seconds);
+  bool lloyd_run_goes_on() const;
+  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label);
+  void take_successor_unless_stopped(const Work_progress& progress,
+                                     const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
+                                     unsigned int side);
+  void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
+  void load_beside(const std::string& path);
+  void save_beside(const std::string& path);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;
@@ -157,6 +214,8 @@ private:
   void show_view_status(bool edges_hidden);
 
   Layer_arrays layers;
+  // Last, so that it is destroyed first: its work may hold the diagram.
+  Worker_thread worker;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 
 const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
@@ -44,18 +45,32 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
     {ID_VIEW_PANDOWN, &CPlenkoDlg::OnViewPandown, nullptr},
 };
 
+// While work runs, what needs the diagram is greyed on the menus, and its
+// key does nothing, as a greyed item's would.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
+  if (needs_the_diagram(id)) {
+    if (ui)
+      ui->Enable(!busy());
+    else if (busy())
+      return true;
+  }
   return dispatch_command(*this, commands, id, ui) || CDialog::OnCmdMsg(id, ui);
 }
 
 // GENERATORS
-// Seeding ten million generators takes seconds: the long commands show the
-// wait cursor. Whatever empties or rebuilds the triangulation takes the
-// picked generator with it, so the selection is dropped there too.
+// Seeding many generators takes seconds: it runs beside the window. Fewer
+// run at once under the wait cursor. Whatever empties or rebuilds the
+// triangulation takes the picked generator with it, so the selection is
+// dropped there too.
 
 void CPlenkoDlg::OnGeneratorsClear()
 {
+  if (diagram.number_of_vertices() > inline_work) {
+    auto empty = std::make_unique<Diagram>(Diagram::Successor{});
+    take_successor(empty, 0);
+    return;
+  }
   BeginWaitCursor();
   diagram.clear();
   selected_vertex = nullptr;
@@ -65,6 +80,10 @@ void CPlenkoDlg::OnGeneratorsClear()
 
 void CPlenkoDlg::OnGeneratorsRandom()
 {
+  if (generator_count > inline_work) {
+    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING);
+    return;
+  }
   BeginWaitCursor();
   diagram.generate_random(generator_count, true);
   selected_vertex = nullptr;
@@ -75,6 +94,10 @@ void CPlenkoDlg::OnGeneratorsRandom()
 
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
+  if (generator_count > inline_work) {
+    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING);
+    return;
+  }
   BeginWaitCursor();
   diagram.generate_grid(generator_count, true);
   selected_vertex = nullptr;
@@ -83,8 +106,17 @@ void CPlenkoDlg::OnGeneratorsOnagrid()
   EndWaitCursor();
 }
 
+// Many more generators are added by building the whole diagram afresh
+// beside the window; the result is the same triangulation.
 void CPlenkoDlg::OnGeneratorsAddrandom()
 {
+  if (generator_count > inline_work) {
+    std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
+    const std::vector<Diagram::Point> added = draw_random_points<Diagram::Point>(generator_count);
+    points.insert(points.end(), added.begin(), added.end());
+    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING);
+    return;
+  }
   BeginWaitCursor();
   diagram.generate_random(generator_count, false);
   grid_side = 0;
@@ -135,47 +167,33 @@ void CPlenkoDlg::OnEditOptions()
 
 void CPlenkoDlg::OnAlgorithmsLloyd()
 {
-  BeginWaitCursor();
-  relax();
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
+  start_lloyd_run(1, false);
 }
 
-// Each step is painted before the next one starts, so the user watches the
-// generators settle; input waits until the hundredth.
 void CPlenkoDlg::OnAlgorithmsLloyd100()
 {
-  BeginWaitCursor();
-  for (int i = 0; i < 100; ++i) {
-    relax();
-    painted_each_step();
-  }
-  EndWaitCursor();
+  start_lloyd_run(100, false);
 }
 
+// A step under way when the repetition is switched off ends; no further
+// one starts.
 void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
-  if (lloyd_repeat)
+  if (lloyd_repeat) {
+    lloyd_run = Lloyd_run{0, std::numeric_limits<std::size_t>::max(), false};
     SetTimer(lloyd_timer, lloyd_period_ms);
-  else
+  } else {
     KillTimer(lloyd_timer);
+    lloyd_run.most = lloyd_run.done;
+  }
 }
 
 // Each step is painted before the next, until no generator moves further
 // than the tolerance; the measures are read at each paint.
 void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
 {
-  BeginWaitCursor();
-  auto since = std::chrono::steady_clock::now();
-  lloyd_until(diagram, convergence_tolerance, default_most_steps, [&] {
-    last_step_seconds = seconds_since(since);
-    record_measures();
-    painted_each_step();
-    since = std::chrono::steady_clock::now();
-    return true;
-  });
-  EndWaitCursor();
+  start_lloyd_run(default_most_steps, true);
 }
 
 void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)

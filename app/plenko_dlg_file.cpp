@@ -6,6 +6,7 @@
 #include "picture/picture.h"
 #include "resources/resource.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,16 +17,20 @@
 
 namespace {
 
-// Asks for a file, then runs `work` on its path under the wait cursor.
-void on_chosen_file(CWnd& window, bool open, const char* extension, unsigned int filter,
-                    const std::function<void(const std::string&)>& work)
+// Asks for a file; empty when the user chose none.
+std::string chosen_file(bool open, const char* extension, unsigned int filter)
 {
   CFileDialog dialog(open, extension, LoadString(filter));
-  if (dialog.DoModal() != IDOK)
-    return;
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+// Runs `work` on the path under the wait cursor.
+void at_once(CWnd& window, const std::string& path,
+             const std::function<void(const std::string&)>& work)
+{
   window.BeginWaitCursor();
   try {
-    work(dialog.GetPathName());
+    work(path);
     window.EndWaitCursor();
   } catch (const File_error& error) {
     window.EndWaitCursor();
@@ -33,11 +38,26 @@ void on_chosen_file(CWnd& window, bool open, const char* extension, unsigned int
   }
 }
 
+std::uintmax_t size_of(const std::string& path)
+{
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
 }  // namespace
 
+// A point takes about 20 bytes in a file.
 void CPlenkoDlg::OnFileOpenpoints()
 {
-  on_chosen_file(*this, true, "csv", IDS_POINT_FILTER, [this](const std::string& path) {
+  const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
+  if (path.empty())
+    return;
+  if (size_of(path) > 20 * inline_work) {
+    load_beside(path);
+    return;
+  }
+  at_once(*this, path, [this](const std::string& path) {
     std::vector<Diagram::Point> points = read_points(path);
     replace_generators(points);
   });
@@ -45,15 +65,21 @@ void CPlenkoDlg::OnFileOpenpoints()
 
 void CPlenkoDlg::OnFileSavepoints()
 {
-  on_chosen_file(*this, false, "csv", IDS_POINT_FILTER,
-                 [this](const std::string& path) { save_points(diagram, path); });
+  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER);
+  if (path.empty())
+    return;
+  if (diagram.number_of_vertices() > inline_work)
+    save_beside(path);
+  else
+    at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); });
 }
 
 // The picture is of the view as it is: its layers, at the client area's size.
 void CPlenkoDlg::OnFileExportpicture()
 {
-  on_chosen_file(*this, false, "png", IDS_PICTURE_FILTER,
-                 [this](const std::string& path) { export_picture(path); });
+  const std::string path = chosen_file(false, "png", IDS_PICTURE_FILTER);
+  if (!path.empty())
+    at_once(*this, path, [this](const std::string& path) { export_picture(path); });
 }
 
 // The PNG is the window's own frame, its view included, drawn offscreen by
@@ -82,5 +108,52 @@ void CPlenkoDlg::export_picture(const std::string& path)
 
 void CPlenkoDlg::OnFileQuit()
 {
+  cancel_work();
   EndDialog(IDCANCEL);
+}
+
+// A file that cannot be read leaves the diagram as it was, as a cancel does.
+void CPlenkoDlg::load_beside(const std::string& path)
+{
+  auto successor = std::make_shared<std::unique_ptr<Diagram>>();
+  auto error = std::make_shared<std::string>();
+  auto progress = std::make_shared<Work_progress>();
+  start_work(
+      IDS_PROGRESS_LOADING, false, progress,
+      [successor, error, path](Work_progress& progress) {
+        try {
+          std::vector<Diagram::Point> points = read_points(path);
+          auto next = std::make_unique<Diagram>(Diagram::Successor{});
+          if (next->insert_generators(points, &progress) && !progress.stop_requested()) {
+            next->energy();
+            *successor = std::move(next);
+          }
+        } catch (const File_error& e) {
+          *error = e.what();
+        }
+      },
+      [this, successor, error, progress] {
+        take_successor_unless_stopped(*progress, successor, 0);
+        if (!error->empty() && !progress->stop_requested())
+          AfxMessageBox(*error, MB_ICONEXCLAMATION);
+      });
+}
+
+void CPlenkoDlg::save_beside(const std::string& path)
+{
+  auto error = std::make_shared<std::string>();
+  auto progress = std::make_shared<Work_progress>();
+  start_work(
+      IDS_PROGRESS_SAVING, true, progress,
+      [this, error, path](Work_progress&) {
+        try {
+          save_points(diagram, path);
+        } catch (const File_error& e) {
+          *error = e.what();
+        }
+      },
+      [error] {
+        if (!error->empty())
+          AfxMessageBox(*error, MB_ICONEXCLAMATION);
+      });
 }

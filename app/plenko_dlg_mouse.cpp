@@ -40,13 +40,10 @@ void CPlenkoDlg::OnLButtonUp(CPoint point)
 {
   left_button_down = 0;
   ReleaseCapture();
-  if (add_source_armed) {
+  if (add_source_armed)
     place_source(point);
-  } else {
-    if (has_client_area())
-      diagram.insert(window_to_domain(point));
-    InvalidateRect(nullptr, false);
-  }
+  else
+    insert_at(point);
   CDialog::OnLButtonUp(point);
 }
 
@@ -54,8 +51,9 @@ void CPlenkoDlg::OnRButtonDown(CPoint point)
 {
   right_button_down = 1;
   SetCapture();
-  selected_vertex = has_client_area() ? diagram.nearest_vertex(window_to_domain(point))
-                                      : Diagram::Vertex_handle();
+  selected_vertex = has_client_area() && !busy()
+                        ? diagram.nearest_vertex(window_to_domain(point))
+                        : Diagram::Vertex_handle();
   InvalidateRect(nullptr, false);
   CDialog::OnRButtonDown(point);
 }
@@ -82,8 +80,7 @@ void CPlenkoDlg::OnMouseMove(CPoint point)
     if (right_button_down && !lloyd_repeat) {
       move_selected_vertex(point);
     } else if (left_button_down) {
-      diagram.insert(window_to_domain(point));
-      InvalidateRect(nullptr, false);
+      insert_at(point);
     }
   }
   CDialog::OnMouseMove(point);
@@ -94,7 +91,7 @@ void CPlenkoDlg::OnMouseMove(CPoint point)
 // A selection dropped since the press moves nothing until the next press.
 void CPlenkoDlg::move_selected_vertex(CPoint position)
 {
-  if (selected_vertex == Diagram::Vertex_handle())
+  if (selected_vertex == Diagram::Vertex_handle() || busy())
     return;
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));

@@ -3,16 +3,32 @@
 void CPlenkoDlg::OnTimer(unsigned int id)
 {
   switch (id) {
-  case lloyd_timer:
-    relax();
-    InvalidateRect(nullptr, false);
-    break;
+  case lloyd_timer: next_repeated_step(); break;
   case source_timer:
-    emit_from_sources();
-    InvalidateRect(nullptr, false);
+    // A source emits at one point: the next tick after the work emits what
+    // the ticks meanwhile would have.
+    if (!busy()) {
+      emit_from_sources();
+      InvalidateRect(nullptr, false);
+    }
     break;
+  case progress_timer: show_progress(); break;
   default: CDialog::OnTimer(id); break;
   }
+}
+
+// Ticks while a step runs beside the window are let pass.
+void CPlenkoDlg::next_repeated_step()
+{
+  if (busy())
+    return;
+  if (diagram.number_of_vertices() > inline_work) {
+    next_background_step();
+    return;
+  }
+  relax();
+  ++lloyd_run.done;
+  InvalidateRect(nullptr, false);
 }
 
 // Placing a source restarts the period, so a new source waits a whole one

@@ -69,17 +69,32 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 
 // A minimised window gets no paint here: the desktop shows the icon that
 // OnInitDialog gave the window.
+// While work beside the window holds the diagram, the last frame drawn is
+// shown again; it is kept only for diagrams large enough to be held so.
 void CPlenkoDlg::OnPaint()
 {
   CPaintDC dc(this);
-  update_readout();
-  DrawScene();
+  CRect client;
+  GetClientRect(&client);
+  if (diagram_taken()) {
+    draw_frame_image(last_frame, client.Width(), client.Height());
+  } else {
+    update_readout();
+    DrawScene();
+    if (diagram.number_of_vertices() > inline_work)
+      last_frame = read_back_frame(client.Width(), client.Height());
+    else
+      last_frame = Frame_image();
+  }
   SwapBuffers(dc.hdc);
   CDialog::OnPaint();
 }
 
+// Work under way stops first: it may hold the diagram.
 void CPlenkoDlg::OnDestroy()
 {
+  cancel_work();
+  worker.stop();
   CDialog::OnDestroy();
   if (wglGetCurrentContext())
     wglMakeCurrent(nullptr, nullptr);

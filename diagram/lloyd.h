@@ -7,16 +7,22 @@
 
 // One step of Lloyd's relaxation: every generator moves to the centroid of
 // its cell within the square. Every centroid is computed first, because
-// moving a generator changes its neighbours' cells.
+// moving a generator changes its neighbours' cells. A request to stop is
+// heard until the generators start to move: the step then returns false,
+// having changed nothing but emptied `centroids`. Once they move, the step
+// goes to its end.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::lloyd()
+bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
 {
   const std::size_t n = this->number_of_vertices();
   if (n < 3)
-    return;
+    return true;
+  if (!take_cell_centroids(centroids, progress)) {
+    centroids.clear();
+    return false;
+  }
   if (record_trajectories)
     record_trajectory();
-  take_cell_centroids(centroids);
   const Displacement moved = displacement_to(centroids);
   const std::size_t steps = iterations + 1;
   if (this->dimension() == 2) {
@@ -27,6 +33,7 @@ void Plenko<Gt, Tds>::lloyd()
   }
   iterations = steps;  // a rebuild's clear started the measures again
   last_step = moved;
+  return true;
 }
 
 // Generators all on one line have no faces to move them by.
@@ -60,31 +67,38 @@ const std::vector<typename Plenko<Gt, Tds>::Point>& Plenko<Gt, Tds>::cell_centro
 }
 
 // The centroids of the current cells, sized to the generators: taken over
-// from the cache when a frame or a measure already computed them.
+// from the cache when a frame or a measure already computed them. False
+// when asked to stop before all were computed.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::take_cell_centroids(std::vector<Point>& result)
+bool Plenko<Gt, Tds>::take_cell_centroids(std::vector<Point>& result,
+                                           const Work_progress* progress)
 {
   if (cached_revision == changes) {
     result.swap(cached_centroids);
     cached_revision = std::size_t(-1);
-    return;
+    return true;
   }
   result.resize(this->number_of_vertices());
-  compute_all_centroids(result);
+  compute_all_centroids(result, progress);
+  return !stop_requested(progress);
 }
 
 // result[i] for the i-th generator in finite-vertex order; result is sized
 // to the number of generators. The cells are read independently, so the
 // generators are shared out over the cores in pieces. Returns the sum of the
-// cells' second moments, added piece by piece in a fixed order.
+// cells' second moments, added piece by piece in a fixed order. Once asked
+// to stop, the pieces not yet begun are left out.
 template <class Gt, class Tds>
-double Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result) const
+double Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result,
+                                               const Work_progress* progress) const
 {
   std::vector<double> second_of_piece(number_of_pieces(result.size(), 20000), 0.0);
   share_out(this->finite_vertices_begin(), this->finite_vertices_end(), result.size(), 20000,
-            [this, &result, &second_of_piece](Finite_vertices_iterator v,
-                                              Finite_vertices_iterator end, std::size_t i,
-                                              std::size_t piece) {
+            [this, &result, &second_of_piece, progress](Finite_vertices_iterator v,
+                                                        Finite_vertices_iterator end,
+                                                        std::size_t i, std::size_t piece) {
+              if (stop_requested(progress))
+                return;
               double second = 0;
               const auto take = [&](Finite_vertices_iterator w) {
                 const Cell_moments m = cell_moments(w);

@@ -7,6 +7,7 @@
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
 #include "diagram/voronoi_edge.h"
+#include "diagram/work_progress.h"
 
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
   std::vector<Point> centroids;
 
   Plenko();
+  // A diagram built beside another to take its place: unlike a new diagram,
+  // it leaves the random source's sequence where it is.
+  struct Successor {};
+  explicit Plenko(Successor) {}
   virtual ~Plenko();
 
   // INSERTION-REMOVAL, counted so that what is derived from the generators
@@ -54,7 +59,8 @@ public:
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
-  void insert_generators(std::vector<Point>& points);
+  bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);
+  void replace_generators_by(Plenko& successor);
 
   // CLIPPING TO THE UNIT SQUARE
   static bool in_domain(const Point& p);
@@ -80,7 +86,7 @@ public:
   const std::vector<Point>& cell_centroids() const;
 
   // RELAXATION
-  void lloyd();
+  bool lloyd(Work_progress* progress = nullptr);
   void record_trajectory();
 
   // MEASURES OF THE RELAXATION, since the last seeding, clear or load
@@ -103,11 +109,12 @@ private:
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
   typedef boost::container::small_vector<Face_handle, 12> Cell_faces;
 
-  void insert_in_order(const std::vector<Point>& points);
+  bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
   void rebuild(const std::vector<Point>& points);
   void triangulate_grid(const std::vector<FT>& coordinates);
-  double compute_all_centroids(std::vector<Point>& result) const;
-  void take_cell_centroids(std::vector<Point>& result);
+  double compute_all_centroids(std::vector<Point>& result,
+                               const Work_progress* progress = nullptr) const;
+  bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
   std::vector<Point> clipped_cell(Vertex_handle v) const;
   template <class Polygon>

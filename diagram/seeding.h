@@ -6,6 +6,7 @@
 
 #include <CGAL/spatial_sort.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,28 +78,54 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 
 // Every bulk insertion (seeding and the Lloyd rebuild) goes through here.
 // Points already present are merged with the existing generator. The points
-// are reordered in place along a space-filling curve.
+// are reordered in place along a space-filling curve. Returns false when
+// asked to stop before the last point went in.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points)
+bool Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points, Work_progress* progress)
 {
   if (points.empty())
-    return;  // the sort reads the first point to size its box
+    return true;  // the sort reads the first point to size its box
   CGAL::spatial_sort(points.begin(), points.end(), this->geom_traits(),
                      CGAL::Hilbert_sort_middle_policy());
-  insert_in_order(points);
+  return insert_in_order(points, progress);
 }
 
 // Each point located from the face of the one before: points in spatial
 // order keep every walk short. New vertices follow the old ones in the
 // library's vertex order, so a run in spatial order added to generators in
-// spatial order keeps them so, close enough for the next walk.
+// spatial order keeps them so, close enough for the next walk. A request to
+// stop is heard between runs of points, each short enough to take a few
+// milliseconds.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points)
+bool Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points, Work_progress* progress)
 {
   ++changes;
+  const std::size_t run = 16384;
+  if (progress)
+    progress->start(points.size());
   Face_handle hint;
-  for (const Point& p : points)
-    hint = Base::insert(p, hint)->face();
+  for (std::size_t i = 0; i < points.size(); i += run) {
+    if (stop_requested(progress))
+      return false;
+    const std::size_t end = std::min(points.size(), i + run);
+    for (std::size_t k = i; k < end; ++k)
+      hint = Base::insert(points[k], hint)->face();
+    if (progress)
+      progress->advance(end - i);
+  }
+  return true;
+}
+
+// The successor's generators become this diagram's, and it takes these in
+// exchange, to be thrown away where that costs the window nothing. The
+// relaxation starts again; the trajectory and its recording switch stay.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::replace_generators_by(Plenko& successor)
+{
+  Base::swap(successor);
+  std::swap(generators_in_spatial_order, successor.generators_in_spatial_order);
+  ++changes;
+  restart_measures();
 }
 
 #endif

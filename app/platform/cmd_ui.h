@@ -11,6 +11,7 @@ public:
 
   virtual void SetCheck(int check = 1) = 0;  // 0 clears the check mark
   virtual void SetText(const std::string& text) = 0;
+  virtual void Enable(bool on = true) = 0;  // a disabled item shows greyed
 
   const unsigned int id;
 };

@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -250,6 +252,39 @@ void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
     status->addWidget(status_panes.back());
   }
   status_panes[pane]->setText(QString::fromStdString(text));
+}
+
+void Dialog_window::show_progress(const std::string& text, int percent,
+                                  const std::string& cancel_text)
+{
+  if (!status)
+    return;
+  if (!progress) {
+    progress = new QProgressBar(status);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setMaximumWidth(220);
+    cancel_button = new QPushButton(status);
+    cancel_button->setObjectName(QStringLiteral("cancel_work"));
+    cancel_button->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay the dialog's
+    connect(cancel_button, &QPushButton::clicked, [this] { dialog.SendCommand(IDCANCEL); });
+    status->addPermanentWidget(progress);
+    status->addPermanentWidget(cancel_button);
+  }
+  progress->setRange(0, percent < 0 ? 0 : 100);
+  progress->setValue(percent < 0 ? 0 : percent);
+  progress->setFormat(QString::fromStdString(text));
+  progress->setTextVisible(true);
+  cancel_button->setText(QString::fromStdString(cancel_text));
+  progress->show();
+  cancel_button->show();
+}
+
+void Dialog_window::hide_progress()
+{
+  if (progress) {
+    progress->hide();
+    cancel_button->hide();
+  }
 }
 
 void Dialog_window::keyPressEvent(QKeyEvent* event)

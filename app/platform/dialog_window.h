@@ -16,6 +16,8 @@ class CWnd;
 class Client_surface;
 class System_menu;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 // The Qt window of a CDialog, from creation to destruction: built from the
@@ -47,6 +49,10 @@ public:
   void default_system_command(unsigned int id);
   void select_control(int id);
   void set_status_text(unsigned int pane, const std::string& text);
+  // A progress bar at the status bar's right end, with a button that sends
+  // the dialog Cancel; a negative percentage shows work of unknown length.
+  void show_progress(const std::string& text, int percent, const std::string& cancel_text);
+  void hide_progress();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +71,8 @@ private:
   std::map<int, QWidget*> controls;
   QStatusBar* status = nullptr;
   std::vector<QLabel*> status_panes;
+  QProgressBar* progress = nullptr;
+  QPushButton* cancel_button = nullptr;
   std::map<unsigned int, int> timers;  // our number to Qt's
   bool ended = false;
 };

@@ -20,6 +20,8 @@ public:
 
   void SetText(const std::string& text) override { action.setText(QString::fromStdString(text)); }
 
+  void Enable(bool on) override { action.setEnabled(on); }
+
 private:
   QAction& action;
 };

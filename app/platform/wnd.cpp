@@ -95,6 +95,18 @@ void CWnd::SetStatusText(unsigned int pane, const std::string& text)
     window->set_status_text(pane, text);
 }
 
+void CWnd::ShowProgress(const std::string& text, int percent, const std::string& cancel_text)
+{
+  if (window)
+    window->show_progress(text, percent, cancel_text);
+}
+
+void CWnd::HideProgress()
+{
+  if (window)
+    window->hide_progress();
+}
+
 void CWnd::SetIcon(HICON icon, bool big)
 {
   if (!window)

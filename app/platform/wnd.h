@@ -69,6 +69,10 @@ public:
   // The text of one pane of the status bar, panes numbered from the left;
   // nothing for a window without a status bar.
   void SetStatusText(unsigned int pane, const std::string& text);
+  // Progress of long work beside the status bar's panes, with a button that
+  // sends Cancel; percent < 0 for work of unknown length.
+  void ShowProgress(const std::string& text, int percent, const std::string& cancel_text);
+  void HideProgress();
   void SetIcon(HICON icon, bool big);
 
 protected:

@@ -70,11 +70,13 @@ public:
   }
 
   // A fresh start: a count from no generators to a few thousand, seeded
-  // one way or another.
+  // one way or another; now and then enough that seeding and steps run
+  // beside the window, so that actions land while they run.
   std::string begin_episode()
   {
     const unsigned int counts[] = {3, 20, 300, 3000};
-    const unsigned int count = counts[uniform(0, 3)];
+    const unsigned int count =
+        uniform(0, 3) == 0 ? 2 * CPlenkoDlg::inline_work : counts[uniform(0, 3)];
     answer_options(std::to_string(count), Answer::ok);
     QTest::keyClick(&window, Qt::Key_O);
     const Qt::Key seeding[] = {Qt::Key_R, Qt::Key_G};
@@ -321,14 +323,17 @@ bool selection_is_a_generator(const CPlenkoDlg& dlg)
   return false;
 }
 
-// What every action must leave behind, whatever came before it.
+// What every action must leave behind, whatever came before it. While work
+// beside the window holds the diagram, only the window may be looked at.
 void check(const CPlenkoDlg& dlg)
 {
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  if (dlg.diagram_taken())
+    return;
   ASSERT_TRUE(dlg.diagram.is_valid());
   for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v)
     ASSERT_TRUE(std::isfinite(v->point().x()) && std::isfinite(v->point().y())) << v->point();
   ASSERT_TRUE(selection_is_a_generator(dlg));
-  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
@@ -349,7 +354,8 @@ TEST_F(MainDialog, RandomInteractionKeepsTheDiagramValidAndFinite)
     std::string last;
     for (unsigned long step = 0; step < steps; ++step) {
       last = step % 500 == 0 ? user.begin_episode() : user.act();
-      largest = std::max(largest, dlg.diagram.number_of_vertices());
+      if (!dlg.diagram_taken())
+        largest = std::max(largest, dlg.diagram.number_of_vertices());
       SCOPED_TRACE("step " + std::to_string(step) + ": " + last);
       check(dlg);
       if (testing::Test::HasFatalFailure())

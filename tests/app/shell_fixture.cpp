@@ -201,7 +201,9 @@ public:
   explicit Recording_cmd_ui(unsigned int id) : CCmdUI(id) {}
   void SetCheck(int check) override { checked = check; }
   void SetText(const std::string& text) override { this->text = text; }
+  void Enable(bool on) override { enabled = on; }
   int checked = -1;
+  bool enabled = true;
   std::string text;
 };
 
@@ -241,7 +243,9 @@ void Recording_dlg::OnPaint()
   notices.push_back("paint");
   ++paints;
   const QCursor* cursor = QGuiApplication::overrideCursor();
-  painted.push_back({diagram.revision(), cursor && cursor->shape() == Qt::WaitCursor});
+  // While work beside the window holds the diagram, its revision is not to be read.
+  painted.push_back({diagram_taken() ? std::size_t(-1) : diagram.revision(),
+                     cursor && cursor->shape() == Qt::WaitCursor});
   CPlenkoDlg::OnPaint();
 }
 

@@ -1,0 +1,246 @@
+#include "app/plenko_dlg.h"
+
+#include "app/readout_text.h"
+#include "resources/resource.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+// LONG WORK
+// One piece of work at a time runs on the worker. Its end comes back to
+// the window's thread, which then owns the diagram again, shows the result
+// and, for a run of Lloyd steps, paints the step before it starts the next:
+// so the window never draws a triangulation that is being changed, and a
+// toggle of Lloyd (repeat) is heard before the next step begins.
+
+void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
+                            const std::shared_ptr<Work_progress>& progress,
+                            std::function<void(Work_progress&)> job,
+                            std::function<void()> finish)
+{
+  work = Running_work{exclusive, label, progress};
+  if (exclusive)
+    selected_vertex = nullptr;
+  show_progress();
+  SetTimer(progress_timer, progress_period_ms);
+  worker.post([progress, job = std::move(job)] { job(*progress); },
+              [this, progress, finish = std::move(finish)] {
+                if (work.progress == progress)
+                  end_work();
+                finish();
+              });
+}
+
+// Clicks made meanwhile go in now, in their order.
+void CPlenkoDlg::end_work()
+{
+  work = Running_work();
+  KillTimer(progress_timer);
+  HideProgress();
+  for (const Diagram::Point& p : waiting_clicks)
+    diagram.insert(p);
+  waiting_clicks.clear();
+  InvalidateRect(nullptr, false);
+}
+
+// A run of steps keeps the steps done and stops before the next; the step
+// under way stops too unless its generators already move. Work that builds
+// a successor diagram is let go at once: the window's diagram is as it was,
+// and the successor is thrown away on the worker once it stops.
+void CPlenkoDlg::cancel_work()
+{
+  if (!busy())
+    return;
+  lloyd_run.most = lloyd_run.done;
+  if (lloyd_repeat) {
+    lloyd_repeat = false;
+    KillTimer(lloyd_timer);
+  }
+  work.progress->request_stop();
+  if (!work.exclusive)
+    end_work();
+}
+
+void CPlenkoDlg::show_progress()
+{
+  if (!busy())
+    return;
+  int percent = -1;
+  std::string text;
+  switch (work.label) {
+  case IDS_PROGRESS_LLOYD:
+    percent = int(100 * lloyd_run.done / std::max<std::size_t>(lloyd_run.most, 1));
+    text = format_resource(work.label, {std::to_string(lloyd_run.done + 1),
+                                        std::to_string(lloyd_run.most)});
+    break;
+  case IDS_PROGRESS_REPEAT:
+  case IDS_PROGRESS_CONVERGING:
+    text = format_resource(work.label, {std::to_string(lloyd_run.done + 1)});
+    break;
+  case IDS_PROGRESS_SEEDING:
+  case IDS_PROGRESS_LOADING:
+    percent = int(100 * work.progress->fraction());
+    text = format_resource(work.label, {std::to_string(percent)});
+    break;
+  default: text = LoadString(work.label); break;
+  }
+  ShowProgress(text, percent, LoadString(IDS_CANCEL_WORK));
+}
+
+// What reads or changes the generators waits for the work to end.
+bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
+{
+  switch (command) {
+  case ID_FILE_OPENPOINTS:
+  case ID_FILE_SAVEPOINTS:
+  case ID_FILE_EXPORTPICTURE:
+  case ID_GENERATORS_CLEAR:
+  case ID_GENERATORS_RANDOM:
+  case ID_GENERATORS_ONAGRID:
+  case ID_GENERATORS_ADDRANDOM:
+  case ID_ALGORITHMS_LLOYD:
+  case ID_ALGORITHMS_LLOYD100:
+  case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
+  case ID_VIEW_TRAJECTORIES: return true;
+  default: return false;
+  }
+}
+
+void CPlenkoDlg::insert_at(CPoint position)
+{
+  if (!has_client_area())
+    return;
+  if (busy())
+    waiting_clicks.push_back(window_to_domain(position));
+  else
+    diagram.insert(window_to_domain(position));
+  InvalidateRect(nullptr, false);
+}
+
+// LLOYD RUNS
+// A run short enough to go unnoticed runs at once, under the wait cursor.
+
+void CPlenkoDlg::start_lloyd_run(std::size_t most, bool until_converged)
+{
+  lloyd_run = Lloyd_run{0, most, until_converged};
+  const std::size_t steps = until_converged ? 100 : most;  // a typical run to convergence
+  if (diagram.number_of_vertices() * steps <= inline_work)
+    run_lloyd_inline();
+  else
+    next_background_step();
+}
+
+// Each step is painted before the next one starts, so the user watches the
+// generators settle.
+void CPlenkoDlg::run_lloyd_inline()
+{
+  BeginWaitCursor();
+  while (lloyd_run_goes_on()) {
+    relax();
+    ++lloyd_run.done;
+    if (lloyd_run.most > 1)
+      painted_each_step();
+    else
+      InvalidateRect(nullptr, false);
+  }
+  EndWaitCursor();
+}
+
+bool CPlenkoDlg::lloyd_run_goes_on() const
+{
+  if (lloyd_run.done >= lloyd_run.most || diagram.number_of_vertices() < 3)
+    return lloyd_run.done == 0 && lloyd_run.most > 0;  // too few generators still count a step
+  return !(lloyd_run.until_converged && lloyd_run.done > 0 &&
+           diagram.largest_displacement() < convergence_tolerance);
+}
+
+// The step also takes the centroids of its result, which the readout's
+// energy and the next step then find ready.
+void CPlenkoDlg::next_background_step()
+{
+  const unsigned int label = lloyd_repeat                ? IDS_PROGRESS_REPEAT
+                             : lloyd_run.until_converged ? IDS_PROGRESS_CONVERGING
+                                                         : IDS_PROGRESS_LLOYD;
+  struct Outcome {
+    bool completed = false;
+    double seconds = 0;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  start_work(
+      label, true, std::make_shared<Work_progress>(),
+      [this, outcome](Work_progress& progress) {
+        const auto since = std::chrono::steady_clock::now();
+        outcome->completed = diagram.lloyd(&progress);
+        outcome->seconds = seconds_since(since);
+        if (outcome->completed && !progress.stop_requested())
+          diagram.energy();
+      },
+      [this, outcome] { after_background_step(outcome->completed, outcome->seconds); });
+}
+
+void CPlenkoDlg::after_background_step(bool completed, double seconds)
+{
+  if (completed) {
+    last_step_seconds = seconds;
+    ++lloyd_run.done;
+    record_measures();
+  }
+  RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+  if (completed && !lloyd_repeat && !busy() && lloyd_run_goes_on())
+    next_background_step();
+  if (completed && diagram_taken() == false && diagram.trajectory.full())
+    report_full_trajectory();
+}
+
+// SEEDING
+// Seeding many generators builds a successor diagram on the worker while
+// the window goes on showing the old one; the successor takes its place
+// only when complete.
+
+void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count,
+                             unsigned int label)
+{
+  auto successor = std::make_shared<std::unique_ptr<Diagram>>();
+  auto progress = std::make_shared<Work_progress>();
+  const unsigned int side = static_cast<unsigned int>(std::sqrt(double(grid_count)));
+  start_work(
+      label, false, progress,
+      [successor, points = std::move(points), grid_count](Work_progress& progress) mutable {
+        auto next = std::make_unique<Diagram>(Diagram::Successor{});
+        if (grid_count > 0)
+          next->generate_grid(grid_count, true);
+        else
+          next->insert_generators(points, &progress);
+        if (!progress.stop_requested())
+          next->energy();
+        if (!progress.stop_requested())
+          *successor = std::move(next);
+      },
+      [this, successor, side, progress] { take_successor_unless_stopped(*progress, successor, side); });
+}
+
+void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
+                                               const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
+                                               unsigned int side)
+{
+  if (!*successor)
+    return;
+  if (progress.stop_requested()) {
+    worker.post([successor] { successor->reset(); });
+    return;
+  }
+  take_successor(*successor, side);
+}
+
+// The old generators are thrown away on the worker: freeing ten million
+// vertices takes longer than a frame.
+void CPlenkoDlg::take_successor(std::unique_ptr<Diagram>& successor, unsigned int side)
+{
+  diagram.replace_generators_by(*successor);
+  worker.post([old = std::shared_ptr<Diagram>(std::move(successor))] {});
+  selected_vertex = nullptr;
+  grid_side = side;
+  InvalidateRect(nullptr, false);
+}

@@ -1,0 +1,186 @@
+#include "resources/resource.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/diagram/small_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+// Work long enough to act on while it runs beside the window: a hundred
+// steps of 20,000 generators, or seeding millions.
+
+namespace {
+
+constexpr std::uint32_t run_size = 20000;  // a hundred steps of it run beside the window
+
+QProgressBar* progress_bar(QWidget& window)
+{
+  return window.findChild<QProgressBar*>(QStringLiteral("progress"));
+}
+
+void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
+{
+  dlg.generator_count = count;
+  QTest::keyClick(&window, Qt::Key_R);
+  ASSERT_FALSE(dlg.busy());
+  ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
+}
+
+void start_hundred_steps(Recording_dlg& dlg, QWidget& window)
+{
+  menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
+      ->trigger();
+  ASSERT_TRUE(dlg.diagram_taken());
+  ASSERT_TRUE(wait_for([&dlg] { return dlg.lloyd_run.done >= 2; }));
+}
+
+}  // namespace
+
+TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    start_hundred_steps(dlg, window);
+    QProgressBar* bar = progress_bar(window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd "))) << bar->format().toStdString();
+    EXPECT_TRUE(bar->format().endsWith(QStringLiteral(" / 100"))) << bar->format().toStdString();
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::size_t done = dlg.lloyd_run.done;
+    EXPECT_GE(done, 2u);
+    EXPECT_LT(done, 100u);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(dlg.diagram.is_valid());
+    QTest::qWait(200);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
+    EXPECT_FALSE(dlg.busy());
+  });
+}
+
+TEST_F(MainDialog, TheCancelButtonStopsARunAsEscapeDoes)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    start_hundred_steps(dlg, window);
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancel_work"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_LT(dlg.diagram.lloyd_iterations(), 100u);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.lloyd_run.done);
+  });
+}
+
+// The old generators stay on screen and in the diagram while the new ones
+// are built, and a cancel gives them back at once. A seeding asked for
+// after the cancel waits for the abandoned one and then takes its place.
+TEST_F(MainDialog, ASeedingCancelledMidwayLeavesTheOldDiagram)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    const std::vector<Diagram::Point> before = generators_in_order(dlg.diagram);
+    dlg.generator_count = 3000000;
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(dlg.busy());
+    EXPECT_FALSE(dlg.diagram_taken());
+    ASSERT_TRUE(wait_for([this] { return dlg.work.progress->fraction() > 0; }));
+    EXPECT_TRUE(progress_bar(window)->format().startsWith(QStringLiteral("Seeding ")));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_EQ(generators_in_order(dlg.diagram), before);
+
+    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    QTest::keyClick(&window, Qt::Key_G);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::uint32_t side = 316;  // the largest square grid within 100,000
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), side * side);
+    EXPECT_EQ(dlg.grid_side, side);
+    EXPECT_TRUE(dlg.diagram.is_valid());
+  });
+}
+
+TEST_F(MainDialog, MenusOpenDuringWorkWithWhatNeedsTheDiagramGreyed)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    start_hundred_steps(dlg, window);
+    QMenu* generators = menu_popup(window, QStringLiteral("Generators"));
+    generators->popup(window.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(wait_for([generators] { return generators->isVisible(); }));
+    EXPECT_TRUE(dlg.busy());
+    EXPECT_FALSE(menu_item(window, QStringLiteral("Generators"), QStringLiteral("Random\tR"))->isEnabled());
+    EXPECT_TRUE(menu_item(window, QStringLiteral("Generators"), QStringLiteral("Add source"))->isEnabled());
+    generators->hide();
+
+    QTest::keyClick(&window, Qt::Key_G);  // greyed: does nothing
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), run_size);
+    EXPECT_EQ(dlg.grid_side, 0u);
+    generators->popup(window.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(wait_for([generators] { return generators->isVisible(); }));
+    EXPECT_TRUE(menu_item(window, QStringLiteral("Generators"), QStringLiteral("Random\tR"))->isEnabled());
+    generators->hide();
+  });
+}
+
+// A click during a step goes in once the step is done.
+TEST_F(MainDialog, AClickDuringWorkInsertsOnceItEnds)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    start_hundred_steps(dlg, window);
+    QWindow* surface = client_surface(window);
+    const QPoint centre(surface->width() / 2, surface->height() / 2);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(dlg.waiting_clicks.size(), 1u);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_TRUE(dlg.waiting_clicks.empty());
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), run_size + 1);
+  });
+}
+
+TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
+{
+  const int result = run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    start_hundred_steps(dlg, window);
+    window.close();
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_LT(dlg.lloyd_run.done, 100u);
+  EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
+}
+
+// Beyond the size that steps at once, every Ctrl+L is heard before the
+// next step: the check mark and the steps follow each press.
+TEST_F(MainDialog, CtrlLStartsAndStopsStepsBesideTheWindowOnEveryPress)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+      EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 1);
+      ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+      QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+      EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 0);
+      ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+      const std::size_t stopped = dlg.diagram.lloyd_iterations();
+      QTest::qWait(300);
+      EXPECT_FALSE(dlg.busy());
+      EXPECT_EQ(dlg.diagram.lloyd_iterations(), stopped);
+    }
+  });
+}
