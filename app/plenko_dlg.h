@@ -189,6 +189,7 @@ private:
                   const std::shared_ptr<Work_progress>& progress,
                   std::function<void(Work_progress&)> job, std::function<void()> finish);
   void end_work();
+  void insert_waiting_clicks();
   void cancel_work();
   void show_progress();
   bool needs_the_diagram(unsigned int command) const;

@@ -124,10 +124,9 @@ void CPlenkoDlg::load_beside(const std::string& path)
         try {
           std::vector<Diagram::Point> points = read_points(path);
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
-          if (next->insert_generators(points, &progress) && !progress.stop_requested()) {
-            next->energy();
+          if (next->insert_generators(points, &progress) &&
+              next->take_cell_centroids_ahead(&progress))
             *successor = std::move(next);
-          }
         } catch (const File_error& e) {
           *error = e.what();
         }

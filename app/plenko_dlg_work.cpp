@@ -30,15 +30,22 @@ void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
                 if (work.progress == progress)
                   end_work();
                 finish();
+                if (!busy())
+                  insert_waiting_clicks();
               });
 }
 
-// Clicks made meanwhile go in now, in their order.
 void CPlenkoDlg::end_work()
 {
   work = Running_work();
   KillTimer(progress_timer);
   HideProgress();
+  InvalidateRect(nullptr, false);
+}
+
+// Into the diagram that the work left, once no further work follows it.
+void CPlenkoDlg::insert_waiting_clicks()
+{
   for (const Diagram::Point& p : waiting_clicks)
     diagram.insert(p);
   waiting_clicks.clear();
@@ -59,8 +66,10 @@ void CPlenkoDlg::cancel_work()
     KillTimer(lloyd_timer);
   }
   work.progress->request_stop();
-  if (!work.exclusive)
+  if (!work.exclusive) {
     end_work();
+    insert_waiting_clicks();
+  }
 }
 
 void CPlenkoDlg::show_progress()
@@ -157,7 +166,7 @@ bool CPlenkoDlg::lloyd_run_goes_on() const
 }
 
 // The step also takes the centroids of its result, which the readout's
-// energy and the next step then find ready.
+// energy and the next step then find ready; a cancel stops that too.
 void CPlenkoDlg::next_background_step()
 {
   const unsigned int label = lloyd_repeat                ? IDS_PROGRESS_REPEAT
@@ -174,8 +183,8 @@ void CPlenkoDlg::next_background_step()
         const auto since = std::chrono::steady_clock::now();
         outcome->completed = diagram.lloyd(&progress);
         outcome->seconds = seconds_since(since);
-        if (outcome->completed && !progress.stop_requested())
-          diagram.energy();
+        if (outcome->completed)
+          diagram.take_cell_centroids_ahead(&progress);
       },
       [this, outcome] { after_background_step(outcome->completed, outcome->seconds); });
 }
@@ -188,10 +197,10 @@ void CPlenkoDlg::after_background_step(bool completed, double seconds)
     record_measures();
   }
   RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+  if (completed && diagram.trajectory.full())
+    report_full_trajectory();
   if (completed && !lloyd_repeat && !busy() && lloyd_run_goes_on())
     next_background_step();
-  if (completed && diagram_taken() == false && diagram.trajectory.full())
-    report_full_trajectory();
 }
 
 // SEEDING
@@ -213,9 +222,7 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int gr
           next->generate_grid(grid_count, true);
         else
           next->insert_generators(points, &progress);
-        if (!progress.stop_requested())
-          next->energy();
-        if (!progress.stop_requested())
+        if (next->take_cell_centroids_ahead(&progress))
           *successor = std::move(next);
       },
       [this, successor, side, progress] { take_successor_unless_stopped(*progress, successor, side); });

@@ -58,12 +58,25 @@ void Plenko<Gt, Tds>::rebuild(const std::vector<Point>& points)
 template <class Gt, class Tds>
 const std::vector<typename Plenko<Gt, Tds>::Point>& Plenko<Gt, Tds>::cell_centroids() const
 {
-  if (cached_revision != changes) {
-    cached_centroids.resize(this->number_of_vertices());
-    cached_second_moment = compute_all_centroids(cached_centroids);
-    cached_revision = changes;
-  }
+  take_cell_centroids_ahead(nullptr);
   return cached_centroids;
+}
+
+// Computes the centroids of the current cells before anyone asks, for the
+// energy and the next step to find ready. False when asked to stop first:
+// nothing is kept then.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::take_cell_centroids_ahead(const Work_progress* progress) const
+{
+  if (cached_revision == changes)
+    return true;
+  cached_revision = std::size_t(-1);
+  cached_centroids.resize(this->number_of_vertices());
+  cached_second_moment = compute_all_centroids(cached_centroids, progress);
+  if (stop_requested(progress))
+    return false;
+  cached_revision = changes;
+  return true;
 }
 
 // The centroids of the current cells, sized to the generators: taken over

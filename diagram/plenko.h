@@ -84,6 +84,7 @@ public:
   Point compute_centroid(Vertex_handle v) const;
   Cell_moments cell_moments(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
+  bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
   // RELAXATION
   bool lloyd(Work_progress* progress = nullptr);

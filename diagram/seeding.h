@@ -119,12 +119,18 @@ bool Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points, Work_pro
 // The successor's generators become this diagram's, and it takes these in
 // exchange, to be thrown away where that costs the window nothing. The
 // relaxation starts again; the trajectory and its recording switch stay.
+// Centroids the successor computed ahead come along with its generators.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::replace_generators_by(Plenko& successor)
 {
+  const bool centroids_ahead = successor.cached_revision == successor.changes;
   Base::swap(successor);
   std::swap(generators_in_spatial_order, successor.generators_in_spatial_order);
+  cached_centroids.swap(successor.cached_centroids);
+  std::swap(cached_second_moment, successor.cached_second_moment);
   ++changes;
+  cached_revision = centroids_ahead ? changes : std::size_t(-1);
+  successor.cached_revision = std::size_t(-1);
   restart_measures();
 }
 

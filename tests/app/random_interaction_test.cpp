@@ -131,7 +131,8 @@ private:
     const Qt::KeyboardModifiers modifier = modifiers[uniform(0, 6)];
     if (key == Qt::Key_O && modifier == Qt::NoModifier)
       answer_options_at_random();
-    if (key == Qt::Key_O && modifier == Qt::ControlModifier)  // Open points…
+    // Open points… is greyed while work runs: no file dialog then.
+    if (key == Qt::Key_O && modifier == Qt::ControlModifier && !dlg.busy())
       when_modal_opens([](QWidget& file_dialog) { QTest::keyClick(&file_dialog, Qt::Key_Escape); });
     QTest::keyClick(&window, key, modifier);
     return "key " + QKeySequence(int(key) | int(modifier)).toString().toStdString();

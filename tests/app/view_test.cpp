@@ -208,7 +208,8 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
     EXPECT_EQ(status->text(), QString()) << "twenty cells show their edges";
 
     dlg.generator_count = 100000;
-    QTest::keyClick(window, Qt::Key_R);
+    QTest::keyClick(window, Qt::Key_R);  // seeds beside the window
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     dlg.RedrawWindow();
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Edges hidden at this zoom")));
     const QImage plain = grab(*surface);

@@ -1,0 +1,108 @@
+#include "tests/diagram/small_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+// Long operations asked to stop, and diagrams built beside another to take
+// its place.
+
+namespace {
+
+std::vector<Point> random_points(std::size_t count)
+{
+  return draw_random_points<Point>(count);
+}
+
+}  // namespace
+
+TEST(StoppingWork, AStepAskedToStopChangesNothingAndTheNextStepIsTheSame)
+{
+  Diagram stopped, plain;
+  std::vector<Point> points = random_points(3000);
+  std::vector<Point> copy = points;
+  stopped.insert_generators(points);
+  plain.insert_generators(copy);
+  stopped.lloyd();
+  plain.lloyd();
+  const std::vector<Point> before = generators_in_order(stopped);
+  const std::size_t revision = stopped.revision();
+
+  Work_progress progress;
+  progress.request_stop();
+  EXPECT_FALSE(stopped.lloyd(&progress));
+  EXPECT_EQ(generators_in_order(stopped), before);
+  EXPECT_EQ(stopped.revision(), revision);
+  EXPECT_EQ(stopped.lloyd_iterations(), 1u);
+
+  EXPECT_TRUE(stopped.lloyd(nullptr));
+  plain.lloyd();
+  EXPECT_EQ(generators_in_order(stopped), generators_in_order(plain));
+  EXPECT_EQ(stopped.centroids, plain.centroids);
+  EXPECT_EQ(stopped.lloyd_iterations(), 2u);
+}
+
+TEST(StoppingWork, CentroidsAheadAskedToStopKeepNothing)
+{
+  Diagram d;
+  std::vector<Point> points = random_points(3000);
+  d.insert_generators(points);
+  Work_progress progress;
+  progress.request_stop();
+  EXPECT_FALSE(d.take_cell_centroids_ahead(&progress));
+  const double energy = d.energy();
+  d.insert(points.front());  // already there: only the centroids are computed again
+  EXPECT_EQ(d.energy(), energy);
+}
+
+TEST(StoppingWork, AnInsertionAskedToStopLeavesAValidTriangulationOfWhatWentIn)
+{
+  Diagram d;
+  std::vector<Point> points = random_points(100000);
+  Work_progress progress;
+  progress.request_stop();
+  EXPECT_FALSE(d.insert_generators(points, &progress));
+  EXPECT_TRUE(d.is_valid());
+  EXPECT_LT(d.number_of_vertices(), points.size());
+
+  Work_progress measured;
+  EXPECT_TRUE(d.insert_generators(points, &measured));
+  EXPECT_EQ(measured.fraction(), 1.0);
+  EXPECT_EQ(d.number_of_vertices(), std::set<Point>(points.begin(), points.end()).size());
+}
+
+// The successor's generators, and the centroids it took ahead, become the
+// diagram's; the trajectory and the random source's sequence stay.
+TEST(StoppingWork, ASuccessorTakesTheDiagramsPlace)
+{
+  Diagram d;
+  d.generate_random(20, true);
+  d.record_trajectories = true;
+  d.lloyd();
+  const std::size_t recorded = d.trajectory.size();
+  ASSERT_GT(recorded, 0u);
+  const std::uint32_t next_draw = Random_source(random_source()).draw();
+
+  auto successor = std::make_unique<Diagram>(Diagram::Successor{});
+  EXPECT_EQ(random_source().draw(), next_draw);
+  std::vector<Point> points = random_points(500);
+  successor->insert_generators(points);
+  ASSERT_TRUE(successor->take_cell_centroids_ahead(nullptr));
+  const double energy = successor->energy();
+  const std::vector<Point> ahead = successor->cell_centroids();
+  const std::vector<Point> expected = generators_in_order(*successor);
+  const std::size_t revision = d.revision();
+
+  d.replace_generators_by(*successor);
+  EXPECT_EQ(generators_in_order(d), expected);
+  EXPECT_EQ(successor->number_of_vertices(), 20u);  // the old ones, to be thrown away
+  EXPECT_GT(d.revision(), revision);
+  EXPECT_EQ(d.lloyd_iterations(), 0u);
+  EXPECT_EQ(d.trajectory.size(), recorded);
+  EXPECT_TRUE(d.is_valid());
+  EXPECT_EQ(d.energy(), energy);
+  EXPECT_EQ(d.cell_centroids(), ahead);
+  d.insert(expected.front());  // already there: only the centroids are computed again
+  EXPECT_EQ(d.cell_centroids(), ahead);
+}
