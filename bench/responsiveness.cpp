@@ -3,7 +3,9 @@
 // - while one Lloyd step of 10^7 generators runs, the time a menu takes to
 //   show and the time Escape takes to end the work;
 // - while Lloyd (repeat) runs at 10^6, how many of 20 presses of Ctrl+L
-//   take effect before the next step.
+//   take effect before the next step;
+// - closing the window during a step at 10^7: the time until the window is
+//   gone, and until the diagram is freed.
 // Sizes can be given as the first two arguments, for a quicker look.
 
 #include "app/plenko_app.h"
@@ -100,6 +102,19 @@ void ctrl_l_presses_during_repeat(CPlenkoDlg& dlg, QWidget& window, std::uint32_
               heard);
 }
 
+Clock::time_point close_asked;
+
+void close_during_a_step(CPlenkoDlg& dlg, QWidget& window, std::uint32_t count)
+{
+  seed(dlg, window, count);
+  QTest::keyClick(&window, Qt::Key_L);
+  QTest::qWait(500);
+  std::printf("closing during a step of %u generators (%s)\n", count,
+              dlg.busy() ? "under way" : "already over");
+  close_asked = Clock::now();
+  window.close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,17 +123,21 @@ int main(int argc, char** argv)
   const std::uint32_t repeat_size = argc > 2 ? std::uint32_t(std::atol(argv[2])) : 1000000;
   Application application(argc, argv);
   theApp.accelerators = LoadAccelerators(IDR_ACCELERATOR);
-  CPlenkoDlg dlg;
-  theApp.main_window = &dlg;
-  QTimer::singleShot(0, [&] {
-    QWidget* window = QApplication::activeModalWidget();
-    wait_until([&window] { return (window = QApplication::activeModalWidget()) != nullptr; }, 30);
-    QTest::qWaitForWindowExposed(window);
-    menu_and_escape_during_a_step(dlg, *window, step_size);
-    ctrl_l_presses_during_repeat(dlg, *window, repeat_size);
-    dlg.EndDialog(IDCANCEL);
-  });
-  dlg.DoModal();
-  theApp.main_window = nullptr;
+  {
+    CPlenkoDlg dlg;
+    theApp.main_window = &dlg;
+    QTimer::singleShot(0, [&] {
+      QWidget* window = nullptr;
+      wait_until([&window] { return (window = QApplication::activeModalWidget()) != nullptr; }, 30);
+      QTest::qWaitForWindowExposed(window);
+      menu_and_escape_during_a_step(dlg, *window, step_size);
+      ctrl_l_presses_during_repeat(dlg, *window, repeat_size);
+      close_during_a_step(dlg, *window, step_size);
+    });
+    dlg.DoModal();
+    std::printf("window gone %.3f s after the close box\n", seconds_between(close_asked, Clock::now()));
+    theApp.main_window = nullptr;
+  }
+  std::printf("diagram freed %.3f s after the close box\n", seconds_between(close_asked, Clock::now()));
   return 0;
 }

@@ -8,9 +8,9 @@
 // One step of Lloyd's relaxation: every generator moves to the centroid of
 // its cell within the square. Every centroid is computed first, because
 // moving a generator changes its neighbours' cells. A request to stop is
-// heard until the generators start to move: the step then returns false,
-// having changed nothing but emptied `centroids`. Once they move, the step
-// goes to its end.
+// heard until the triangulation's first flip: the step then returns false,
+// having changed nothing but emptied `centroids`. After it, the step goes
+// to its end.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
 {
@@ -21,14 +21,20 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
     centroids.clear();
     return false;
   }
-  if (record_trajectories)
-    record_trajectory();
   const Displacement moved = displacement_to(centroids);
   const std::size_t steps = iterations + 1;
   if (this->dimension() == 2) {
-    move_vertices(static_cast<Base&>(*this), centroids);
+    std::vector<Point> before;
+    if (!move_vertices(static_cast<Base&>(*this), centroids, before, progress)) {
+      centroids.clear();
+      return false;
+    }
+    if (record_trajectories)
+      trajectory.record_step(before.begin(), before.size());
     changes += 2;  // as many as the rebuild below counts, whichever way a step goes
   } else {
+    if (record_trajectories)
+      record_trajectory();
     rebuild(centroids);
   }
   iterations = steps;  // a rebuild's clear started the measures again

@@ -3,6 +3,7 @@
 
 #include "diagram/delaunay_flips.h"
 #include "diagram/folds.h"
+#include "diagram/work_progress.h"
 #include "diagram/work_shares.h"
 
 #include <CGAL/assertions.h>
@@ -66,14 +67,17 @@ void scan_face(const DT& t, typename DT::Face_handle f, Face_scan<DT>& found)
 }
 
 // Every face and edge tested, the faces shared out over the cores: nothing
-// changes while they are read.
+// changes while they are read. Once asked to stop, the pieces not yet begun
+// are left out.
 template <class DT>
-Face_scan<DT> scan_faces(const DT& t)
+Face_scan<DT> scan_faces(const DT& t, const Work_progress* progress = nullptr)
 {
   const std::size_t count = t.tds().number_of_faces(), smallest_share = 50000;
   std::vector<Face_scan<DT>> pieces(number_of_pieces(count, smallest_share));
   share_out(t.all_faces_begin(), t.all_faces_end(), count, smallest_share,
             [&](auto f, auto end, std::size_t, std::size_t piece) {
+              if (stop_requested(progress))
+                return;
               for (; f != end; ++f)
                 scan_face(t, f, pieces[piece]);
             });
@@ -193,15 +197,40 @@ void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
   t.insert(points.begin(), points.end());
 }
 
+// Until the first flip only points have changed, so a request to stop is
+// heard up to there: every vertex goes back to its point, and the
+// triangulation is as it was.
 template <class DT>
-void move_vertices(DT& t, const std::vector<typename DT::Point>& targets)
+void put_all_back(DT& t, const std::vector<typename DT::Point>& before)
+{
+  auto point = before.begin();
+  for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++point)
+    v->set_point(*point);
+}
+
+// Returns false when asked to stop before the first flip, with nothing
+// changed; `before` then holds the points the vertices had, in
+// finite-vertex order.
+template <class DT>
+bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
+                   std::vector<typename DT::Point>& before,
+                   const Work_progress* progress = nullptr)
 {
   CGAL_precondition(t.dimension() == 2 && targets.size() == t.number_of_vertices());
-  const std::vector<typename DT::Point> before = take_new_points(t, targets);
-  Face_scan<DT> scan = scan_faces(t);
+  before = take_new_points(t, targets);
+  Face_scan<DT> scan = scan_faces(t, progress);
+  if (stop_requested(progress)) {
+    put_all_back(t, before);
+    return false;
+  }
   const std::vector<Held_vertex<DT>> held = put_back_folds(t, before, scan);
+  if (stop_requested(progress)) {
+    put_all_back(t, before);
+    return false;
+  }
   restore_delaunay(t, scan.suspects);
   move_held_vertices(t, targets, held);
+  return true;
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 // Long operations asked to stop, and diagrams built beside another to take
@@ -41,6 +42,31 @@ TEST(StoppingWork, AStepAskedToStopChangesNothingAndTheNextStepIsTheSame)
   EXPECT_EQ(generators_in_order(stopped), generators_in_order(plain));
   EXPECT_EQ(stopped.centroids, plain.centroids);
   EXPECT_EQ(stopped.lloyd_iterations(), 2u);
+}
+
+// With the centroids already known, the stop is heard while the vertices
+// move: they all go back, and the trajectory records no step.
+TEST(StoppingWork, AStepStoppedWhileItsVerticesMoveLeavesThemWhereTheyWere)
+{
+  Diagram d;
+  std::vector<Point> points = random_points(3000);
+  d.insert_generators(points);
+  d.record_trajectories = true;
+  d.lloyd();
+  const std::vector<Point> before = generators_in_order(d);
+  const std::size_t recorded = d.trajectory.size();
+  ASSERT_EQ(d.cell_centroids().size(), before.size());
+
+  Work_progress progress;
+  progress.request_stop();
+  EXPECT_FALSE(d.lloyd(&progress));
+  EXPECT_EQ(generators_in_order(d), before);
+  EXPECT_TRUE(d.is_valid());
+  EXPECT_EQ(d.lloyd_iterations(), 1u);
+  EXPECT_EQ(d.trajectory.size(), recorded);
+  EXPECT_TRUE(d.lloyd());
+  EXPECT_EQ(d.trajectory.size(), 2 * recorded);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), std::next(d.trajectory.begin(), recorded)));
 }
 
 TEST(StoppingWork, CentroidsAheadAskedToStopKeepNothing)
