@@ -1,4 +1,5 @@
 #include "bench/reference.h"
+#include "render/centroid_rings.h"
 #include "render/layer_arrays.h"
 #include "render/view_drawing.h"
 #include "render/visible_layers.h"
@@ -62,7 +63,7 @@ void view_frame(Scene& s, bool every_layer)
   draw_lines(s.layers.voronoi_edges(s.d, s.view), 1.0f, 0, 0, 0);
   draw_points(s.layers.generators(s.d, s.view), 3.0f, 0, 0, 0);
   if (every_layer) {
-    draw_lines(s.layers.centroid_rings(s.d, s.view), 1, 0, 0);
+    draw_centroid_rings(s.layers, s.d, s.view, 1, 0, 0);
     glTranslated(-s.view.centre().x, -s.view.centre().y, 0);
     s.d.draw_trajectories();
     glLoadIdentity();

@@ -1,4 +1,5 @@
 #include "app/plenko_dlg.h"
+#include "render/centroid_rings.h"
 #include "render/frame.h"
 #include "render/view_drawing.h"
 #include "render/view_vertices.h"
@@ -29,7 +30,7 @@ void CPlenkoDlg::DrawScene()
   if (show_generators && !(edges_hidden && show_cells_by_sides))
     draw_points(layers.generators(diagram, view), edges_hidden ? 1.0f : 3.0f, 0, 0, 0);
   if (show_centroids)
-    draw_lines(layers.centroid_rings(diagram, view), 1, 0, 0);
+    draw_centroid_rings(layers, diagram, view, 1, 0, 0);
   if (show_trajectories) {
     // Recorded points are plain floats; the translation is exact enough
     // for one-pixel dots at every zoom short of the deepest.

@@ -1,3 +1,4 @@
+#include "render/centroid_rings.h"
 #include "render/layer_arrays.h"
 #include "render/view_drawing.h"
 #include "render/visible_layers.h"
@@ -146,4 +147,42 @@ TEST(View, CullingDrawsTheSamePixelsAsDrawingEverything)
     EXPECT_LT(visible_generators(d, grid, view, view.visible()).size(),
               visible_generators(d, grid, view, everything).size() / 4);
   }
+}
+
+// Tens of thousands of rings go through a one-bit picture: each of its red
+// pixels lies within a pixel of a ring drawn as lines, and the other way.
+// A sparse view shows it best.
+TEST(View, CentroidRingsAsAPictureMatchTheirLines)
+{
+  const int n = 600;
+  GlCanvas canvas(n);
+  Diagram d;
+  random_source().seed(12);
+  d.generate_random(3000, true);
+  Layer_arrays layers;
+  View view;
+  view.resize(n, n);
+  view.zoom_about(0.4 * n, 0.5 * n, 2);
+  auto draw = [&](bool as_lines) {
+    load_view_projection(view);
+    clear_view(view);
+    if (as_lines)
+      draw_lines(layers.centroid_rings(d, view), 1, 0, 0);
+    else
+      draw_ring_picture(ring_picture(d.cell_centroids(), view), 1, 0, 0);
+    end_view_frame();
+    return canvas.read();
+  };
+  const Picture lines = draw(true), picture = draw(false);
+  const int in_lines = lines.count(red), in_picture = picture.count(red);
+  EXPECT_GT(in_lines, n * n / 20);
+  EXPECT_NEAR(in_picture, in_lines, in_lines / 10);
+  int stray = 0, missed = 0;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      stray += picture.at(x, y) == red && !colour_near(lines, x, y, red);
+      missed += lines.at(x, y) == red && !colour_near(picture, x, y, red);
+    }
+  EXPECT_EQ(stray, 0);
+  EXPECT_EQ(missed, 0);
 }
