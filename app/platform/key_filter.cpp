@@ -49,13 +49,13 @@ unsigned int key_modifiers(Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
+// The receiver is looked at first: events for other objects, such as the
+// worker's notices, which another thread made, are let through unread.
 bool Key_filter::eventFilter(QObject* receiver, QEvent* event)
 {
-  if (event->type() != QEvent::KeyPress)
-    return false;
   Dialog_window* dialog = dialog_aimed_at(receiver);
   CWinApp* app = AfxGetApp();
-  if (!dialog || !app)
+  if (!dialog || !app || event->type() != QEvent::KeyPress)
     return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   MSG message{&dialog->owner(), virtual_key(key->key()), key_modifiers(key->modifiers())};

@@ -1,9 +1,24 @@
 #include "app/platform/worker_thread.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 
-Worker_thread::Worker_thread() : receiver(std::make_unique<QObject>()), thread([this] { run(); })
+// Lives on the window's thread; a notice posted to it there runs the ends
+// of the finished jobs. It never reads the notice, which the worker made.
+class Worker_thread::Notice_receiver : public QObject {
+public:
+  explicit Notice_receiver(Worker_thread& worker) : worker(worker) {}
+
+protected:
+  void customEvent(QEvent*) override { worker.run_finished(); }
+
+private:
+  Worker_thread& worker;
+};
+
+Worker_thread::Worker_thread()
+    : receiver(std::make_unique<Notice_receiver>(*this)), thread([this] { run(); })
 {
 }
 
@@ -23,8 +38,8 @@ void Worker_thread::post(std::function<void()> work, std::function<void()> done)
   wake.notify_one();
 }
 
-// A `done` queued to the receiver is dropped with it, so none runs after
-// the window that posted it is gone.
+// Notices still queued are dropped with their receiver, so no `done` runs
+// after the window that posted it is gone.
 void Worker_thread::stop()
 {
   {
@@ -36,6 +51,7 @@ void Worker_thread::stop()
   if (thread.joinable())
     thread.join();
   receiver.reset();
+  finished.clear();
 }
 
 void Worker_thread::run()
@@ -51,7 +67,29 @@ void Worker_thread::run()
       jobs.pop_front();
     }
     job.work();
-    if (job.done)
-      QMetaObject::invokeMethod(receiver.get(), std::move(job.done), Qt::QueuedConnection);
+    if (!job.done)
+      continue;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      finished.push_back(std::move(job.done));
+    }
+    QCoreApplication::postEvent(receiver.get(), new QEvent(QEvent::User));
+  }
+}
+
+// One at a time, in order: an end that opens a message box lets the next
+// notice in from the box's own loop.
+void Worker_thread::run_finished()
+{
+  for (;;) {
+    std::function<void()> done;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (finished.empty())
+        return;
+      done = std::move(finished.front());
+      finished.pop_front();
+    }
+    done();
   }
 }

@@ -8,7 +8,6 @@
 #include <mutex>
 #include <thread>
 
-class QObject;
 
 // One thread beside the window's, for work that would freeze the window.
 // Jobs run one at a time in the order posted. A job's `done` then runs on
@@ -30,13 +29,18 @@ private:
   struct Job {
     std::function<void()> work, done;
   };
+  class Notice_receiver;
   void run();
+  void run_finished();
 
+  // The jobs and the ends of finished ones pass between the threads under
+  // this lock alone; the window's event loop only carries a bare notice.
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<Job> jobs;
+  std::deque<std::function<void()>> finished;
   bool stopping = false;
-  std::unique_ptr<QObject> receiver;  // where each `done` is queued
+  std::unique_ptr<Notice_receiver> receiver;
   std::thread thread;
 };
 

@@ -149,11 +149,15 @@ private:
         ID_VIEW_GENERATORS,      ID_VIEW_FIT,               ID_VIEW_STRETCHTOWINDOW,
         ID_VIEW_CELLSBYSIDES};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
+    // While a step holds the diagram its size is not to be read: it counts
+    // as large.
+    const std::size_t n =
+        dlg.diagram_taken() ? std::size_t(-1) : dlg.diagram.number_of_vertices();
     // A hundred steps of thousands of generators take a while: rarely.
-    if (id == ID_ALGORITHMS_LLOYD100 && (uniform(0, 9) > 0 || dlg.diagram.number_of_vertices() > 2000))
+    if (id == ID_ALGORITHMS_LLOYD100 && (uniform(0, 9) > 0 || n > 2000))
       id = ID_ALGORITHMS_LLOYD;
     // Adding thousands again and again would leave "a few thousand" behind.
-    if (id == ID_GENERATORS_ADDRANDOM && dlg.diagram.number_of_vertices() > 4000)
+    if (id == ID_GENERATORS_ADDRANDOM && n > 4000)
       id = ID_GENERATORS_CLEAR;
     if (id == ID_EDIT_OPTIONS)
       answer_options_at_random();
