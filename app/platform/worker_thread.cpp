@@ -17,22 +17,24 @@ private:
   Worker_thread& worker;
 };
 
-Worker_thread::Worker_thread()
-    : receiver(std::make_unique<Notice_receiver>(*this)), thread([this] { run(); })
-{
-}
+Worker_thread::Worker_thread() = default;
 
 Worker_thread::~Worker_thread()
 {
   stop();
 }
 
+// The thread starts with the first job, and again after a stop: a dialog
+// can be run more than once.
 void Worker_thread::post(std::function<void()> work, std::function<void()> done)
 {
+  if (!thread.joinable()) {
+    stopping = false;
+    receiver = std::make_unique<Notice_receiver>(*this);
+    thread = std::thread([this] { run(); });
+  }
   {
     std::lock_guard<std::mutex> lock(mutex);
-    if (stopping)
-      return;
     jobs.push_back({std::move(work), std::move(done)});
   }
   wake.notify_one();

@@ -12,8 +12,8 @@
 // One thread beside the window's, for work that would freeze the window.
 // Jobs run one at a time in the order posted. A job's `done` then runs on
 // the window's thread, from its event loop, so it may touch the window.
-// Destroying the worker waits for the job that runs and drops the rest,
-// their `done` included.
+// Destroying or stopping the worker waits for the job that runs and drops
+// the rest, their `done` included.
 class Worker_thread {
 public:
   Worker_thread();

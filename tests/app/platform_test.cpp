@@ -1,4 +1,5 @@
 #include "app/plenko_app.h"
+#include "app/platform/worker_thread.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
 
@@ -11,6 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -195,4 +200,35 @@ TEST_F(MainDialog, MousePositionsArriveInDevicePixelsOfTheClientArea)
     EXPECT_EQ(dlg.left_presses[0].x, int(10 * ratio));
     EXPECT_EQ(dlg.left_presses[0].y, int(30 * ratio));
   });
+}
+
+// Jobs run on another thread, in order; their ends run on this one, from
+// its event loop, and again after a stop. A stop drops the ends not yet run.
+TEST(WorkerThread, RunsJobsInOrderAndTheirEndsOnTheWindowsThread)
+{
+  Worker_thread worker;
+  std::vector<int> ends;
+  std::vector<std::thread::id> ended_on;
+  std::thread::id worked_on;
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < 3; ++k)
+      worker.post([&worked_on] { worked_on = std::this_thread::get_id(); },
+                  [&ends, &ended_on, k] {
+                    ends.push_back(k);
+                    ended_on.push_back(std::this_thread::get_id());
+                  });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends.size() == 3u * (round + 1); }, 5000));
+    EXPECT_NE(worked_on, std::this_thread::get_id());
+    worker.stop();
+  }
+  EXPECT_EQ(ends, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+  for (const std::thread::id id : ended_on)
+    EXPECT_EQ(id, std::this_thread::get_id());
+
+  bool ended = false;
+  worker.post([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); },
+              [&ended] { ended = true; });
+  worker.stop();
+  QTest::qWait(50);
+  EXPECT_FALSE(ended);
 }
