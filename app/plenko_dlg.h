@@ -206,6 +206,8 @@ private:
   void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
   void load_beside(const std::string& path);
   void save_beside(const std::string& path);
+  void export_svg_beside(const std::string& path);
+  void write_beside(unsigned int label, std::function<void()> write);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;

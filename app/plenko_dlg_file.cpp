@@ -38,6 +38,11 @@ void at_once(CWnd& window, const std::string& path,
   }
 }
 
+bool is_svg(const std::string& path)
+{
+  return path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+}
+
 std::uintmax_t size_of(const std::string& path)
 {
   std::error_code error;
@@ -75,10 +80,16 @@ void CPlenkoDlg::OnFileSavepoints()
 }
 
 // The picture is of the view as it is: its layers, at the client area's size.
+// An SVG of many generators is written beside the window. A PNG is drawn
+// here, by the window's own DrawScene, which only this thread may run.
 void CPlenkoDlg::OnFileExportpicture()
 {
   const std::string path = chosen_file(false, "png", IDS_PICTURE_FILTER);
-  if (!path.empty())
+  if (path.empty())
+    return;
+  if (is_svg(path) && diagram.number_of_vertices() > inline_work)
+    export_svg_beside(path);
+  else
     at_once(*this, path, [this](const std::string& path) { export_picture(path); });
 }
 
@@ -89,8 +100,7 @@ void CPlenkoDlg::export_picture(const std::string& path)
 {
   CRect client;
   GetClientRect(&client);
-  const bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-  if (svg) {
+  if (is_svg(path)) {
     save_svg(diagram, shown_layers(), client.Width(), client.Height(), path);
     return;
   }
@@ -140,13 +150,30 @@ void CPlenkoDlg::load_beside(const std::string& path)
 
 void CPlenkoDlg::save_beside(const std::string& path)
 {
+  write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); });
+}
+
+// The layers and the size are taken now: the window may change them meanwhile.
+void CPlenkoDlg::export_svg_beside(const std::string& path)
+{
+  CRect client;
+  GetClientRect(&client);
+  const Frame_layers shown = shown_layers();
+  const int width = client.Width(), height = client.Height();
+  write_beside(IDS_PROGRESS_EXPORTING,
+               [this, shown, width, height, path] { save_svg(diagram, shown, width, height, path); });
+}
+
+// A file written from the diagram, which the worker holds meanwhile; a file
+// that cannot be written is reported when the work ends.
+void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write)
+{
   auto error = std::make_shared<std::string>();
-  auto progress = std::make_shared<Work_progress>();
   start_work(
-      IDS_PROGRESS_SAVING, true, progress,
-      [this, error, path](Work_progress&) {
+      label, true, std::make_shared<Work_progress>(),
+      [error, write = std::move(write)](Work_progress&) {
         try {
-          save_points(diagram, path);
+          write();
         } catch (const File_error& e) {
           *error = e.what();
         }

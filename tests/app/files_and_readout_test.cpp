@@ -167,6 +167,32 @@ TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
   });
 }
 
+// Many generators are saved and exported beside the window: the files
+// appear once the work ends, and hold every generator.
+TEST_F(MainDialog, LargeSavesAndPicturesAreWrittenBesideTheWindow)
+{
+  Temporary_folder folder;
+  run_modal(dlg, [&](QWidget& window) {
+    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::size_t n = dlg.diagram.number_of_vertices();
+
+    choose_file(folder.file("many.csv"));
+    choose(window, "File", "Save points…\tCtrl+S");
+    EXPECT_TRUE(dlg.diagram_taken());
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(read_points(folder.file("many.csv")).size(), n);
+
+    choose_file(folder.file("many.svg"));
+    choose(window, "File", "Export picture…\tCtrl+E");
+    EXPECT_TRUE(dlg.diagram_taken());
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::string svg = Temporary_folder::contents(folder.file("many.svg"));
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  });
+}
+
 TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
 {
   run_modal(dlg, [this](QWidget& window) {
