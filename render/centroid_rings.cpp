@@ -1,6 +1,7 @@
 #include "render/centroid_rings.h"
 
 #include "render/view_drawing.h"
+#include "render/viewport_bitmap.h"
 
 #include <GL/gl.h>
 
@@ -79,19 +80,7 @@ void draw_ring_picture(const Ring_picture& picture, float r, float g, float b)
 {
   glColor3f(r, g, b);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  // The raster position takes the current colour, at the viewport's corner.
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glRasterPos2f(-1, -1);
-  glBitmap(picture.width, picture.height, 0, 0, 0, 0, picture.bits.data());
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  draw_bitmap_over_viewport(picture.width, picture.height, picture.bits.data());
 }
 
 Ring_picture ring_picture(const std::vector<Diagram::Point>& centres, const View& view)

@@ -3,6 +3,7 @@
 
 #include "diagram/plenko.h"
 #include "render/gl_point.h"
+#include "render/viewport_bitmap.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -63,19 +64,7 @@ void Plenko<Gt, Tds>::draw_trajectories() const
   const Raster_frame frame = current_raster_frame();
   trajectory_picture.update(trajectory, frame);
 
-  // The raster position takes the current colour, at the viewport's corner.
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glRasterPos2f(-1, -1);
-  glBitmap(frame.width, frame.height, 0, 0, 0, 0, trajectory_picture.bits().data());
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  draw_bitmap_over_viewport(frame.width, frame.height, trajectory_picture.bits().data());
 }
 
 #endif
