@@ -55,6 +55,20 @@ std::vector<typename DT::Point> take_new_points(DT& t,
   return before;
 }
 
+// Whether f owns its edge opposite corner i, of the two faces beside it: the
+// one in which the edge, taken counter-clockwise, runs from the
+// lexicographically lesser end to the greater. Points, not addresses,
+// decide, so the order in which edges are found and flipped, and with it
+// the triangulation chosen among co-circular points, does not depend on
+// where the heap put each face.
+template <class DT>
+bool owns_edge(typename DT::Face_handle f, int i)
+{
+  const typename DT::Point& from = f->vertex(DT::ccw(i))->point();
+  const typename DT::Point& to = f->vertex(DT::cw(i))->point();
+  return from.x() < to.x() || (from.x() == to.x() && from.y() < to.y());
+}
+
 template <class DT>
 void scan_face(const DT& t, typename DT::Face_handle f, Face_scan<DT>& found)
 {
@@ -62,7 +76,7 @@ void scan_face(const DT& t, typename DT::Face_handle f, Face_scan<DT>& found)
     return;
   add_if_folded(t, f, found.folded);
   for (int i = 0; i < 3; ++i)
-    if (&*f < &*f->neighbor(i) && breaks_empty_circle(t, f, i))  // each edge once
+    if (owns_edge<DT>(f, i) && breaks_empty_circle(t, f, i))  // each edge once
       found.suspects.emplace_back(f, i);
 }
 

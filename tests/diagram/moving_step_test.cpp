@@ -1,5 +1,6 @@
 #include "tests/diagram/check_diagram.h"
 
+#include <memory>
 #include <set>
 
 // A Lloyd step moves the generators of the triangulation in place. Run side
@@ -132,4 +133,29 @@ TEST(MovingStep, FewAndNearlyCollinearGenerators)
               Point(0.6f, 0.4999999f)});
   step_side_by_side(line, 50);
   check_diagram(line);
+}
+
+// Two diagrams of one seeding, relaxed side by side, must stay equal to the
+// last bit wherever the heap puts their faces. Which of two faces tests
+// the edge between them sets the order of the flips, and with it the
+// faces around each generator that its cell is summed from; heaps laid out
+// in a few ways make sure no address takes part in that choice.
+TEST(MovingStep, RunsRepeatWhereverTheHeapPutsTheirFaces)
+{
+  for (int layout = 0; layout < 4; ++layout) {
+    std::vector<std::unique_ptr<char[]>> elsewhere;
+    for (int k = 0; k < 3000 * layout; ++k)
+      elsewhere.emplace_back(new char[64 * (k % 7 + 1)]);
+    Diagram first, second;
+    random_source().seed(17);
+    first.generate_random(30000, true);
+    random_source().seed(17);
+    second.generate_random(30000, true);
+    for (int step = 0; step < 3; ++step) {
+      first.energy();
+      first.lloyd();
+      second.lloyd();
+    }
+    EXPECT_EQ(generators_in_order(first), generators_in_order(second)) << "layout " << layout;
+  }
 }
