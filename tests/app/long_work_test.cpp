@@ -1,3 +1,4 @@
+#include "diagram/random_source.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/diagram/small_diagrams.h"
@@ -21,8 +22,13 @@ QProgressBar* progress_bar(QWidget& window)
   return window.findChild<QProgressBar*>(QStringLiteral("progress"));
 }
 
+// A seeding of 20,000 from the clock repeats a point about one time in
+// twenty, and the repeat merges; from this seed all 20,000 are distinct.
+constexpr std::uint32_t distinct_run_seed = 1;
+
 void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
 {
+  random_source().seed(distinct_run_seed);
   dlg.generator_count = count;
   QTest::keyClick(&window, Qt::Key_R);
   ASSERT_FALSE(dlg.busy());
