@@ -3,14 +3,13 @@
 
 #include "diagram/delaunay_flips.h"
 #include "diagram/folds.h"
+#include "diagram/vertex_positions.h"
 #include "diagram/work_progress.h"
 #include "diagram/work_shares.h"
 
 #include <CGAL/assertions.h>
 
 #include <algorithm>
-#include <bitset>
-#include <cstdint>
 #include <vector>
 
 // DISPLACEMENT of every vertex at once.
@@ -105,41 +104,53 @@ Face_scan<DT> scan_faces(const DT& t, const Work_progress* progress = nullptr)
   return all;
 }
 
-// Puts every vertex of `folded` that moved back at its point from `before`,
-// adds it to `held` and returns how many it put back. Finding a vertex's
-// position takes a walk over all of them, so this runs once for all the
-// folds found at a time, and a bitmap of hashed addresses spares the search
-// for nearly every vertex that did not fold.
+// The vertices of `vertices` and their finite neighbours: the corners of
+// every face that putting one of them back can fold.
 template <class DT>
-std::size_t put_back(DT& t, const std::vector<typename DT::Point>& before,
-                     std::vector<typename DT::Vertex_handle> folded,
-                     std::vector<Held_vertex<DT>>& held)
+std::vector<typename DT::Vertex_handle>
+with_neighbours(const DT& t, std::vector<typename DT::Vertex_handle> vertices)
 {
-  const auto hash = [](typename DT::Vertex_handle v) {
-    return std::size_t((reinterpret_cast<std::uintptr_t>(v.operator->()) >> 4) *
-                       0x9E3779B97F4A7C15ull >> 48);
-  };
-  std::bitset<1 << 16> maybe_folded;
-  for (const auto v : folded)
-    maybe_folded.set(hash(v));
-  std::sort(folded.begin(), folded.end());
+  std::sort(vertices.begin(), vertices.end());
+  vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+  const std::size_t count = vertices.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto first = t.incident_vertices(vertices[k]);
+    auto n = first;
+    do {
+      if (!t.is_infinite(n))
+        vertices.push_back(n);
+    } while (++n != first);
+  }
+  return vertices;
+}
+
+// Puts every vertex of `folded` that moved back at its point from `before`,
+// adds it to `held` in finite-vertex order and returns how many it put back.
+template <class DT>
+std::size_t put_back(const std::vector<typename DT::Point>& before,
+                     const std::vector<typename DT::Vertex_handle>& folded,
+                     const Vertex_positions<DT>& positions, std::vector<Held_vertex<DT>>& held)
+{
   const std::size_t held_before = held.size();
-  std::size_t i = 0;
-  for (typename DT::Vertex_handle v : t.finite_vertex_handles()) {
-    if (maybe_folded.test(hash(v)) && std::binary_search(folded.begin(), folded.end(), v) &&
-        v->point() != before[i]) {
+  for (const typename DT::Vertex_handle v : folded) {
+    const std::size_t i = positions[v];
+    if (v->point() != before[i]) {
       v->set_point(before[i]);
       held.push_back({i, v});
     }
-    ++i;
   }
+  std::sort(held.begin() + held_before, held.end(),
+            [](const Held_vertex<DT>& a, const Held_vertex<DT>& b) { return a.index < b.index; });
   return held.size() - held_before;
 }
 
 // Puts back vertices until nothing is folded, and suspects every edge whose
 // test involves a vertex put back. Each round puts back at least one vertex
 // of every fold, since a face whose corners are all back where they were is
-// as it was; so this ends, at the latest with every vertex back.
+// as it was; so this ends, at the latest with every vertex back. The next
+// round's folds lie around this round's, so the walk that finds where the
+// folded vertices stand also finds their neighbours, and usually serves
+// every round.
 template <class DT>
 std::vector<Held_vertex<DT>> put_back_folds(DT& t, const std::vector<typename DT::Point>& before,
                                             Face_scan<DT>& scan)
@@ -147,9 +158,12 @@ std::vector<Held_vertex<DT>> put_back_folds(DT& t, const std::vector<typename DT
   std::vector<Held_vertex<DT>> held;
   std::vector<typename DT::Vertex_handle> folded = std::move(scan.folded);
   add_hull_folds(t, folded);
+  Vertex_positions<DT> positions;
   while (!folded.empty()) {
+    if (!positions.knows_all(folded))
+      positions = Vertex_positions<DT>(t, with_neighbours(t, folded));
     const std::size_t first_new = held.size();
-    const std::size_t count = put_back(t, before, folded, held);
+    const std::size_t count = put_back(before, folded, positions, held);
     CGAL_assertion(count > 0);
     folded.clear();
     for (std::size_t k = first_new; k < first_new + count; ++k) {
