@@ -21,18 +21,20 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
     centroids.clear();
     return false;
   }
-  const Displacement moved = displacement_to(centroids);
   const std::size_t steps = iterations + 1;
+  Displacement moved;
   if (this->dimension() == 2) {
     std::vector<Point> before;
     if (!move_vertices(static_cast<Base&>(*this), centroids, before, progress)) {
       centroids.clear();
       return false;
     }
+    moved = displacement(before.begin(), centroids);
     if (record_trajectories)
       trajectory.record_step(before.begin(), before.size());
     changes += 2;  // as many as the rebuild below counts, whichever way a step goes
   } else {
+    moved = displacement(this->points_begin(), centroids);
     if (record_trajectories)
       record_trajectory();
     rebuild(centroids);

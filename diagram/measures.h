@@ -20,26 +20,25 @@ double Plenko<Gt, Tds>::energy() const
   return double(this->number_of_vertices()) * cached_second_moment;
 }
 
-// How far the generators, in finite-vertex order, are from where they move
-// to, in units of the mean spacing 1 / sqrt(n) so that the figures compare
-// across sizes.
+// How far points move, each from *from++ to the next of `to`, in units of
+// the mean spacing 1 / sqrt(n) so that the figures compare across sizes.
 template <class Gt, class Tds>
-typename Plenko<Gt, Tds>::Displacement
-Plenko<Gt, Tds>::displacement_to(const std::vector<Point>& moved_to) const
+template <class Points>
+typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(Points from,
+                                                                     const std::vector<Point>& to)
 {
   Displacement d;
-  std::size_t i = 0;
   double sum = 0;
-  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v, ++i) {
-    const double dx = double(moved_to[i].x()) - v->point().x();
-    const double dy = double(moved_to[i].y()) - v->point().y();
+  for (const Point& p : to) {
+    const double dx = double(p.x()) - from->x(), dy = double(p.y()) - from->y();
     const double distance = std::sqrt(dx * dx + dy * dy);
     d.largest = std::max(d.largest, distance);
     sum += distance;
+    ++from;
   }
-  const double spacing = 1 / std::sqrt(double(i));
+  const double spacing = 1 / std::sqrt(double(to.size()));
   d.largest /= spacing;
-  d.mean = sum / double(i) / spacing;
+  d.mean = sum / double(to.size()) / spacing;
   return d;
 }
 
