@@ -78,15 +78,25 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 
 // Every bulk insertion (seeding and the Lloyd rebuild) goes through here.
 // Points already present are merged with the existing generator. The points
-// are reordered in place along a space-filling curve. Returns false when
-// asked to stop before the last point went in.
+// are reordered in place along a space-filling curve, in rounds each a
+// hundred times the one before. Returns false when asked to stop before the
+// last point went in.
+//
+// The rounds decide where faces lie in memory, and with them how long every
+// later pass over the cells waits on it. A face is made where a point goes
+// in and only ever flipped nearby, so the faces of the last round follow the
+// curve, and so do their neighbours. With the library's usual rounds of a
+// quarter, the faces of the earlier rounds end up flipped all over the
+// square: a third of all neighbours then lie far apart in memory, and a
+// pass over the cells takes a third longer.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::insert_generators(std::vector<Point>& points, Work_progress* progress)
 {
   if (points.empty())
     return true;  // the sort reads the first point to size its box
+  const double round_ratio = 0.01;
   CGAL::spatial_sort(points.begin(), points.end(), this->geom_traits(),
-                     CGAL::Hilbert_sort_middle_policy());
+                     CGAL::Hilbert_sort_middle_policy(), 0, 0, round_ratio);
   return insert_in_order(points, progress);
 }
 
