@@ -23,8 +23,8 @@ double Plenko<Gt, Tds>::energy() const
 // How far points move, each from *from++ to the next of `to`, in units of
 // the mean spacing 1 / sqrt(n) so that the figures compare across sizes.
 template <class Gt, class Tds>
-template <class Points>
-typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(Points from,
+template <class PointIterator>
+typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(PointIterator from,
                                                                      const std::vector<Point>& to)
 {
   Displacement d;

@@ -136,8 +136,8 @@ private:
     double largest = 0, mean = 0;  // in units of the mean spacing 1 / sqrt(n)
   };
   void restart_measures();
-  template <class Points>
-  static Displacement displacement(Points from, const std::vector<Point>& to);
+  template <class PointIterator>
+  static Displacement displacement(PointIterator from, const std::vector<Point>& to);
   std::size_t iterations = 0;
   Displacement last_step;
 };
