@@ -134,15 +134,7 @@ TEST(Iterations, CountStepsSinceTheLastSeedingOrClear)
 TEST(Energy, StepAfterTheMeasureMovesAsWithout)
 {
   Diagram measured, plain;
-  random_source().seed(17);
-  measured.generate_random(30000, true);
-  random_source().seed(17);
-  plain.generate_random(30000, true);
-  for (int step = 0; step < 3; ++step) {
-    measured.energy();
-    measured.lloyd();
-    plain.lloyd();
-  }
+  relax_twins(measured, plain, 3);
   EXPECT_EQ(generators_in_order(measured), generators_in_order(plain));
   EXPECT_EQ(measured.energy(), plain.energy());
 }

@@ -147,15 +147,7 @@ TEST(MovingStep, RunsRepeatWhereverTheHeapPutsTheirFaces)
     for (int k = 0; k < 3000 * layout; ++k)
       elsewhere.emplace_back(new char[64 * (k % 7 + 1)]);
     Diagram first, second;
-    random_source().seed(17);
-    first.generate_random(30000, true);
-    random_source().seed(17);
-    second.generate_random(30000, true);
-    for (int step = 0; step < 3; ++step) {
-      first.energy();
-      first.lloyd();
-      second.lloyd();
-    }
+    relax_twins(first, second, 3);
     EXPECT_EQ(generators_in_order(first), generators_in_order(second)) << "layout " << layout;
   }
 }

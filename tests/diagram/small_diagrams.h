@@ -2,6 +2,7 @@
 #define PLENKO_TESTS_DIAGRAM_SMALL_DIAGRAMS_H
 
 #include "diagram/diagram.h"
+#include "diagram/random_source.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,21 @@ inline std::vector<Point> generators_in_order(const Diagram& d)
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
     points.push_back(v->point());
   return points;
+}
+
+// Two diagrams of one random seeding, relaxed side by side; the first
+// measures its energy before each step, as a window showing it does.
+inline void relax_twins(Diagram& measured, Diagram& plain, int steps)
+{
+  random_source().seed(17);
+  measured.generate_random(30000, true);
+  random_source().seed(17);
+  plain.generate_random(30000, true);
+  for (int step = 0; step < steps; ++step) {
+    measured.energy();
+    measured.lloyd();
+    plain.lloyd();
+  }
 }
 
 // The generator at exactly p, which the test put there.
