@@ -1,0 +1,59 @@
+#ifndef PLENKO_RUN_DESCRIPTION_H
+#define PLENKO_RUN_DESCRIPTION_H
+
+#include "diagram/convergence.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Where the generators live: the unit square, or a flat torus, the period
+// rectangle [0,1) x [0,height) whose opposite sides are identified.
+struct Domain {
+  enum Kind { square, periodic };
+  static constexpr double least_height = 0.25;
+  static constexpr double greatest_height = 4;
+
+  Kind kind = square;
+  double height = 1;  // of the period rectangle; the square's is 1
+
+  double width() const { return 1; }
+  double area() const { return kind == square ? 1 : height; }
+  bool operator==(const Domain& other) const
+  {
+    return kind == other.kind && height == other.height;
+  }
+};
+
+// How a run relaxes the generators.
+enum class Relaxation_method { lloyd, overrelaxed, quasi_newton };
+
+// When "until converged" stops: on the gradient, or on the largest
+// displacement of a step.
+enum class Stop_rule { gradient, largest_displacement };
+
+// What defines one run, whoever starts it: the domain, the density, the
+// method and its parameters, the stop rule and the seed. The window and the
+// batch mode both fill it and both read it, so the same description gives
+// the same run in either.
+struct Run_description {
+  Domain domain;
+
+  // The density the cells are weighed by: none (uniform), or a picture
+  // whose darker pixels are denser, rho = (1 - luminance)^gamma.
+  std::string density_image;
+  double gamma = 1;
+
+  Relaxation_method method = Relaxation_method::lloyd;
+  double omega = 1;              // over-relaxation, 1 <= omega < 2
+  unsigned int memory = 7;       // pairs the quasi-Newton method remembers
+
+  Stop_rule stop_rule = Stop_rule::gradient;
+  double tolerance = default_tolerance;  // in mean spacings 1 / sqrt(n)
+  std::size_t most_steps = default_most_steps;
+
+  std::optional<std::uint32_t> seed;  // none: the clock's
+};
+
+#endif
