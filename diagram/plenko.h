@@ -4,6 +4,7 @@
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <boost/container/small_vector.hpp>
 
+#include "diagram/run_description.h"
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
 #include "diagram/voronoi_edge.h"
@@ -55,6 +56,9 @@ public:
   void remove(Vertex_handle v);
   void clear();
   std::size_t revision() const { return changes; }
+
+  // THE DOMAIN, which seeding, clipping, the cells and the measures follow
+  const Domain& domain() const { return the_domain; }
 
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
@@ -123,6 +127,7 @@ private:
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
+  Domain the_domain;
   std::size_t changes = 0;
   // Whether the library's vertex order follows a space-filling curve, so
   // that points taken in that order need no sorting before insertion.
