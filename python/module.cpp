@@ -1,6 +1,5 @@
 #include "diagram/hexagonal_lattice.h"
 #include "diagram/random_source.h"
-#include "diagram/seeding.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
 #include "python/point_arrays.h"
