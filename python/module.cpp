@@ -99,8 +99,9 @@ Frame_layers layers(bool voronoi, bool delaunay, bool generators, bool centroids
   return l;
 }
 
+template <bool png>
 void picture(Scripted_diagram& d, const std::string& path, int size, bool voronoi, bool delaunay,
-             bool generators, bool centroids, bool png)
+             bool generators, bool centroids)
 {
   if (size <= 0)
     throw py::value_error("size must be a positive number of pixels");
@@ -203,20 +204,10 @@ void define_diagram(py::module_& m)
              d.writing([&](const Diagram& diagram) { save_points(diagram, path); });
            },
            "path"_a)
-      .def("svg",
-           [](Scripted_diagram& d, const std::string& path, int size, bool voronoi,
-              bool delaunay, bool generators, bool centroids) {
-             picture(d, path, size, voronoi, delaunay, generators, centroids, false);
-           },
-           "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true, "delaunay"_a = false,
-           "generators"_a = true, "centroids"_a = false)
-      .def("png",
-           [](Scripted_diagram& d, const std::string& path, int size, bool voronoi,
-              bool delaunay, bool generators, bool centroids) {
-             picture(d, path, size, voronoi, delaunay, generators, centroids, true);
-           },
-           "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true, "delaunay"_a = false,
-           "generators"_a = true, "centroids"_a = false)
+      .def("svg", &picture<false>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
+           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false)
+      .def("png", &picture<true>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
+           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false)
       .def("__len__",
            [](const Scripted_diagram& d) { return d.for_reading().number_of_vertices(); })
       .def("__repr__", &description);
