@@ -60,13 +60,13 @@ void CPlenkoDlg::insert_waiting_clicks()
 // and the successor is thrown away on the worker once it stops.
 void CPlenkoDlg::cancel_work()
 {
-  if (!busy())
-    return;
-  lloyd_run.most = lloyd_run.done;
-  if (lloyd_repeat) {
+  if (lloyd_repeat) {  // between two stretches too
     lloyd_repeat = false;
     KillTimer(lloyd_timer);
   }
+  if (!busy())
+    return;
+  lloyd_run.most = lloyd_run.done;
   work.progress->request_stop();
   if (!work.exclusive) {
     end_work();

@@ -76,8 +76,10 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
       sys_menu->attach_to(*bar);
     layout->setMenuBar(bar);
   }
+  // The client area takes whatever the window gains, in both directions.
   layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
-                                              : build_control_panel(resource, client));
+                                              : build_control_panel(resource, client),
+                    1);
   if (resource.style & style::status_bar) {
     status = new QStatusBar(this);
     status->setSizeGripEnabled(false);

@@ -220,7 +220,6 @@ TEST_F(MainDialog, CtrlLStartsAndStopsStepsBesideTheWindowOnEveryPress)
 // opened and closed with Escape before the work, and during it.
 struct Escaped_run {
   const char* name;
-  std::uint32_t generators;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
 };
@@ -231,17 +230,14 @@ TEST_P(EscapeAfterAMenu, StopsTheRun)
 {
   const Escaped_run run = GetParam();
   run_modal(dlg, [this, run](QWidget& window) {
-    random_source().seed(distinct_run_seed);
-    dlg.generator_count = run.generators;
-    QTest::keyClick(&window, Qt::Key_R);
-    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    seed_inline(dlg, window, run_size);
     open_and_escape_menu(window, QStringLiteral("Generators"));
     press(window, run.key, run.modifiers);
     ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
     open_and_escape_menu(window, QStringLiteral("View"));
-    ASSERT_TRUE(dlg.busy());
+    ASSERT_TRUE(dlg.busy() || dlg.lloyd_repeat);
     press(window, Qt::Key_Escape);
-    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy() && !dlg.lloyd_repeat; }));
     const std::size_t stopped = dlg.diagram.lloyd_iterations();
     QTest::qWait(300);
     EXPECT_FALSE(dlg.busy());
@@ -252,8 +248,8 @@ TEST_P(EscapeAfterAMenu, StopsTheRun)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, EscapeAfterAMenu,
-    testing::Values(Escaped_run{"UntilConverged", run_size, Qt::Key_U, Qt::NoModifier},
-                    Escaped_run{"Repeat", 2 * CPlenkoDlg::inline_work, Qt::Key_L, Qt::ControlModifier}),
+    testing::Values(Escaped_run{"UntilConverged", Qt::Key_U, Qt::NoModifier},
+                    Escaped_run{"Repeat", Qt::Key_L, Qt::ControlModifier}),
     [](const testing::TestParamInfo<Escaped_run>& info) { return std::string(info.param.name); });
 
 // The worker steps on between frames: a run of small steps is painted far
