@@ -19,7 +19,7 @@ std::vector<String_entry> strings()
       {IDS_UNTIL_CONVERGED, "Lloyd until converged (tolerance %1)\tU"},
       {IDS_CHART_TITLE, "Convergence"},
       {IDS_CHART_ITERATION, "iteration"},
-      {IDS_CHART_ENERGY, "n·E − 5/(18√3), above the hexagonal optimum"},
+      {IDS_CHART_ENERGY, "n·E − 5/(18√3) (hexagonal)"},
       {IDS_CHART_DISPLACEMENT, "largest displacement (spacings)"},
       {IDS_TRAJECTORY_FULL,
        "The trajectories have filled their memory budget of %1 MiB, so recording "
@@ -48,7 +48,8 @@ std::vector<String_entry> strings()
        "C, V, D\tcentroids, Voronoi edges, Delaunay edges\n"
        "Home\tfit the square to the window\n"
        "Arrows\tpan\n"
-       "Ctrl+O, Ctrl+S\topen and save points\n"
+       "Ctrl+O\topen points\n"
+       "Ctrl+S\tsave points\n"
        "Ctrl+E\texport the picture\n"
        "Ctrl+Q\tquit\n\n"
        "Mouse: a left click or drag adds generators, a right drag moves the "
