@@ -1,4 +1,3 @@
-#include "diagram/hexagonal_lattice.h"
 #include "diagram/random_source.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
@@ -47,19 +46,13 @@ Made random(unsigned int count, std::optional<std::uint32_t> seed, const std::st
   return d;
 }
 
-Made grid(unsigned int count, const std::string& domain, std::optional<double> height,
-          const py::object& density)
+template <void (Diagram::*seeding)(unsigned int, bool)>
+Made seeded(unsigned int count, const std::string& domain, std::optional<double> height,
+            const py::object& density)
 {
   auto d = std::make_unique<Scripted_diagram>(run_with_domain(domain, height, density));
-  d->start_grid(count);
+  d->start_seeded(seeding, count);
   return d;
-}
-
-Made hexagonal(unsigned int k, const std::string& domain, std::optional<double> height,
-               const py::object& density)
-{
-  return started(run_with_domain(domain, height, density),
-                 hexagonal_lattice<Diagram::Point>(k));
 }
 
 Made load(const std::string& path, const std::string& domain, std::optional<double> height,
@@ -154,12 +147,12 @@ void define_diagram(py::module_& m)
            "Generators at the rows of an (n, 2) array of coordinates.")
       .def_static("random", &random, "n"_a, "seed"_a = py::none(), py::kw_only(), domain,
                   height, density, "n random generators, the batch mode's for the same seed.")
-      .def_static("grid", &grid, "n"_a, py::kw_only(), domain, height,
-                  density,
+      .def_static("grid", &seeded<&Diagram::generate_grid>, "n"_a, py::kw_only(), domain,
+                  height, density,
                   "The largest k x k grid of cell centres with k * k <= n.")
-      .def_static("hexagonal", &hexagonal, "k"_a, py::kw_only(), domain, height,
-                  density,
-                  "k generators to a row, every other row shifted by half a spacing.")
+      .def_static("hexagonal", &seeded<&Diagram::generate_hexagonal>, "k"_a, py::kw_only(),
+                  domain, height, density,
+                  "k rows of k generators, every other row shifted by half a spacing.")
       .def("lloyd", &Scripted_diagram::lloyd, "steps"_a = 1, py::kw_only(),
            "progress"_a = py::none(),
            (std::string("Lloyd steps; Ctrl+C stops them, keeping those done. ") + progress_help)

@@ -27,11 +27,12 @@ void Scripted_diagram::start(std::vector<Diagram::Point> points)
   });
 }
 
-void Scripted_diagram::start_grid(unsigned int count)
+void Scripted_diagram::start_seeded(void (Diagram::*seeding)(unsigned int, bool),
+                                    unsigned int count)
 {
   Work working(*this);
   run_interruptibly([&](Work_progress&) {
-    diagram.generate_grid(count, true);
+    (diagram.*seeding)(count, true);
     history.record(diagram, 0);
   });
 }

@@ -31,7 +31,7 @@ public:
   }
 
   void start(std::vector<Diagram::Point> points);
-  void start_grid(unsigned int count);
+  void start_seeded(void (Diagram::*seeding)(unsigned int, bool), unsigned int count);
 
   void lloyd(std::size_t steps, const pybind11::object& progress);
   // The relaxation `wanted` describes, from the generators as they are.
