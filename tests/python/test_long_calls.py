@@ -25,7 +25,7 @@ def test_ctrl_c_stops_a_run_and_keeps_the_steps_done():
     assert len(d.history["step"]) == d.iterations + 1
     assert d.is_valid()
     corners, starts = d.cells()
-    assert len(starts) == 200001
+    assert len(starts) == len(d) + 1
     steps = d.iterations
     d.lloyd()
     assert d.iterations == steps + 1
