@@ -81,8 +81,13 @@ private:
 
 void start(Diagram& d, const Run_options& o)
 {
-  if (!o.load.empty())
+  d.set_domain(o.run.domain);
+  if (!o.load.empty()) {
     load_points(o.load, d);
+    if (o.domain_asked)
+      d.set_domain(o.run.domain);
+  } else if (o.hex > 0)
+    d.generate_hexagonal(o.hex, true);
   else if (o.grid > 0)
     d.generate_grid(o.grid, true);
   else

@@ -2,6 +2,7 @@
 #define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 
 #include "diagram/convergence.h"
+#include "diagram/run_description.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +15,14 @@ struct Run_options {
   std::string points_file;            // the window opens on its points
 
   bool batch = false;
-  // The start: random generators unless a grid or a file is asked for.
+  // What defines the run; a loaded file brings its own domain unless one
+  // is asked for.
+  Run_description run;
+  bool domain_asked = false;
+  // The start: random generators unless a grid, a lattice or a file is asked for.
   unsigned int random = 20;
   unsigned int grid = 0;
+  unsigned int hex = 0;
   std::string load;
   // The steps: a fixed number, or until converged.
   std::size_t steps = 0;

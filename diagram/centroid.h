@@ -28,7 +28,8 @@ template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
   Cell_vertices unused;
-  return this->dimension() < 2 || interior_cell_vertices(v, unused);
+  return the_domain.kind == Domain::periodic || this->dimension() < 2 ||
+         interior_cell_vertices(v, unused);
 }
 
 // Collects the Voronoi vertices of v's cell, counter-clockwise from the
@@ -49,8 +50,22 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
   return true;
 }
 
+// The Voronoi vertices of a generator's cell on the torus, counter-clockwise:
+// the halo makes every cell complete, wherever its vertices lie.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
+{
+  Cell_faces faces;
+  finite_faces_around(*this, v, faces);
+  for (const Face_handle f : faces) {
+    const Circumcentre c =
+        circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
+    vertices.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+  }
+}
+
 // The centroid, under uniform density, of v's Voronoi cell cut down to the
-// closed unit square. A cell that misses the square has no centroid; its
+// closed unit square, or whole on the torus. A cell that misses the square has no centroid; its
 // generator then stays where it is.
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
@@ -62,12 +77,31 @@ typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle 
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_handle v) const
 {
+  if (the_domain.kind == Domain::periodic && this->dimension() == 2) {
+    Cell_vertices vertices;
+    complete_cell_vertices(v, vertices);
+    return fan_moments(vertices, v->point());
+  }
   if (this->dimension() == 2) {
     Cell_vertices vertices;
     if (interior_cell_vertices(v, vertices))
       return fan_moments(vertices, v->point());
   }
   return fan_moments(clipped_cell(v), v->point());
+}
+
+// v's cell within the square, counter-clockwise: the same polygon that
+// cell_moments measures. Where four or more generators share a circle, its
+// centre stands once for each face that has it.
+template <class Gt, class Tds>
+std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::cell_polygon(Vertex_handle v) const
+{
+  if (this->dimension() == 2) {
+    Cell_vertices vertices;
+    if (interior_cell_vertices(v, vertices))
+      return std::vector<Point>(vertices.begin(), vertices.end());
+  }
+  return clipped_cell(v);
 }
 
 template <class Gt, class Tds>

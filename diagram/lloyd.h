@@ -25,7 +25,7 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
   Displacement moved;
   if (this->dimension() == 2) {
     std::vector<Point> before;
-    if (!move_vertices(static_cast<Base&>(*this), centroids, before, progress)) {
+    if (!move_generators(centroids, before, progress)) {
       centroids.clear();
       return false;
     }
@@ -42,6 +42,35 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
   iterations = steps;  // a rebuild's clear started the measures again
   last_step = moved;
   return true;
+}
+
+// Every generator to its target at once, through the moving-vertices step;
+// `before` gets the points they had. On the torus the targets wrap into the
+// period, and the halo is lifted for the step and placed again after it,
+// so the step moves generators alone and their copies follow. False when
+// asked to stop before the first flip, with the generators where they were.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
+                                      Work_progress* progress)
+{
+  Base& generators = *this;
+  if (the_domain.kind == Domain::square)
+    return move_vertices(generators, targets, before, progress);
+  std::vector<Point> wrapped;
+  wrapped.reserve(targets.size());
+  for (const Point& p : targets)
+    wrapped.push_back(confined_point(the_domain, p));
+  lift_halo();
+  bool moved = true;
+  if (generators.dimension() == 2)
+    moved = move_vertices(generators, wrapped, before, progress);
+  else {
+    before.assign(Base::points_begin(), Base::points_end());
+    generators.clear();
+    generators.insert(wrapped.begin(), wrapped.end());
+  }
+  place_halo();
+  return moved;
 }
 
 // Generators all on one line have no faces to move them by.

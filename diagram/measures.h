@@ -12,20 +12,24 @@
 
 // n E of the current generators, exact on every clipped cell; computed with
 // the cells' centroids, in the pass that a frame's centroid rings or the
-// next Lloyd step would make anyway.
+// next Lloyd step would make anyway. Divided by the domain's area squared,
+// it is the same for the same arrangement of cells in any domain: 1/6 for
+// square cells, 5 / (18 sqrt 3) for regular hexagons.
 template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
   cell_centroids();
-  return double(this->number_of_vertices()) * cached_second_moment;
+  const double area = the_domain.area();
+  return double(this->number_of_vertices()) * cached_second_moment / (area * area);
 }
 
 // How far points move, each from *from++ to the next of `to`, in units of
-// the mean spacing 1 / sqrt(n) so that the figures compare across sizes.
+// the mean spacing sqrt(A / n) so that the figures compare across sizes and
+// domains.
 template <class Gt, class Tds>
 template <class PointIterator>
-typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(PointIterator from,
-                                                                     const std::vector<Point>& to)
+typename Plenko<Gt, Tds>::Displacement
+Plenko<Gt, Tds>::displacement(PointIterator from, const std::vector<Point>& to) const
 {
   Displacement d;
   double sum = 0;
@@ -36,7 +40,7 @@ typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(PointIterat
     sum += distance;
     ++from;
   }
-  const double spacing = 1 / std::sqrt(double(to.size()));
+  const double spacing = std::sqrt(the_domain.area() / double(to.size()));
   d.largest /= spacing;
   d.mean = sum / double(to.size()) / spacing;
   return d;

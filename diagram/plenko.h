@@ -4,6 +4,8 @@
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <boost/container/small_vector.hpp>
 
+#include "diagram/generator_iterator.h"
+#include "diagram/halo.h"
 #include "diagram/run_description.h"
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
@@ -12,9 +14,12 @@
 
 #include <vector>
 
-// The generators of a Voronoi diagram over the unit square, kept as their
-// Delaunay triangulation. The Voronoi diagram itself is never stored: edges
-// and cells are read off the triangulation by duality when they are needed.
+// The generators of a Voronoi diagram over the unit square or a periodic
+// rectangle, kept as their Delaunay triangulation. The Voronoi diagram
+// itself is never stored: edges and cells are read off the triangulation by
+// duality when they are needed. In a periodic domain the triangulation also
+// holds the halo, copies of the generators near the sides; the vertices,
+// points and count below are the generators' alone.
 template <class Gt, class Tds>
 class Plenko : public CGAL::Delaunay_triangulation_2<Gt, Tds> {
   typedef CGAL::Delaunay_triangulation_2<Gt, Tds> Base;
@@ -34,7 +39,9 @@ public:
   typedef typename Base::Face_circulator        Face_circulator;
   typedef typename Base::Edge_circulator        Edge_circulator;
   typedef typename Base::Vertex_circulator      Vertex_circulator;
-  typedef typename Base::Finite_vertices_iterator Finite_vertices_iterator;
+  typedef Generator_iterator<typename Base::Finite_vertices_iterator, Vertex_handle>
+      Finite_vertices_iterator;
+  typedef CGAL::Filter_iterator<typename Base::Point_iterator, Leave_out_copies> Point_iterator;
   typedef typename Base::Finite_edges_iterator  Finite_edges_iterator;
 
   Trajectory<Point> trajectory;
@@ -57,12 +64,24 @@ public:
   void clear();
   std::size_t revision() const { return changes; }
 
-  // THE DOMAIN, which seeding, clipping, the cells and the measures follow
+  // THE GENERATORS, without the halo's copies
+  std::size_t number_of_vertices() const;
+  Finite_vertices_iterator finite_vertices_begin() const;
+  Finite_vertices_iterator finite_vertices_end() const;
+  Point_iterator points_begin() const;
+  Point_iterator points_end() const;
+  bool is_copy(Vertex_handle v) const;
+
+  // THE DOMAIN, which seeding, clipping, the cells and the measures follow.
+  // Setting it keeps the generators, wrapped into a period or projected
+  // onto the square.
   const Domain& domain() const { return the_domain; }
+  void set_domain(const Domain& domain);
 
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
+  void generate_hexagonal(unsigned int rows, bool clear_first);
   bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);
   void replace_generators_by(Plenko& successor);
 
@@ -87,11 +106,14 @@ public:
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
   Cell_moments cell_moments(Vertex_handle v) const;
+  std::vector<Point> cell_polygon(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
   // RELAXATION
   bool lloyd(Work_progress* progress = nullptr);
+  bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
+                       Work_progress* progress = nullptr);
   void record_trajectory();
 
   // MEASURES OF THE RELAXATION, since the last seeding, clear or load
@@ -115,12 +137,14 @@ private:
   typedef boost::container::small_vector<Face_handle, 12> Cell_faces;
 
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
+  bool insert_runs(const std::vector<Point>& points, Work_progress* progress);
   void rebuild(const std::vector<Point>& points);
   void triangulate_grid(const std::vector<FT>& coordinates);
   double compute_all_centroids(std::vector<Point>& result,
                                const Work_progress* progress = nullptr) const;
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
+  void complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
   std::vector<Point> clipped_cell(Vertex_handle v) const;
   template <class Polygon>
   static Cell_moments fan_moments(const Polygon& polygon, const Point& g);
@@ -128,6 +152,10 @@ private:
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
   Domain the_domain;
+  Halo<Base> halo;
+  void lift_halo();
+  Point placed(const Point& p) const;
+  void place_halo();
   std::size_t changes = 0;
   // Whether the library's vertex order follows a space-filling curve, so
   // that points taken in that order need no sorting before insertion.
@@ -138,16 +166,17 @@ private:
   mutable std::size_t cached_revision = std::size_t(-1);
 
   struct Displacement {
-    double largest = 0, mean = 0;  // in units of the mean spacing 1 / sqrt(n)
+    double largest = 0, mean = 0;  // in units of the mean spacing sqrt(A / n)
   };
   void restart_measures();
   template <class PointIterator>
-  static Displacement displacement(PointIterator from, const std::vector<Point>& to);
+  Displacement displacement(PointIterator from, const std::vector<Point>& to) const;
   std::size_t iterations = 0;
   Displacement last_step;
 };
 
 #include "diagram/plenko_lifetime.h"
+#include "diagram/generators.h"
 #include "diagram/insertion.h"
 #include "diagram/seeding.h"
 #include "diagram/boundary.h"
