@@ -248,7 +248,7 @@ void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
     return;
   if (!pane_area) {
     pane_area = new QWidget(status);
-    new Pane_flow(pane_area);
+    new Pane_flow(pane_area, 2);  // the readout's panes fill more than one row
     status->addWidget(pane_area, 1);
   }
   while (status_panes.size() <= pane) {

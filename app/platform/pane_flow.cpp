@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-Pane_flow::Pane_flow(QWidget* parent) : QLayout(parent)
+Pane_flow::Pane_flow(QWidget* parent, int least_rows) : QLayout(parent), least_rows(least_rows)
 {
   setContentsMargins(0, 0, 0, 0);
 }
@@ -35,23 +35,20 @@ QLayoutItem* Pane_flow::takeAt(int index)
   return index >= 0 && index < items.size() ? items.takeAt(index) : nullptr;
 }
 
-// One row holding every pane.
+// One row holding every pane, in the rows kept at least.
 QSize Pane_flow::sizeHint() const
 {
-  QSize size;
-  for (const QLayoutItem* item : items) {
-    if (item->isEmpty())
-      continue;
-    const QSize pane = item->sizeHint();
-    size = QSize(size.width() + pane.width(), std::max(size.height(), pane.height()));
-  }
-  return size;
+  int width = 0;
+  for (const QLayoutItem* item : items)
+    if (!item->isEmpty())
+      width += item->sizeHint().width();
+  return {width, least_rows * row_height()};
 }
 
 // A row for each pane, the widest setting the width.
 QSize Pane_flow::minimumSize() const
 {
-  QSize size;
+  QSize size(0, least_rows * row_height());
   for (const QLayoutItem* item : items)
     if (!item->isEmpty())
       size = size.expandedTo(item->sizeHint());
@@ -70,7 +67,17 @@ bool Pane_flow::hasHeightForWidth() const
 
 int Pane_flow::heightForWidth(int width) const
 {
-  return arrange(QRect(0, 0, width, 0), false);
+  return std::max(arrange(QRect(0, 0, width, 0), false), least_rows * row_height());
+}
+
+// Hidden panes too: a row is as high whatever it holds.
+int Pane_flow::row_height() const
+{
+  int height = 0;
+  for (const QLayoutItem* item : items)
+    if (const QWidget* pane = item->widget())
+      height = std::max(height, pane->sizeHint().height());
+  return height;
 }
 
 void Pane_flow::setGeometry(const QRect& rect)

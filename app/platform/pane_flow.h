@@ -7,9 +7,11 @@
 // Lays panes out left to right, each as wide as it asks, and starts a new
 // row where the next would not fit: a narrow window shows every pane whole
 // on more rows rather than cutting them off. Hidden panes take no room.
+// The rows kept at least keep the panes' room from changing while their
+// texts come and go, which would move whatever lies above them.
 class Pane_flow : public QLayout {
 public:
-  explicit Pane_flow(QWidget* parent);
+  Pane_flow(QWidget* parent, int least_rows);
   ~Pane_flow() override;
 
   void addItem(QLayoutItem* item) override;
@@ -27,6 +29,9 @@ private:
   // The height the panes take in `width`; they are moved there when `place`.
   int arrange(const QRect& rect, bool place) const;
 
+  int row_height() const;
+
+  const int least_rows;
   QList<QLayoutItem*> items;
 };
 

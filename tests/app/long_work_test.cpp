@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
-// Work long enough to act on while it runs beside the window: a hundred
-// steps of 20,000 generators, or seeding millions.
+// Work long enough to act on while it runs beside the window: relaxing
+// 20,000 generators to convergence, or seeding millions.
 
 namespace {
 
-constexpr std::uint32_t run_size = 20000;  // a hundred steps of it run beside the window
+constexpr std::uint32_t run_size = 20000;  // its runs go beside the window
 
 QProgressBar* progress_bar(QWidget& window)
 {
@@ -37,10 +37,10 @@ void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
   ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
 }
 
-void start_hundred_steps(Recording_dlg& dlg, QWidget& window)
+// Relaxing 20,000 generators to convergence takes thousands of steps.
+void start_long_run(Recording_dlg& dlg, QWidget& window)
 {
-  menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
-      ->trigger();
+  QTest::keyClick(&window, Qt::Key_U);
   ASSERT_TRUE(dlg.diagram_taken());
   ASSERT_TRUE(wait_for([&dlg] { return dlg.lloyd_run.done >= 2; }));
 }
@@ -74,18 +74,18 @@ TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QProgressBar* bar = progress_bar(window);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd "))) << bar->format().toStdString();
-    EXPECT_TRUE(bar->format().endsWith(QStringLiteral(" / 100"))) << bar->format().toStdString();
+    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd until converged: step ")))
+        << bar->format().toStdString();
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t done = dlg.lloyd_run.done;
     EXPECT_GE(done, 2u);
-    EXPECT_LT(done, 100u);
+    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(dlg.diagram.is_valid());
@@ -99,13 +99,13 @@ TEST_F(MainDialog, TheCancelButtonStopsARunAsEscapeDoes)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancel_work"));
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
     cancel->click();
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    EXPECT_LT(dlg.diagram.lloyd_iterations(), 100u);
+    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.lloyd_run.done);
   });
 }
@@ -142,7 +142,7 @@ TEST_F(MainDialog, MenusOpenDuringWorkWithWhatNeedsTheDiagramGreyed)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QMenu* generators = menu_popup(window, QStringLiteral("Generators"));
     generators->popup(window.mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(wait_for([generators] { return generators->isVisible(); }));
@@ -168,7 +168,7 @@ TEST_F(MainDialog, AClickDuringWorkInsertsOnceItEnds)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QWindow* surface = client_surface(window);
     const QPoint centre(surface->width() / 2, surface->height() / 2);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, centre);
@@ -184,11 +184,11 @@ TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
 {
   const int result = run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     window.close();
   });
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_LT(dlg.lloyd_run.done, 100u);
+  EXPECT_LT(dlg.lloyd_run.done, default_most_steps);
   EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
 }
 
@@ -262,6 +262,7 @@ TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
     menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
         ->trigger();
     ASSERT_TRUE(dlg.diagram_taken());
+    EXPECT_EQ(progress_bar(window)->format(), QStringLiteral("Lloyd 1 / 100"));
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     ASSERT_EQ(steps, 100u);
