@@ -11,10 +11,11 @@
 #include <limits>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[31] = {
     {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
     {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
     {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
+    {ID_FILE_EXPORTHISTORY, &CPlenkoDlg::OnFileExporthistory, nullptr},
     {ID_FILE_QUIT, &CPlenkoDlg::OnFileQuit, nullptr},
     {ID_GENERATORS_CLEAR, &CPlenkoDlg::OnGeneratorsClear, nullptr},
     {ID_GENERATORS_RANDOM, &CPlenkoDlg::OnGeneratorsRandom, nullptr},
@@ -43,6 +44,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
     {ID_VIEW_PANRIGHT, &CPlenkoDlg::OnViewPanright, nullptr},
     {ID_VIEW_PANUP, &CPlenkoDlg::OnViewPanup, nullptr},
     {ID_VIEW_PANDOWN, &CPlenkoDlg::OnViewPandown, nullptr},
+    {ID_HELP_SHORTCUTS, &CPlenkoDlg::OnHelpShortcuts, nullptr},
+    {ID_HELP_ABOUT, &CPlenkoDlg::OnHelpAbout, nullptr},
 };
 
 // While work runs, what needs the diagram is greyed on the menus, and its
@@ -186,6 +189,8 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
   } else {
     KillTimer(lloyd_timer);
     lloyd_run.most = lloyd_run.done;
+    if (work.stretch)
+      work.stretch->last_step = true;
   }
 }
 
@@ -273,7 +278,7 @@ void CPlenkoDlg::OnViewConvergence()
 {
   convergence_chart.show(!convergence_chart.is_shown());
   if (convergence_chart.is_shown())
-    convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+    plot_history();
 }
 
 void CPlenkoDlg::OnUpdateViewConvergence(CCmdUI* ui)

@@ -3,9 +3,11 @@
 #include "app/platform/file_dialog.h"
 #include "app/platform/message_box.h"
 #include "files/point_file.h"
+#include "files/step_log.h"
 #include "picture/picture.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -98,12 +100,12 @@ void CPlenkoDlg::OnFileExportpicture()
 // after. The SVG shows the whole square.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
-  CRect client;
-  GetClientRect(&client);
   if (is_svg(path)) {
-    save_svg(diagram, shown_layers(), client.Width(), client.Height(), path);
+    save_svg(diagram, shown_layers(), svg_side(), svg_side(), path);
     return;
   }
+  CRect client;
+  GetClientRect(&client);
   wglMakeCurrent(nullptr, nullptr);
   try {
     save_png(client.Width(), client.Height(), [this] { DrawScene(); }, path);
@@ -114,6 +116,14 @@ void CPlenkoDlg::export_picture(const std::string& path)
   }
   if (gl_context)
     wglMakeCurrent(GetDC(), gl_context);
+}
+
+// The history as the batch mode logs a run: the values the chart plots.
+void CPlenkoDlg::OnFileExporthistory()
+{
+  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER);
+  if (!path.empty())
+    at_once(*this, path, [this](const std::string& path) { save_step_log(history.steps, path); });
 }
 
 void CPlenkoDlg::OnFileQuit()
@@ -153,15 +163,22 @@ void CPlenkoDlg::save_beside(const std::string& path)
   write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); });
 }
 
-// The layers and the size are taken now: the window may change them meanwhile.
-void CPlenkoDlg::export_svg_beside(const std::string& path)
+// The whole square, square, as large as the window shows it fitted: the
+// window's own shape would stretch it.
+int CPlenkoDlg::svg_side() const
 {
   CRect client;
   GetClientRect(&client);
+  return std::min(client.Width(), client.Height());
+}
+
+// The layers and the size are taken now: the window may change them meanwhile.
+void CPlenkoDlg::export_svg_beside(const std::string& path)
+{
   const Frame_layers shown = shown_layers();
-  const int width = client.Width(), height = client.Height();
+  const int side = svg_side();
   write_beside(IDS_PROGRESS_EXPORTING,
-               [this, shown, width, height, path] { save_svg(diagram, shown, width, height, path); });
+               [this, shown, side, path] { save_svg(diagram, shown, side, side, path); });
 }
 
 // A file written from the diagram, which the worker holds meanwhile; a file

@@ -3,6 +3,7 @@
 #include "diagram/convergence.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
+#include "files/step_log.h"
 #include "picture/picture.h"
 
 #include <unistd.h>
@@ -20,17 +21,15 @@ public:
   explicit Step_log(const std::string& path) : path(path)
   {
     if (!path.empty())
-      write("step,n,energy,largest_displacement,mean_displacement,seconds\n");
+      write(step_log_header());
   }
 
   bool wanted() const { return !path.empty(); }
 
   void step(const Diagram& d, std::size_t step, double seconds)
   {
-    char line[160];
-    std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g\n", step, d.number_of_vertices(),
-                  d.energy(), d.largest_displacement(), d.mean_displacement(), seconds);
-    write(line);
+    write(step_log_line({step, d.number_of_vertices(), d.energy(), d.largest_displacement(),
+                         d.mean_displacement(), seconds}));
   }
 
   void finish()

@@ -106,6 +106,7 @@ public:
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
   Cell_moments cell_moments(Vertex_handle v) const;
+  std::vector<Point> cell_polygon(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +43,29 @@ void start_hundred_steps(Recording_dlg& dlg, QWidget& window)
       ->trigger();
   ASSERT_TRUE(dlg.diagram_taken());
   ASSERT_TRUE(wait_for([&dlg] { return dlg.lloyd_run.done >= 2; }));
+}
+
+// A key goes where a user's would: to the open popup, else to the widget
+// with the keyboard focus.
+void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+  QWidget* to = QApplication::activePopupWidget();
+  if (!to)
+    to = QApplication::focusWidget();
+  QTest::keyClick(to ? to : &window, key, modifiers);
+}
+
+// Clicks a menu's title on the menu bar and closes the menu with Escape,
+// which leaves the menu bar with the keyboard focus.
+void open_and_escape_menu(QWidget& window, const QString& title)
+{
+  auto* bar = window.findChild<QMenuBar*>();
+  QMenu* menu = menu_popup(window, title);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(wait_for([menu] { return menu->isVisible(); }));
+  press(window, Qt::Key_Escape);
+  ASSERT_TRUE(wait_for([menu] { return !menu->isVisible(); }));
 }
 
 }  // namespace
@@ -188,5 +213,62 @@ TEST_F(MainDialog, CtrlLStartsAndStopsStepsBesideTheWindowOnEveryPress)
       EXPECT_FALSE(dlg.busy());
       EXPECT_EQ(dlg.diagram.lloyd_iterations(), stopped);
     }
+  });
+}
+
+// Escape stops long work wherever the keyboard focus went: after a menu was
+// opened and closed with Escape before the work, and during it.
+struct Escaped_run {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class EscapeAfterAMenu : public MainDialog, public testing::WithParamInterface<Escaped_run> {};
+
+TEST_P(EscapeAfterAMenu, StopsTheRun)
+{
+  const Escaped_run run = GetParam();
+  run_modal(dlg, [this, run](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    open_and_escape_menu(window, QStringLiteral("Generators"));
+    press(window, run.key, run.modifiers);
+    ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+    open_and_escape_menu(window, QStringLiteral("View"));
+    ASSERT_TRUE(dlg.busy() || dlg.lloyd_repeat);
+    press(window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy() && !dlg.lloyd_repeat; }));
+    const std::size_t stopped = dlg.diagram.lloyd_iterations();
+    QTest::qWait(300);
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_FALSE(dlg.lloyd_repeat);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), stopped);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EscapeAfterAMenu,
+    testing::Values(Escaped_run{"UntilConverged", Qt::Key_U, Qt::NoModifier},
+                    Escaped_run{"Repeat", Qt::Key_L, Qt::ControlModifier}),
+    [](const testing::TestParamInfo<Escaped_run>& info) { return std::string(info.param.name); });
+
+// The worker steps on between frames: a run of small steps is painted far
+// less often than it steps, and its chart still has every step.
+TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, 2000);
+    const int paints = dlg.paints;
+    menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
+        ->trigger();
+    ASSERT_TRUE(dlg.diagram_taken());
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::size_t steps = dlg.diagram.lloyd_iterations();
+    ASSERT_EQ(steps, 100u);
+    EXPECT_LT(dlg.paints - paints, int(steps / 2));
+    ASSERT_EQ(dlg.history.steps.size(), steps + 1);
+    for (std::size_t i = 0; i <= steps; ++i)
+      EXPECT_EQ(dlg.history.steps[i].step, i);
+    EXPECT_DOUBLE_EQ(dlg.history.steps.back().energy, dlg.diagram.energy());
   });
 }
