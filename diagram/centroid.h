@@ -90,14 +90,18 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
   return fan_moments(clipped_cell(v), v->point());
 }
 
-// v's cell within the square, counter-clockwise: the same polygon that
-// cell_moments measures. Where four or more generators share a circle, its
-// centre stands once for each face that has it.
+// v's cell within the square, or whole on the torus, counter-clockwise: the
+// same polygon that cell_moments measures. Where four or more generators
+// share a circle, its centre stands once for each face that has it.
 template <class Gt, class Tds>
 std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::cell_polygon(Vertex_handle v) const
 {
   if (this->dimension() == 2) {
     Cell_vertices vertices;
+    if (the_domain.kind == Domain::periodic) {
+      complete_cell_vertices(v, vertices);
+      return std::vector<Point>(vertices.begin(), vertices.end());
+    }
     if (interior_cell_vertices(v, vertices))
       return std::vector<Point>(vertices.begin(), vertices.end());
   }
