@@ -58,10 +58,7 @@ void CPlenkoDlg::OnSysCommand(unsigned int id)
     about.DoModal();
     break;
   }
-  case SC_CLOSE:
-    cancel_work();
-    EndDialog(IDCANCEL);
-    break;
+  case SC_CLOSE: close_window(); break;
   default: CDialog::OnSysCommand(id); break;
   }
 }

@@ -37,5 +37,11 @@ std::vector<String_entry> strings()
       {IDS_PROGRESS_SAVING, "Saving points…"},
       {IDS_PROGRESS_EXPORTING, "Exporting the picture…"},
       {IDS_CANCEL_WORK, "Cancel"},
+      {IDS_SAVE_CHANGES, "Save changes?"},
+      {IDS_SAVE_BUTTON, "Save"},
+      {IDS_DISCARD_BUTTON, "Discard"},
+      {IDS_CANCEL_BUTTON, "Cancel"},
+      {IDS_STATE_NOT_KEPT, "Not enough memory to keep the last state for Undo."},
+      {IDS_PROGRESS_RESTORING, "Restoring %1%"},
   };
 }
