@@ -1,5 +1,7 @@
 #include "render/view_drawing.h"
 
+#include "render/viewport_bitmap.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -91,22 +93,12 @@ void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 }
 
-// From the bottom left corner of the viewport, whatever the projection.
 void draw_pixel_picture(const Pixel_picture& picture)
 {
   if (picture.rgb.empty())
     return;
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glRasterPos2f(-1, -1);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glDrawPixels(picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  at_viewport_corner([&] {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
+  });
 }

@@ -11,9 +11,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -33,6 +36,22 @@ QString status_pane(QWidget& window, int pane)
   return label ? label->text() : QString();
 }
 
+QAction* item(QWidget& window, const char* popup, const char* text)
+{
+  return menu_item(window, QString::fromUtf8(popup), QString::fromUtf8(text));
+}
+
+// Whether the Edit menu, opened, offers the item.
+bool offered(QWidget& window, const char* text)
+{
+  QMenu* edit = menu_popup(window, QStringLiteral("Edit"));
+  edit->popup(window.mapToGlobal(QPoint(20, 20)));
+  EXPECT_TRUE(wait_for([edit] { return edit->isVisible(); }));
+  const bool enabled = item(window, "Edit", text)->isEnabled();
+  edit->hide();
+  return enabled;
+}
+
 void undo(QWidget& window)
 {
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
@@ -41,6 +60,25 @@ void undo(QWidget& window)
 void redo(QWidget& window)
 {
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// Polls until `act` takes the window in front, for ten seconds at most.
+// Pollers wait side by side, each for its own kind of window, without
+// holding up the modal loops they run in.
+void when_in_front(std::function<bool(QWidget&)> act)
+{
+  auto* poll = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
+    QWidget* front = QApplication::activeModalWidget();
+    if ((front && front->isVisible() && act(*front)) || waited->elapsed() > 10000) {
+      poll->stop();
+      poll->deleteLater();
+      delete waited;
+    }
+  });
+  poll->start(20);
 }
 
 // Answers the next "Save changes?" with the button captioned `answer`; the
@@ -53,31 +91,34 @@ struct Save_question {
 
 void answer_save_question(const QString& answer, Save_question& question)
 {
-  when_modal_opens([answer, &question](QWidget& window) {
-    auto* box = dynamic_cast<QMessageBox*>(&window);
-    ASSERT_NE(box, nullptr);
-    question.asked = true;
-    question.text = box->text();
-    QPushButton* chosen = nullptr;
+  when_in_front([answer, &question](QWidget& window) {
+    auto* box = qobject_cast<QMessageBox*>(&window);
+    if (!box)
+      return false;
+    question = Save_question{box->text(), {}, true};
+    QAbstractButton* chosen = nullptr;
     for (QAbstractButton* button : box->buttons()) {
       question.buttons << button->text();
       if (button->text() == answer)
-        chosen = qobject_cast<QPushButton*>(button);
+        chosen = button;
     }
-    ASSERT_NE(chosen, nullptr) << answer.toStdString();
-    chosen->click();
+    EXPECT_NE(chosen, nullptr) << answer.toStdString();
+    if (chosen)
+      chosen->click();
+    return true;
   });
 }
 
 void choose_file(const std::string& path)
 {
-  when_modal_opens([path](QWidget& window) {
-    auto* dialog = dynamic_cast<QFileDialog*>(&window);
-    ASSERT_NE(dialog, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
+  when_in_front([path](QWidget& window) {
+    auto* dialog = qobject_cast<QFileDialog*>(&window);
+    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!name)
+      return false;
     name->setText(QString::fromStdString(path));
     QTest::keyClick(name, Qt::Key_Return);
+    return true;
   });
 }
 
@@ -116,14 +157,16 @@ TEST_F(Undo, CtrlZTakesBackEachCommandWholeAndCtrlShiftZDoesItAgain)
   } commands[] = {
       {"R", [](Undo&, QWidget& w) { QTest::keyClick(&w, Qt::Key_R); }},
       {"G", [](Undo&, QWidget& w) { QTest::keyClick(&w, Qt::Key_G); }},
-      {"Clear", [](Undo&, QWidget& w) { menu_item(w, "Generators", "Clear")->trigger(); }},
-      {"Add random", [](Undo&, QWidget& w) { menu_item(w, "Generators", "Add random")->trigger(); }},
+      {"Clear", [](Undo&, QWidget& w) { item(w, "Generators", "Clear")->trigger(); }},
+      {"Add random", [](Undo&, QWidget& w) { item(w, "Generators", "Add random")->trigger(); }},
       {"L", [](Undo&, QWidget& w) { QTest::keyClick(&w, Qt::Key_L); }},
       {"Lloyd (100 iterations)",
-       [](Undo&, QWidget& w) { menu_item(w, "Algorithms", "Lloyd (100 iterations)")->trigger(); }},
+       [](Undo&, QWidget& w) { item(w, "Algorithms", "Lloyd (100 iterations)")->trigger(); }},
       {"U", [](Undo&, QWidget& w) { QTest::keyClick(&w, Qt::Key_U); }},
       {"Open",
        [&file](Undo&, QWidget& w) {
+         Save_question question;
+         answer_save_question("Discard", question);
          choose_file(file);
          QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
        }},
@@ -176,17 +219,17 @@ TEST_F(Undo, HistoryGoesBackThroughSeveralCommandsAndANewCommandEndsRedo)
       undo(window);
       EXPECT_EQ(generators(dlg.diagram), states[k]) << k;
     }
-    EXPECT_FALSE(menu_item(window, "Edit", "Undo\tCtrl+Z")->isEnabled());
+    EXPECT_FALSE(offered(window, "Undo\tCtrl+Z"));
     undo(window);
     EXPECT_EQ(generators(dlg.diagram), states[0]);
     redo(window);
     EXPECT_EQ(generators(dlg.diagram), states[1]);
-    EXPECT_TRUE(menu_item(window, "Edit", "Redo\tCtrl+Shift+Z")->isEnabled());
+    EXPECT_TRUE(offered(window, "Redo\tCtrl+Shift+Z"));
     QTest::keyClick(&window, Qt::Key_L);
-    EXPECT_FALSE(menu_item(window, "Edit", "Redo\tCtrl+Shift+Z")->isEnabled());
+    EXPECT_FALSE(offered(window, "Redo\tCtrl+Shift+Z"));
     redo(window);
     EXPECT_NE(generators(dlg.diagram), states[2]);
-    menu_item(window, "Edit", "Undo\tCtrl+Z")->trigger();
+    item(window, "Edit", "Undo\tCtrl+Z")->trigger();
     EXPECT_EQ(generators(dlg.diagram), states[1]);
   });
 }
