@@ -123,7 +123,8 @@ void choose_file(const std::string& path)
 }
 
 class Undo : public MainDialog {
-protected:
+public:
+  const Diagram& diagram() const { return dlg.diagram; }
   QPoint at(float x, float y) const
   {
     CRect client;
@@ -180,7 +181,7 @@ TEST_F(Undo, CtrlZTakesBackEachCommandWholeAndCtrlShiftZDoesItAgain)
          QTest::mouseRelease(t.surface, Qt::LeftButton, Qt::NoModifier, t.at(0.6f, 0.2f));
        }},
       {"right drag", [](Undo& t, QWidget&) {
-         const Point p = *t.dlg.diagram.points_begin();
+         const Point p = *t.diagram().points_begin();
          QTest::mousePress(t.surface, Qt::RightButton, Qt::NoModifier, t.at(p.x(), p.y()));
          for (float x : {0.45f, 0.5f, 0.55f})
            QTest::mouseMove(t.surface, t.at(x, 0.5f));
@@ -289,11 +290,11 @@ TEST_F(Undo, AStateThatCannotBeKeptIsToldInTheStatusBar)
 {
   open([this](QWidget& window) {
     dlg.generator_history = Generator_history(10 * sizeof(Point));
-    QTest::keyClick(&window, Qt::Key_R);
+    dlg.generator_count = 5;
+    QTest::keyClick(&window, Qt::Key_R);  // the twenty shown do not fit
     dlg.RedrawWindow();
     EXPECT_TRUE(status_pane(window, CPlenkoDlg::view_message_pane).contains("Undo"));
-    dlg.generator_count = 5;
-    QTest::keyClick(&window, Qt::Key_R);
+    QTest::keyClick(&window, Qt::Key_R);  // the five shown do
     dlg.RedrawWindow();
     EXPECT_FALSE(status_pane(window, CPlenkoDlg::view_message_pane).contains("Undo"));
   });
