@@ -49,10 +49,7 @@ void CPlenkoDlg::OnSysCommand(unsigned int id)
 {
   switch (id & 0xFFF0) {
   case IDM_ABOUTBOX: OnHelpAbout(); break;
-  case SC_CLOSE:
-    cancel_work();
-    EndDialog(IDCANCEL);
-    break;
+  case SC_CLOSE: close_window(); break;
   default: CDialog::OnSysCommand(id); break;
   }
 }

@@ -2,6 +2,8 @@
 #define PLENKO_DLG_H
 
 #include "app/convergence_history.h"
+#include "app/generator_history.h"
+#include "app/saved_state.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
@@ -101,6 +103,7 @@ public:
   HGLRC gl_context = nullptr;
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
+  bool drag_remembered = false;  // the right drag's generators, for Undo
   std::int32_t left_button_down = 0;
   HICON icon;
   bool full_trajectory_reported = false;
@@ -120,6 +123,10 @@ public:
   double last_step_seconds = 0;
   double last_paint_seconds = 0;  // of the last stretch of a run
   Convergence_history history;
+  // The generators before each command, for Undo, within a quarter of the
+  // machine's memory; and whether those shown were saved.
+  Generator_history generator_history{physical_memory_bytes() / 4};
+  Saved_state saved_generators;
   Chart_window convergence_chart;
 
   Running_work work;
@@ -149,7 +156,7 @@ protected:
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[31];
+  static const Command_entry<CPlenkoDlg> commands[33];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -163,6 +170,10 @@ private:
   void OnGeneratorsAddrandom();
   void OnGeneratorsAddsource();
   void OnGeneratorsRemoveallsources();
+  void OnEditUndo();
+  void OnEditRedo();
+  void OnUpdateEditUndo(CCmdUI* ui);
+  void OnUpdateEditRedo(CCmdUI* ui);
   void OnEditOptions();
   void OnAlgorithmsLloyd();
   void OnAlgorithmsLloyd100();
@@ -210,6 +221,14 @@ private:
   void export_picture(const std::string& path);
   void insert_at(CPoint position);
 
+  // UNDO, REDO AND UNSAVED CHANGES
+  void remember_generators();
+  void restore_generators(bool undo);
+  void save_changes_then(std::function<void()> next);
+  void save_points_then(std::function<void()> next);
+  void close_window();
+  void open_points();
+
   // LONG WORK
   void start_work(unsigned int label, bool exclusive,
                   const std::shared_ptr<Work_progress>& progress,
@@ -226,16 +245,19 @@ private:
   double stretch_seconds() const;
   void after_background_steps(const Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;
-  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label);
+  // `before_taking` runs just before the successor takes the diagram's place.
+  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label,
+                   std::function<void()> before_taking);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                     unsigned int side);
+                                     unsigned int side, const std::function<void()>& before_taking);
   void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
   void load_beside(const std::string& path);
-  void save_beside(const std::string& path);
+  void save_beside(const std::string& path, std::function<void()> then);
   int svg_side() const;
   void export_svg_beside(const std::string& path);
-  void write_beside(unsigned int label, std::function<void()> write);
+  // `then` runs once the file is written.
+  void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;

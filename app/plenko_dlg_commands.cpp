@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[31] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[33] = {
     {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
     {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
     {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
@@ -23,6 +23,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[31] = {
     {ID_GENERATORS_ADDRANDOM, &CPlenkoDlg::OnGeneratorsAddrandom, nullptr},
     {ID_GENERATORS_ADDSOURCE, &CPlenkoDlg::OnGeneratorsAddsource, nullptr},
     {ID_GENERATORS_REMOVEALLSOURCES, &CPlenkoDlg::OnGeneratorsRemoveallsources, nullptr},
+    {ID_EDIT_UNDO, &CPlenkoDlg::OnEditUndo, &CPlenkoDlg::OnUpdateEditUndo},
+    {ID_EDIT_REDO, &CPlenkoDlg::OnEditRedo, &CPlenkoDlg::OnUpdateEditRedo},
     {ID_EDIT_OPTIONS, &CPlenkoDlg::OnEditOptions, nullptr},
     {ID_ALGORITHMS_LLOYD, &CPlenkoDlg::OnAlgorithmsLloyd, nullptr},
     {ID_ALGORITHMS_LLOYD100, &CPlenkoDlg::OnAlgorithmsLloyd100, nullptr},
@@ -69,6 +71,7 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 
 void CPlenkoDlg::OnGeneratorsClear()
 {
+  remember_generators();
   if (diagram.number_of_vertices() > inline_work) {
     auto empty = std::make_unique<Diagram>(Diagram::Successor{});
     take_successor(empty, 0);
@@ -84,9 +87,11 @@ void CPlenkoDlg::OnGeneratorsClear()
 void CPlenkoDlg::OnGeneratorsRandom()
 {
   if (generator_count > inline_work) {
-    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING);
+    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING,
+                [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, true);
   selected_vertex = nullptr;
@@ -98,9 +103,10 @@ void CPlenkoDlg::OnGeneratorsRandom()
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
   if (generator_count > inline_work) {
-    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING);
+    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_grid(generator_count, true);
   selected_vertex = nullptr;
@@ -117,9 +123,10 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
     std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
     const std::vector<Diagram::Point> added = draw_random_points<Diagram::Point>(generator_count);
     points.insert(points.end(), added.begin(), added.end());
-    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING);
+    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, false);
   grid_side = 0;
@@ -184,6 +191,7 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
+    remember_generators();
     lloyd_run = Lloyd_run{0, std::numeric_limits<std::size_t>::max(), false};
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {

@@ -49,4 +49,6 @@ void CPlenkoDlg::emit_from_sources()
 {
   for (const Diagram::Point& source : sources)
     diagram.insert(source);
+  if (!sources.empty())
+    generator_history.note_change();
 }

@@ -48,6 +48,8 @@ void CPlenkoDlg::end_work()
 // Into the diagram that the work left, once no further work follows it.
 void CPlenkoDlg::insert_waiting_clicks()
 {
+  if (!waiting_clicks.empty())
+    remember_generators();
   for (const Diagram::Point& p : waiting_clicks)
     diagram.insert(p);
   waiting_clicks.clear();
@@ -92,6 +94,7 @@ void CPlenkoDlg::show_progress()
     break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
+  case IDS_PROGRESS_RESTORING:
     percent = int(100 * work.progress->fraction());
     text = format_resource(work.label, {std::to_string(percent)});
     break;
@@ -114,6 +117,8 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_ALGORITHMS_LLOYD:
   case ID_ALGORITHMS_LLOYD100:
   case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
+  case ID_EDIT_UNDO:
+  case ID_EDIT_REDO:
   case ID_VIEW_TRAJECTORIES: return true;
   default: return false;
   }
@@ -135,6 +140,7 @@ void CPlenkoDlg::insert_at(CPoint position)
 
 void CPlenkoDlg::start_lloyd_run(std::size_t most, bool until_converged)
 {
+  remember_generators();
   lloyd_run = Lloyd_run{0, most, until_converged};
   const std::size_t steps = until_converged ? 100 : most;  // a typical run to convergence
   if (diagram.number_of_vertices() * steps <= inline_work)
@@ -229,7 +235,7 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
 // only when complete.
 
 void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count,
-                             unsigned int label)
+                             unsigned int label, std::function<void()> before_taking)
 {
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
@@ -245,12 +251,15 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int gr
         if (next->take_cell_centroids_ahead(&progress))
           *successor = std::move(next);
       },
-      [this, successor, side, progress] { take_successor_unless_stopped(*progress, successor, side); });
+      [this, successor, side, progress, before_taking = std::move(before_taking)] {
+        take_successor_unless_stopped(*progress, successor, side, before_taking);
+      });
 }
 
 void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
                                                const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                               unsigned int side)
+                                               unsigned int side,
+                                               const std::function<void()>& before_taking)
 {
   if (!*successor)
     return;
@@ -258,6 +267,7 @@ void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
     worker.post([successor] { successor->reset(); });
     return;
   }
+  before_taking();
   take_successor(*successor, side);
 }
 

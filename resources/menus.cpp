@@ -27,6 +27,9 @@ std::vector<Menu_template> menus()
            }},
           {"Edit",
            {
+               {"Undo\tCtrl+Z", ID_EDIT_UNDO},
+               {"Redo\tCtrl+Shift+Z", ID_EDIT_REDO},
+               {"", 0},
                {"Options...\tO", ID_EDIT_OPTIONS},
            }},
           {"Algorithms",

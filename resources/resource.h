@@ -46,6 +46,16 @@
 #define IDC_EDIT_GENERATORS 1001
 #define IDC_EDIT_TOLERANCE 1002
 
+// Undo, Redo and unsaved changes
+#define IDS_SAVE_CHANGES 500
+#define IDS_SAVE_BUTTON 501
+#define IDS_DISCARD_BUTTON 502
+#define IDS_CANCEL_BUTTON 503
+#define IDS_STATE_NOT_KEPT 504
+#define IDS_PROGRESS_RESTORING 505
+#define ID_EDIT_UNDO 33300
+#define ID_EDIT_REDO 33301
+
 // System-menu command
 #define IDM_ABOUTBOX 0x0010
 

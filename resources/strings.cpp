@@ -55,5 +55,11 @@ std::vector<String_entry> strings()
        "Mouse: a left click or drag adds generators, a right drag moves the "
        "nearest one, the wheel zooms, the middle button pans."},
       {IDS_HISTORY_FILTER, "CSV log (*.csv)|*.csv||"},
+      {IDS_SAVE_CHANGES, "Save changes?"},
+      {IDS_SAVE_BUTTON, "Save"},
+      {IDS_DISCARD_BUTTON, "Discard"},
+      {IDS_CANCEL_BUTTON, "Cancel"},
+      {IDS_STATE_NOT_KEPT, "Not enough memory to keep the last state for Undo."},
+      {IDS_PROGRESS_RESTORING, "Restoring %1%"},
   };
 }

@@ -135,6 +135,8 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
 
     QTest::keyClick(&window, Qt::Key_R);
     QTest::keyClick(&window, Qt::Key_L);
+    // Taken as saved: the question Open asks first is tested with Undo.
+    dlg.saved_generators.mark(dlg.generator_history.present());
     choose_file(file);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(generators(dlg.diagram), shown);

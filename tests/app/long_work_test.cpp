@@ -185,6 +185,12 @@ TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
   const int result = run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
     start_long_run(dlg, window);
+    when_modal_opens([](QWidget& question) {
+      for (auto* button : question.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("Discard"))
+          button->click();
+      }
+    });
     window.close();
   });
   EXPECT_EQ(result, IDCANCEL);

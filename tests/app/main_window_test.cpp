@@ -106,7 +106,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | "
       "Export history… | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
-      "Edit: Options...\tO",
+      "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides",
