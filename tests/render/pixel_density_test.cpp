@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "render/cells_by_sides.h"
 #include "render/layer_arrays.h"
 #include "render/side_legend.h"
