@@ -64,11 +64,12 @@ bool escape_on_menu_bar(QObject* receiver, const QKeyEvent& key)
 
 }  // namespace
 
-// The receiver is looked at first: events for other objects, such as the
-// worker's notices, which another thread made, are let through unread.
+// The receiver is looked at first: events for objects other than widgets,
+// such as the worker's notices, which another thread made, are let through
+// unread.
 bool Key_filter::eventFilter(QObject* receiver, QEvent* event)
 {
-  if (event->type() != QEvent::KeyPress)
+  if (!receiver->isWidgetType() || event->type() != QEvent::KeyPress)
     return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   if (escape_on_menu_bar(receiver, *key))
