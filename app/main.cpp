@@ -20,6 +20,7 @@ int main(int argc, char** argv)
   if (!options.points_file.empty()) {
     try {
       theApp.start_points = read_points(options.points_file);
+      theApp.start_file = options.points_file;
     } catch (const File_error& error) {
       std::cerr << "plenko: " << error.what() << "\n";
       return 1;

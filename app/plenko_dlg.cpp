@@ -16,6 +16,7 @@ CPlenkoDlg::CPlenkoDlg(CWnd* parent)
                         5 / (18 * std::sqrt(3.0)))
 {
   diagram.generate_random(20, true);
+  origin.seeded(random_source().last_seed(), random_source().seedings_started());
 }
 
 bool CPlenkoDlg::OnInitDialog()

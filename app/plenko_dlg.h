@@ -2,6 +2,7 @@
 #define PLENKO_DLG_H
 
 #include "app/convergence_history.h"
+#include "app/generators_origin.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
@@ -57,8 +58,9 @@ public:
     bool until_converged = false;
   };
 
-  // Replaces the generators, as a seeding does: the relaxation starts again.
-  void replace_generators(std::vector<Diagram::Point>& points);
+  // Replaces the generators by those of the file at `path`, as a seeding
+  // does: the relaxation starts again.
+  void replace_generators(std::vector<Diagram::Point>& points, const std::string& path);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
@@ -96,6 +98,7 @@ public:
   // What the status bar and the convergence chart show besides the diagram.
   double convergence_tolerance = default_tolerance;
   unsigned int grid_side = 0;  // of the last grid seeding
+  Generators_origin origin;
   double last_step_seconds = 0;
   Convergence_history history;
   Chart_window convergence_chart;
@@ -189,6 +192,7 @@ private:
                   const std::shared_ptr<Work_progress>& progress,
                   std::function<void(Work_progress&)> job, std::function<void()> finish);
   void end_work();
+  void report_not_enough_memory(std::size_t generators);
   void insert_waiting_clicks();
   void cancel_work();
   void show_progress();
@@ -198,12 +202,15 @@ private:
   void next_background_step();
   void next_repeated_step();
   void after_background_step(bool completed, double seconds);
+  void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
-  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label);
+  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, unsigned int grid_count,
+                   const Generators_origin& next_origin);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                     unsigned int side);
-  void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
+                                     unsigned int side, const Generators_origin& next_origin);
+  void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side,
+                      const Generators_origin& next_origin);
   void load_beside(const std::string& path);
   void save_beside(const std::string& path);
   void export_svg_beside(const std::string& path);

@@ -38,11 +38,6 @@ void at_once(CWnd& window, const std::string& path,
   }
 }
 
-bool is_svg(const std::string& path)
-{
-  return path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-}
-
 std::uintmax_t size_of(const std::string& path)
 {
   std::error_code error;
@@ -63,8 +58,8 @@ void CPlenkoDlg::OnFileOpenpoints()
     return;
   }
   at_once(*this, path, [this](const std::string& path) {
-    std::vector<Diagram::Point> points = read_points(path);
-    replace_generators(points);
+    std::vector<Diagram::Point> points = read_points(path, diagram.domain());
+    replace_generators(points, path);
   });
 }
 
@@ -87,7 +82,8 @@ void CPlenkoDlg::OnFileExportpicture()
   const std::string path = chosen_file(false, "png", IDS_PICTURE_FILTER);
   if (path.empty())
     return;
-  if (is_svg(path) && diagram.number_of_vertices() > inline_work)
+  const bool svg = picture_format(path) == Picture_format::svg;
+  if (svg && diagram.number_of_vertices() > inline_work)
     export_svg_beside(path);
   else
     at_once(*this, path, [this](const std::string& path) { export_picture(path); });
@@ -95,18 +91,19 @@ void CPlenkoDlg::OnFileExportpicture()
 
 // The PNG is the window's own frame, its view included, drawn offscreen by
 // the same DrawScene; the window's context is let go for it and bound again
-// after. The SVG shows the whole square.
+// after. The SVG shows the whole square. The name's ending says which.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
+  check_picture_format(path, {Picture_format::png, Picture_format::jpeg, Picture_format::svg});
   CRect client;
   GetClientRect(&client);
-  if (is_svg(path)) {
+  if (picture_format(path) == Picture_format::svg) {
     save_svg(diagram, shown_layers(), client.Width(), client.Height(), path);
     return;
   }
   wglMakeCurrent(nullptr, nullptr);
   try {
-    save_png(client.Width(), client.Height(), [this] { DrawScene(); }, path);
+    save_image(client.Width(), client.Height(), [this] { DrawScene(); }, path);
   } catch (...) {
     if (gl_context)
       wglMakeCurrent(GetDC(), gl_context);
@@ -128,21 +125,35 @@ void CPlenkoDlg::load_beside(const std::string& path)
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto error = std::make_shared<std::string>();
   auto progress = std::make_shared<Work_progress>();
+  auto next_origin = std::make_shared<Generators_origin>();
+  auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
   start_work(
       IDS_PROGRESS_LOADING, false, progress,
-      [successor, error, path](Work_progress& progress) {
+      [successor, error, next_origin, wanted, path, domain = diagram.domain()](Work_progress& progress) {
+        // About 20 bytes a point, until the file is read.
+        std::size_t points_in_file = size_of(path) / 20;
         try {
-          std::vector<Diagram::Point> points = read_points(path);
+          std::vector<Diagram::Point> points = read_points(path, domain);
+          points_in_file = points.size();
+          require_memory_for(points.size());
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
           if (next->insert_generators(points, &progress) &&
-              next->take_cell_centroids_ahead(&progress))
+              next->take_cell_centroids_ahead(&progress)) {
+            next_origin->loaded(path, points.size() - next->number_of_vertices());
             *successor = std::move(next);
+          }
         } catch (const File_error& e) {
           *error = e.what();
+        } catch (const Not_enough_memory& e) {
+          *wanted = e.generators;
+        } catch (const std::bad_alloc&) {
+          *wanted = std::max<std::size_t>(points_in_file, 1);
         }
       },
-      [this, successor, error, progress] {
-        take_successor_unless_stopped(*progress, successor, 0);
+      [this, successor, error, wanted, progress, next_origin] {
+        if (*wanted > 0 && !progress->stop_requested())
+          report_not_enough_memory(*wanted);
+        take_successor_unless_stopped(*progress, successor, 0, *next_origin);
         if (!error->empty() && !progress->stop_requested())
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });
@@ -169,17 +180,22 @@ void CPlenkoDlg::export_svg_beside(const std::string& path)
 void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write)
 {
   auto error = std::make_shared<std::string>();
+  auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, true, std::make_shared<Work_progress>(),
-      [error, write = std::move(write)](Work_progress&) {
+      [error, out_of_memory, write = std::move(write)](Work_progress&) {
         try {
           write();
         } catch (const File_error& e) {
           *error = e.what();
+        } catch (const std::bad_alloc&) {
+          *out_of_memory = true;
         }
       },
-      [error] {
-        if (!error->empty())
+      [this, error, out_of_memory] {
+        if (*out_of_memory)
+          report_not_enough_memory(diagram.number_of_vertices());
+        else if (!error->empty())
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });
 }

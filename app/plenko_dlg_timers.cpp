@@ -48,4 +48,5 @@ void CPlenkoDlg::emit_from_sources()
 {
   for (const Diagram::Point& source : sources)
     diagram.insert(source);
+  origin.forget();
 }

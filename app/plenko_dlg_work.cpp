@@ -1,5 +1,6 @@
 #include "app/plenko_dlg.h"
 
+#include "app/platform/message_box.h"
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
@@ -43,11 +44,23 @@ void CPlenkoDlg::end_work()
   InvalidateRect(nullptr, false);
 }
 
+// Work that ran out of memory changed nothing the window shows: a seeding
+// or load lets its successor go, a step stops before it moves anything.
+void CPlenkoDlg::report_not_enough_memory(std::size_t generators)
+{
+  AfxMessageBox(format_resource(IDS_NOT_ENOUGH_MEMORY,
+                                {std::to_string(generators),
+                                 memory_text(memory_for_generators(generators))}),
+                MB_ICONEXCLAMATION);
+}
+
 // Into the diagram that the work left, once no further work follows it.
 void CPlenkoDlg::insert_waiting_clicks()
 {
   for (const Diagram::Point& p : waiting_clicks)
     diagram.insert(p);
+  if (!waiting_clicks.empty())
+    origin.forget();
   waiting_clicks.clear();
   InvalidateRect(nullptr, false);
 }
@@ -123,8 +136,10 @@ void CPlenkoDlg::insert_at(CPoint position)
     return;
   if (busy())
     waiting_clicks.push_back(window_to_domain(position));
-  else
+  else {
     diagram.insert(window_to_domain(position));
+    origin.forget();
+  }
   InvalidateRect(nullptr, false);
 }
 
@@ -173,20 +188,40 @@ void CPlenkoDlg::next_background_step()
                              : lloyd_run.until_converged ? IDS_PROGRESS_CONVERGING
                                                          : IDS_PROGRESS_LLOYD;
   struct Outcome {
-    bool completed = false;
+    bool completed = false, out_of_memory = false;
     double seconds = 0;
   };
   auto outcome = std::make_shared<Outcome>();
   start_work(
       label, true, std::make_shared<Work_progress>(),
       [this, outcome](Work_progress& progress) {
-        const auto since = std::chrono::steady_clock::now();
-        outcome->completed = diagram.lloyd(&progress);
-        outcome->seconds = seconds_since(since);
-        if (outcome->completed)
-          diagram.take_cell_centroids_ahead(&progress);
+        try {
+          const auto since = std::chrono::steady_clock::now();
+          outcome->completed = diagram.lloyd(&progress);
+          outcome->seconds = seconds_since(since);
+          if (outcome->completed)
+            diagram.take_cell_centroids_ahead(&progress);
+        } catch (const std::bad_alloc&) {
+          outcome->out_of_memory = true;
+        }
       },
-      [this, outcome] { after_background_step(outcome->completed, outcome->seconds); });
+      [this, outcome] {
+        if (outcome->out_of_memory)
+          stop_for_want_of_memory();
+        else
+          after_background_step(outcome->completed, outcome->seconds);
+      });
+}
+
+void CPlenkoDlg::stop_for_want_of_memory()
+{
+  lloyd_run.most = lloyd_run.done;
+  if (lloyd_repeat) {
+    lloyd_repeat = false;
+    KillTimer(lloyd_timer);
+  }
+  InvalidateRect(nullptr, false);
+  report_not_enough_memory(diagram.number_of_vertices());
 }
 
 void CPlenkoDlg::after_background_step(bool completed, double seconds)
@@ -208,29 +243,46 @@ void CPlenkoDlg::after_background_step(bool completed, double seconds)
 // the window goes on showing the old one; the successor takes its place
 // only when complete.
 
-void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count,
-                             unsigned int label)
+// Random points that merge with others are made up by further draws, up
+// to `target` generators, from a copy of the random source that takes the
+// original's place with the successor; a cancelled seeding leaves the
+// source where the window's own draws left it.
+void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
+                             unsigned int grid_count, const Generators_origin& next_origin)
 {
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
+  auto source = std::make_shared<Random_source>(random_source());
   const unsigned int side = static_cast<unsigned int>(std::sqrt(double(grid_count)));
+  auto out_of_memory = std::make_shared<bool>(false);
   start_work(
-      label, false, progress,
-      [successor, points = std::move(points), grid_count](Work_progress& progress) mutable {
-        auto next = std::make_unique<Diagram>(Diagram::Successor{});
-        if (grid_count > 0)
-          next->generate_grid(grid_count, true);
-        else
-          next->insert_generators(points, &progress);
-        if (next->take_cell_centroids_ahead(&progress))
-          *successor = std::move(next);
+      IDS_PROGRESS_SEEDING, false, progress,
+      [successor, source, out_of_memory, points = std::move(points), target,
+       grid_count](Work_progress& progress) mutable {
+        try {
+          auto next = std::make_unique<Diagram>(Diagram::Successor{});
+          if (grid_count > 0)
+            next->generate_grid(grid_count, true);
+          else
+            next->insert_distinct_random(points, target, *source, &progress);
+          if (next->take_cell_centroids_ahead(&progress))
+            *successor = std::move(next);
+        } catch (const std::bad_alloc&) {
+          *out_of_memory = true;
+        }
       },
-      [this, successor, side, progress] { take_successor_unless_stopped(*progress, successor, side); });
+      [this, successor, source, side, progress, next_origin, out_of_memory, target, grid_count] {
+        if (*out_of_memory && !progress->stop_requested())
+          report_not_enough_memory(grid_count > 0 ? grid_count : target);
+        if (*successor && !progress->stop_requested())
+          random_source() = *source;
+        take_successor_unless_stopped(*progress, successor, side, next_origin);
+      });
 }
 
 void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
                                                const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                               unsigned int side)
+                                               unsigned int side, const Generators_origin& next_origin)
 {
   if (!*successor)
     return;
@@ -238,16 +290,18 @@ void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
     worker.post([successor] { successor->reset(); });
     return;
   }
-  take_successor(*successor, side);
+  take_successor(*successor, side, next_origin);
 }
 
 // The old generators are thrown away on the worker: freeing ten million
 // vertices takes longer than a frame.
-void CPlenkoDlg::take_successor(std::unique_ptr<Diagram>& successor, unsigned int side)
+void CPlenkoDlg::take_successor(std::unique_ptr<Diagram>& successor, unsigned int side,
+                                const Generators_origin& next_origin)
 {
   diagram.replace_generators_by(*successor);
   worker.post([old = std::shared_ptr<Diagram>(std::move(successor))] {});
   selected_vertex = nullptr;
   grid_side = side;
+  origin = next_origin;
   InvalidateRect(nullptr, false);
 }

@@ -1,5 +1,7 @@
 #include "files/point_file.h"
 
+#include "files/quoted_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -30,7 +33,7 @@ std::string_view trimmed(std::string_view text)
 // the file and the line.
 class Point_reader {
 public:
-  explicit Point_reader(const std::string& path) : path(path) {}
+  Point_reader(const std::string& path, const Domain& domain) : path(path), domain(domain) {}
 
   void line(std::string_view text)
   {
@@ -40,6 +43,7 @@ public:
       text = trimmed(text.substr(3));
     if (text.empty() || text.front() == '#' || (number == 1 && text == "x,y"))
       return;
+    const std::string_view line_text = text;
     if (points.size() == most_points_in_a_file)
       fail("more than " + std::to_string(most_points_in_a_file) + " points");
     const float x = number_at(text);
@@ -48,6 +52,8 @@ public:
     const float y = number_at(text);
     if (!trimmed(text).empty())
       fail("more than two numbers");
+    if (!domain.contains(x, y))
+      fail(quoted(line_text) + " lies outside " + domain_name());
     points.emplace_back(x, y);
   }
 
@@ -57,9 +63,19 @@ public:
   }
 
   const std::string path;
+  const Domain domain;
   std::vector<Diagram::Point> points;
 
 private:
+  std::string domain_name() const
+  {
+    if (domain.kind == Domain::square)
+      return "the unit square";
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", domain.height);
+    return std::string("the period rectangle [0,1) x [0,") + size + ")";
+  }
+
   // The number at the front of `text`, which is left after it.
   float number_at(std::string_view& text) const
   {
@@ -73,11 +89,11 @@ private:
     float value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size() || error == std::errc::invalid_argument)
-      fail("\"" + std::string(word.substr(0, 40)) + "\" is not a number");
+      fail(quoted(word) + " is not a number");
     if (error == std::errc::result_out_of_range)
-      fail("\"" + std::string(word) + "\" is out of the range of single precision");
+      fail(quoted(word) + " is out of the range of single precision");
     if (!std::isfinite(value))
-      fail("\"" + std::string(word) + "\" is not a finite number");
+      fail(quoted(word) + " is not a finite number");
     text.remove_prefix(length);
     return value;
   }
@@ -134,12 +150,12 @@ void read_lines(int fd, Point_reader& reader)
 
 }  // namespace
 
-std::vector<Diagram::Point> read_points(const std::string& path)
+std::vector<Diagram::Point> read_points(const std::string& path, const Domain& domain)
 {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     cannot_read(path);
-  Point_reader reader(path);
+  Point_reader reader(path, domain);
   struct stat status {};
   if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
     ::close(fd);
@@ -158,9 +174,11 @@ std::vector<Diagram::Point> read_points(const std::string& path)
   return std::move(reader.points);
 }
 
-void load_points(const std::string& path, Diagram& diagram)
+std::size_t load_points(const std::string& path, Diagram& diagram)
 {
-  std::vector<Diagram::Point> points = read_points(path);
+  std::vector<Diagram::Point> points = read_points(path, diagram.domain());
+  require_memory_for(points.size());
   diagram.clear();
   diagram.insert_generators(points);
+  return points.size() - diagram.number_of_vertices();
 }

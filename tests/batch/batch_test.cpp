@@ -51,30 +51,53 @@ TEST(Batch, HelpPrintsTheUsage)
   EXPECT_EQ(run.err, "");
 }
 
+// Each bad argument is named in a short first line, numbers with what is
+// allowed in words; then the usage follows.
 TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
 {
-  const char* cases[] = {
-      "--steps 3",                        // batch options need --batch
-      "--batch points.csv",               // a file to open is for the window
-      "--batch --random 0",
-      "--batch --random 10 --grid 9",
-      "--batch --steps 2 --until 0.001",
-      "--batch --max-steps 5",
-      "--batch --until -1",
-      "--batch --size 0 --png a.png",
-      "--batch --steps many",
-      "--frobnicate",
+  const struct {
+    const char* arguments;
+    const char* named;
+  } cases[] = {
+      {"--steps 3", "--steps"},  // batch options need --batch
+      {"--batch points.csv", "FILE"},  // a file to open is for the window
+      {"--batch --random 10 --grid 9", "--grid"},
+      {"--batch --steps 2 --until 0.001", "--until"},
+      {"--batch --max-steps 5", "--max-steps"},
+      {"--frobnicate", "--frobnicate"},
+      {"--batch --random 0", "--random"},
+      {"--batch --random 1.5", "--random"},
+      {"--batch --grid 10000001", "--grid"},
+      {"--batch --steps -1", "--steps"},
+      {"--batch --steps many", "--steps"},
+      {"--batch --steps 99999999999999999999999", "--steps"},
+      {"--batch --until 0", "--until"},
+      {"--batch --until -1", "--until"},
+      {"--batch --until nan", "--until"},
+      {"--batch --until 1e999", "--until"},
+      {"--batch --until 0.5x", "--until"},
+      {"--batch --until 1e-3 --max-steps -5", "--max-steps"},
+      {"--batch --size 0 --png a.png", "--size"},
+      {"--batch --size 16385 --png a.png", "--size"},
+      {"--seed -3", "--seed"},  // the window's own options are checked alike
+      {"--seed 4294967296", "--seed"},
+      {"--batch --seed 7e3", "--seed"},
   };
   Temporary_folder folder;
-  for (const char* arguments : cases) {
-    const Outcome run = plenko(folder, arguments);
-    EXPECT_EQ(run.status, 2) << arguments;
-    ASSERT_FALSE(run.err.empty()) << arguments;
-    EXPECT_EQ(run.err.substr(0, 8), "plenko: ") << arguments;
-    EXPECT_EQ(lines(run.err).at(1), "") << arguments;  // one line, then the usage
-    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << arguments;
-    EXPECT_EQ(run.out, "") << arguments;
+  for (const auto& c : cases) {
+    const Outcome run = plenko(folder, c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    ASSERT_FALSE(run.err.empty()) << c.arguments;
+    const std::string first = lines(run.err).at(0);
+    EXPECT_EQ(first.substr(0, 8), "plenko: ") << c.arguments;
+    EXPECT_NE(first.find(c.named), std::string::npos) << first;
+    EXPECT_LT(first.size(), 100u) << first;
+    EXPECT_EQ(lines(run.err).at(1), "") << c.arguments;  // one line, then the usage
+    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
   }
+  const Outcome until = plenko(folder, "--batch --until 0");
+  EXPECT_EQ(lines(until.err).at(0), "plenko: --until: \"0\" is not a number from 1e-12 to 1");
 }
 
 // What a new diagram draws after --seed is what the window draws after it.

@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cmath>
@@ -110,6 +112,12 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
       {"not a number", "nan 0.5\n", "1: \"nan\" is not a finite number"},
       {"infinity", "0.5 -inf\n", "1: \"-inf\" is not a finite number"},
       {"beyond single precision", "0.5 1e39\n", "1: \"1e39\" is out of the range of single precision"},
+      {"binary bytes", "\x01\x1b[2J\xff 0.5\n", "1: \"\\x01\\x1b[2J\\xff\" is not a number"},
+      {"quotes", "\"0.5\" 0.5\n", "1: \"\\\"0.5\\\"\" is not a number"},
+      {"long word", "0.5 0123456789012345678901234567890123456789x\n",
+       "1: \"0123456789012345678901234567890123456789...\" is not a number"},
+      {"outside the square", "0.5 0.5\n1.5, 0.2\n", "2: \"1.5, 0.2\" lies outside the unit square"},
+      {"below the square", "0.5 -0.0001\n", "1: \"0.5 -0.0001\" lies outside the unit square"},
   };
   Temporary_folder folder;
   Diagram d;
@@ -156,9 +164,11 @@ TEST(PointFile, LoadingReplacesTheGeneratorsAndStartsTheMeasuresAgain)
   d.lloyd();
   d.record_trajectories = true;
   d.lloyd();
-  load_points(folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n2 2\n"), d);
+  const std::size_t merged =
+      load_points(folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n0.2,0.2\n1 1\n0 0\n0.8 .2\n"), d);
   EXPECT_EQ(generators(d), (std::set<Point>{Point(0.2f, 0.2f), Point(0.8f, 0.2f),
-                                            Point(0.5f, 0.8f), Point(2, 2)}));
+                                            Point(0.5f, 0.8f), Point(1, 1), Point(0, 0)}));
+  EXPECT_EQ(merged, 2u);
   EXPECT_EQ(d.lloyd_iterations(), 0u);
   EXPECT_EQ(d.trajectory.size(), 100u);  // as with a seeding, what was recorded stays
 }
@@ -200,4 +210,32 @@ TEST(PointFile, FailedSaveLeavesTheOldFile)
   const std::string nowhere = folder.file("no/such/folder.csv");
   EXPECT_EQ(error_of([&] { save_points(small, nowhere); }),
             nowhere + ": cannot be saved: No such file or directory");
+}
+
+// A save killed midway leaves its part file; the next save of the same file
+// removes it, and leaves alone what is not of that naming or belongs to a
+// save still under way.
+TEST(PointFile, ASuccessfulSaveRemovesPartFilesThatKilledSavesLeft)
+{
+  Temporary_folder folder;
+  const pid_t gone = ::fork();
+  if (gone == 0)
+    ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  const std::set<std::string> kept = {"points.csv.part" + alive + "-0", "points.csv.partial",
+                                      "points.csv.part" + dead, "other.csv.part" + dead + "-0",
+                                      "points.csv"};
+  for (const std::string& name : kept)
+    folder.write(name, "x");
+  folder.write("points.csv.part" + dead + "-0", "0.1,0.1\n");
+  folder.write("points.csv.part" + dead + "-3", "0.1,0.1\n");
+
+  Diagram d;
+  fill(d, {Point(0.5f, 0.5f)});
+  save_points(d, folder.file("points.csv"));
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, kept);
 }
