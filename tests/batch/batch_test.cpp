@@ -19,12 +19,15 @@ struct Outcome {
   std::string out, err;
 };
 
-// The real program, without any display, as a script would run it.
-Outcome plenko(const Temporary_folder& folder, const std::string& arguments)
+// The real program, without any display, as a script would run it; with
+// its address space capped at `kilobytes` when asked.
+Outcome plenko(const Temporary_folder& folder, const std::string& arguments, std::size_t kilobytes = 0)
 {
   const std::string out = folder.file("stdout"), err = folder.file("stderr");
-  const std::string command = "cd '" + folder.path.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              PLENKO_EXECUTABLE + " " + arguments + " >" + out + " 2>" + err;
+  const std::string cap = kilobytes ? "ulimit -v " + std::to_string(kilobytes) + " && " : "";
+  const std::string command = "cd '" + folder.path.string() + "' && " + cap +
+                              "env -u DISPLAY -u WAYLAND_DISPLAY " + PLENKO_EXECUTABLE + " " +
+                              arguments + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Temporary_folder::contents(out),
           Temporary_folder::contents(err)};
@@ -196,4 +199,70 @@ TEST(Batch, FailedFilesExitOneAndLeaveNothingPartial)
   for (const auto& entry : std::filesystem::directory_iterator(folder.path))
     left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"bad.csv", "stderr", "stdout"}));
+}
+
+// A picture is written in the format its name ends in, or refused with
+// the endings allowed before the run starts.
+TEST(Batch, PicturesTakeTheFormatTheirNameEndsIn)
+{
+  Temporary_folder folder;
+  Outcome run = plenko(folder, "--batch --grid 16 --png a.PNG --size 32");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Temporary_folder::contents(folder.file("a.PNG")).substr(1, 3), "PNG");
+  run = plenko(folder, "--batch --grid 16 --png b.jpg --size 32");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Temporary_folder::contents(folder.file("b.jpg")).substr(0, 3), "\xFF\xD8\xFF");
+
+  run = plenko(folder, "--batch --grid 16 --png c.gif --save c.csv");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plenko: c.gif: cannot be saved: the name must end in .png, .jpg or .jpeg\n");
+  run = plenko(folder, "--batch --svg d.png");
+  EXPECT_EQ(run.err, "plenko: d.png: cannot be saved: the name must end in .svg\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("c.csv")));
+}
+
+// "seed 7, 3rd seeding" in the window's status bar is repeated by --seeding.
+// A file's repeated points are counted on standard error, and a point
+// outside the square is refused with its line.
+TEST(Batch, SeedingsRepeatAndLoadsReportWhatTheyMerged)
+{
+  Temporary_folder folder;
+  ASSERT_EQ(plenko(folder, "--batch --seed 7 --seeding 3 --random 30 --save a.csv").status, 0);
+  Diagram d;
+  random_source().seed(7);
+  d.generate_random(100, true);
+  d.generate_random(5, true);
+  d.generate_random(30, true);
+  std::set<Point> third;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    third.insert(v->point());
+  const std::vector<Point> saved = read_points(folder.file("a.csv"));
+  EXPECT_EQ(std::set<Point>(saved.begin(), saved.end()), third);
+
+  folder.write("repeats.csv", "0.5 0.5\n0.25,0.75\n0.5, 0.5\n0.5 .5\n");
+  Outcome run = plenko(folder, "--batch --load repeats.csv --save b.csv");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "plenko: repeats.csv: 2 repeated points merged\n");
+  EXPECT_EQ(read_points(folder.file("b.csv")).size(), 2u);
+
+  folder.write("outside.csv", "0.5 0.5\n1.5 0.2\n");
+  run = plenko(folder, "--batch --load outside.csv --save c.csv");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plenko: outside.csv:2: \"1.5 0.2\" lies outside the unit square\n");
+}
+
+// Under a cap on its address space, set in the child's shell, a run too
+// large for it ends with status 1 and one line, whether it is refused
+// before it starts or runs out on the way.
+TEST(Batch, RunsThatDoNotFitInMemoryEndCleanly)
+{
+  Temporary_folder folder;
+  const Outcome refused = plenko(folder, "--batch --random 10000000 --save a.csv", 400000);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "plenko: Not enough memory for 10000000 generators: they need about 1.9 GB\n");
+  const Outcome ran_out = plenko(folder, "--batch --random 2000000 --steps 1 --save b.csv", 480000);
+  EXPECT_EQ(ran_out.status, 1);
+  EXPECT_EQ(ran_out.err.substr(0, 50), "plenko: Not enough memory for 2000000 generators: ");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("a.csv")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("b.csv")));
 }
