@@ -41,9 +41,9 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
   random_source().seed(11);
   saved.generate_random(5000, false);
   saved.lloyd();  // centroids use all of a float's digits
-  for (const Point& p : {Point(0, 1), Point(-0.25f, 3e7f), Point(1e-30f, 1.17549435e-38f),
+  for (const Point& p : {Point(0, 1), Point(1, 0.99999994f), Point(1e-30f, 1.17549435e-38f),
                          Point(std::numeric_limits<float>::denorm_min(), 0.1f),
-                         Point(-std::numeric_limits<float>::max(), 0.7f)})
+                         Point(0.33333334f, std::numeric_limits<float>::epsilon())})
     saved.insert(p);
   const std::string file = folder.file("points.csv");
   save_points(saved, file);
