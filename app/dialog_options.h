@@ -2,6 +2,7 @@
 #define PLENKO_DIALOG_OPTIONS_H
 
 #include "app/platform/dialog.h"
+#include "diagram/convergence.h"
 
 #include <cstdint>
 
@@ -18,8 +19,8 @@ public:
   std::uint32_t generator_count = 0;
   // Lloyd until converged stops when no generator moved further, in mean spacings.
   double tolerance = 0;
-  static constexpr double smallest_tolerance = 1e-12;
-  static constexpr double largest_tolerance = 1;
+  static constexpr double smallest_tolerance = ::smallest_tolerance;
+  static constexpr double largest_tolerance = ::largest_tolerance;
 
 protected:
   bool OnInitDialog() override;

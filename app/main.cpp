@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     return run_batch(options);
   if (!options.points_file.empty()) {
     try {
-      theApp.start_points = read_points(options.points_file);
+      theApp.start_points = read_points(options.points_file, theApp.start_domain);
+      theApp.start_file = options.points_file;
     } catch (const File_error& error) {
       std::cerr << "plenko: " << error.what() << "\n";
       return 1;

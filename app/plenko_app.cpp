@@ -15,7 +15,7 @@ bool CPlenkoApp::InitInstance()
 
   CPlenkoDlg dlg(nullptr);
   if (start_points)
-    dlg.replace_generators(*start_points);
+    dlg.replace_generators(*start_points, start_domain, start_file);
   main_window = &dlg;
   dlg.DoModal();
   main_window = nullptr;  // the dialog ends with this scope

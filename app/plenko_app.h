@@ -6,6 +6,7 @@
 #include "diagram/diagram.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Runs the main dialog modally; when it ends, the program ends.
@@ -19,6 +20,8 @@ public:
   HACCEL accelerators = nullptr;
   // The generators of the file given on the command line, if one was.
   std::optional<std::vector<Diagram::Point>> start_points;
+  Domain start_domain;
+  std::string start_file;
 };
 
 extern CPlenkoApp theApp;

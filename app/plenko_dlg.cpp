@@ -11,6 +11,7 @@ CPlenkoDlg::CPlenkoDlg(CWnd* parent)
                                 LoadString(IDS_CHART_ENERGY), LoadString(IDS_CHART_DISPLACEMENT)})
 {
   diagram.generate_random(20, true);
+  origin.seeded(random_source().last_seed(), random_source().seedings_started());
 }
 
 bool CPlenkoDlg::OnInitDialog()

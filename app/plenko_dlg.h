@@ -4,6 +4,7 @@
 #include "app/convergence_history.h"
 #include "app/generator_history.h"
 #include "app/saved_state.h"
+#include "app/generators_origin.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
@@ -73,6 +74,7 @@ public:
   // after the step under way.
   struct Lloyd_stretch {
     std::atomic<bool> last_step{false};
+    bool out_of_memory = false;
     std::size_t steps = 0;
     double last_seconds = 0;
     std::vector<Step_record> measured;
@@ -80,8 +82,11 @@ public:
   // The window shows a run's latest state, no more often than this.
   static constexpr double most_frames_per_second = 30;
 
-  // Replaces the generators, as a seeding does: the relaxation starts again.
+  // Replaces the generators, and the domain by that of the file at `path`,
+  // as a seeding does: the relaxation starts again.
   void replace_generators(std::vector<Diagram::Point>& points);
+  void replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
+                          const std::string& path);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
@@ -120,6 +125,7 @@ public:
   // What the status bar and the convergence chart show besides the diagram.
   double convergence_tolerance = default_tolerance;
   unsigned int grid_side = 0;  // of the last grid seeding
+  Generators_origin origin;
   double last_step_seconds = 0;
   double last_paint_seconds = 0;  // of the last stretch of a run
   Convergence_history history;
@@ -234,6 +240,7 @@ private:
                   const std::shared_ptr<Work_progress>& progress,
                   std::function<void(Work_progress&)> job, std::function<void()> finish);
   void end_work();
+  void report_not_enough_memory(std::size_t generators);
   void insert_waiting_clicks();
   void cancel_work();
   void show_progress();
@@ -244,10 +251,11 @@ private:
   void next_repeated_step();
   double stretch_seconds() const;
   void after_background_steps(const Lloyd_stretch& stretch);
+  void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
   // `before_taking` runs just before the successor takes the diagram's place.
-  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label,
-                   std::function<void()> before_taking);
+  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, unsigned int grid_count,
+                   unsigned int label, std::function<void()> before_taking);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
                                      unsigned int side, const std::function<void()>& before_taking);

@@ -51,7 +51,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[33] = {
 };
 
 // While work runs, what needs the diagram is greyed on the menus, and its
-// key does nothing, as a greyed item's would.
+// key does nothing, as a greyed item's would. A command refused for want of
+// memory has changed nothing, and says so.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
   if (needs_the_diagram(id)) {
@@ -60,7 +61,16 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
     else if (busy())
       return true;
   }
-  return dispatch_command(*this, commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+  try {
+    return dispatch_command(*this, commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+  } catch (const Not_enough_memory& error) {
+    EndWaitCursor();
+    report_not_enough_memory(error.generators);
+  } catch (const std::bad_alloc&) {
+    EndWaitCursor();
+    report_not_enough_memory(std::max<std::size_t>(generator_count, diagram.number_of_vertices()));
+  }
+  return true;
 }
 
 // GENERATORS
@@ -74,11 +84,14 @@ void CPlenkoDlg::OnGeneratorsClear()
   remember_generators();
   if (diagram.number_of_vertices() > inline_work) {
     auto empty = std::make_unique<Diagram>(Diagram::Successor{});
+    empty->set_domain(diagram.domain());
     take_successor(empty, 0);
+    origin.forget();
     return;
   }
   BeginWaitCursor();
   diagram.clear();
+  origin.forget();
   selected_vertex = nullptr;
   InvalidateRect(nullptr, false);
   EndWaitCursor();
@@ -87,13 +100,21 @@ void CPlenkoDlg::OnGeneratorsClear()
 void CPlenkoDlg::OnGeneratorsRandom()
 {
   if (generator_count > inline_work) {
-    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING,
-                [this] { remember_generators(); });
+    require_memory_for(generator_count);
+    random_source().start_seeding();
+    Generators_origin next_origin;
+    next_origin.seeded(random_source().last_seed(), random_source().seedings_started());
+    seed_beside(random_points_in<Diagram::Point>(diagram.domain(), generator_count), generator_count, 0,
+                IDS_PROGRESS_SEEDING, [this, next_origin] {
+                  remember_generators();
+                  origin = next_origin;
+                });
     return;
   }
   remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, true);
+  origin.seeded(random_source().last_seed(), random_source().seedings_started());
   selected_vertex = nullptr;
   grid_side = 0;
   InvalidateRect(nullptr, false);
@@ -103,12 +124,17 @@ void CPlenkoDlg::OnGeneratorsRandom()
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
   if (generator_count > inline_work) {
-    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
+    require_memory_for(generator_count);
+    seed_beside({}, 0, generator_count, IDS_PROGRESS_SEEDING, [this] {
+      remember_generators();
+      origin.forget();
+    });
     return;
   }
   remember_generators();
   BeginWaitCursor();
   diagram.generate_grid(generator_count, true);
+  origin.forget();
   selected_vertex = nullptr;
   grid_side = static_cast<unsigned int>(std::sqrt(double(generator_count)));
   InvalidateRect(nullptr, false);
@@ -120,15 +146,23 @@ void CPlenkoDlg::OnGeneratorsOnagrid()
 void CPlenkoDlg::OnGeneratorsAddrandom()
 {
   if (generator_count > inline_work) {
+    require_memory_for(diagram.number_of_vertices() + generator_count);
     std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
-    const std::vector<Diagram::Point> added = draw_random_points<Diagram::Point>(generator_count);
+    random_source().start_seeding();
+    const std::vector<Diagram::Point> added =
+        random_points_in<Diagram::Point>(diagram.domain(), generator_count);
     points.insert(points.end(), added.begin(), added.end());
-    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
+    seed_beside(std::move(points), diagram.number_of_vertices() + generator_count, 0,
+                IDS_PROGRESS_SEEDING, [this] {
+                  remember_generators();
+                  origin.forget();
+                });
     return;
   }
   remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, false);
+  origin.forget();
   grid_side = 0;
   InvalidateRect(nullptr, false);
   EndWaitCursor();
@@ -136,11 +170,23 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
 
 void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
 {
+  require_memory_for(points.size());
   diagram.clear();
   diagram.insert_generators(points);
+  origin.forget();
   selected_vertex = nullptr;
   grid_side = 0;
   InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
+                                    const std::string& path)
+{
+  require_memory_for(points.size());
+  diagram.clear();
+  diagram.set_domain(domain);
+  replace_generators(points);
+  origin.loaded(path, points.size() - diagram.number_of_vertices());
 }
 
 // The next left-button release places the source; until then the cursor

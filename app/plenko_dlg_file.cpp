@@ -43,11 +43,6 @@ bool at_once(CWnd& window, const std::string& path,
   }
 }
 
-bool is_svg(const std::string& path)
-{
-  return path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-}
-
 std::uintmax_t size_of(const std::string& path)
 {
   std::error_code error;
@@ -74,9 +69,10 @@ void CPlenkoDlg::open_points()
     return;
   }
   at_once(*this, path, [this](const std::string& path) {
-    std::vector<Diagram::Point> points = read_points(path);
+    Domain domain;
+    std::vector<Diagram::Point> points = read_points(path, domain);
     remember_generators();
-    replace_generators(points);
+    replace_generators(points, domain, path);
     saved_generators.mark(generator_history.present());
   });
 }
@@ -112,7 +108,8 @@ void CPlenkoDlg::OnFileExportpicture()
   const std::string path = chosen_file(false, "png", IDS_PICTURE_FILTER);
   if (path.empty())
     return;
-  if (is_svg(path) && diagram.number_of_vertices() > inline_work)
+  const bool svg = picture_format(path) == Picture_format::svg;
+  if (svg && diagram.number_of_vertices() > inline_work)
     export_svg_beside(path);
   else
     at_once(*this, path, [this](const std::string& path) { export_picture(path); });
@@ -120,10 +117,11 @@ void CPlenkoDlg::OnFileExportpicture()
 
 // The PNG is the window's own frame, its view included, drawn offscreen by
 // the same DrawScene; the window's context is let go for it and bound again
-// after. The SVG shows the whole square.
+// after. The SVG shows the whole square. The name's ending says which.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
-  if (is_svg(path)) {
+  check_picture_format(path, {Picture_format::png, Picture_format::jpeg, Picture_format::svg});
+  if (picture_format(path) == Picture_format::svg) {
     save_svg(diagram, shown_layers(), svg_side(), svg_side(), path);
     return;
   }
@@ -131,7 +129,7 @@ void CPlenkoDlg::export_picture(const std::string& path)
   GetClientRect(&client);
   wglMakeCurrent(nullptr, nullptr);
   try {
-    save_png(client.Width(), client.Height(), [this] { DrawScene(); }, path);
+    save_image(client.Width(), client.Height(), [this] { DrawScene(); }, path);
   } catch (...) {
     if (gl_context)
       wglMakeCurrent(GetDC(), gl_context);
@@ -160,23 +158,40 @@ void CPlenkoDlg::load_beside(const std::string& path)
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto error = std::make_shared<std::string>();
   auto progress = std::make_shared<Work_progress>();
+  auto next_origin = std::make_shared<Generators_origin>();
+  auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
   start_work(
       IDS_PROGRESS_LOADING, false, progress,
-      [successor, error, path](Work_progress& progress) {
+      [successor, error, next_origin, wanted, path](Work_progress& progress) {
+        // About 20 bytes a point, until the file is read.
+        std::size_t points_in_file = size_of(path) / 20;
         try {
-          std::vector<Diagram::Point> points = read_points(path);
+          Domain domain;
+          std::vector<Diagram::Point> points = read_points(path, domain);
+          points_in_file = points.size();
+          require_memory_for(points.size());
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
+          next->set_domain(domain);
           if (next->insert_generators(points, &progress) &&
-              next->take_cell_centroids_ahead(&progress))
+              next->take_cell_centroids_ahead(&progress)) {
+            next_origin->loaded(path, points.size() - next->number_of_vertices());
             *successor = std::move(next);
+          }
         } catch (const File_error& e) {
           *error = e.what();
+        } catch (const Not_enough_memory& e) {
+          *wanted = e.generators;
+        } catch (const std::bad_alloc&) {
+          *wanted = std::max<std::size_t>(points_in_file, 1);
         }
       },
-      [this, successor, error, progress] {
-        take_successor_unless_stopped(*progress, successor, 0, [this] {
+      [this, successor, error, wanted, progress, next_origin] {
+        if (*wanted > 0 && !progress->stop_requested())
+          report_not_enough_memory(*wanted);
+        take_successor_unless_stopped(*progress, successor, 0, [this, next_origin] {
           remember_generators();
           saved_generators.mark(generator_history.present());
+          origin = *next_origin;
         });
         if (!error->empty() && !progress->stop_requested())
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
@@ -218,17 +233,22 @@ void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write,
                               std::function<void()> then)
 {
   auto error = std::make_shared<std::string>();
+  auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, true, std::make_shared<Work_progress>(),
-      [error, write = std::move(write)](Work_progress&) {
+      [error, out_of_memory, write = std::move(write)](Work_progress&) {
         try {
           write();
         } catch (const File_error& e) {
           *error = e.what();
+        } catch (const std::bad_alloc&) {
+          *out_of_memory = true;
         }
       },
-      [error, then = std::move(then)] {
-        if (error->empty())
+      [this, error, out_of_memory, then = std::move(then)] {
+        if (*out_of_memory)
+          report_not_enough_memory(diagram.number_of_vertices());
+        else if (error->empty())
           then();
         else
           AfxMessageBox(*error, MB_ICONEXCLAMATION);

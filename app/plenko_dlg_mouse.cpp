@@ -102,6 +102,7 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
   drag_remembered = true;
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));
+  origin.forget();
   InvalidateRect(nullptr, false);
 }
 

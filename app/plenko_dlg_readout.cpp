@@ -31,7 +31,7 @@ void CPlenkoDlg::update_readout()
                                                           significant(diagram.mean_displacement(), 3)}));
   SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
-  SetStatusText(seed, format_resource(IDS_STATUS_SEED, {std::to_string(random_source().last_seed())}));
+  SetStatusText(seed, origin.text());
 
   record_measures();
   if (convergence_chart.is_shown())

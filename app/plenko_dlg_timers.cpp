@@ -49,6 +49,8 @@ void CPlenkoDlg::emit_from_sources()
 {
   for (const Diagram::Point& source : sources)
     diagram.insert(source);
-  if (!sources.empty())
+  if (!sources.empty()) {
     generator_history.note_change();
+    origin.forget();
+  }
 }

@@ -1,5 +1,6 @@
 #include "app/plenko_dlg.h"
 
+#include "app/platform/message_box.h"
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
@@ -45,6 +46,16 @@ void CPlenkoDlg::end_work()
   InvalidateRect(nullptr, false);
 }
 
+// Work that ran out of memory changed nothing the window shows: a seeding
+// or load lets its successor go, a step stops before it moves anything.
+void CPlenkoDlg::report_not_enough_memory(std::size_t generators)
+{
+  AfxMessageBox(format_resource(IDS_NOT_ENOUGH_MEMORY,
+                                {std::to_string(generators),
+                                 memory_text(memory_for_generators(generators))}),
+                MB_ICONEXCLAMATION);
+}
+
 // Into the diagram that the work left, once no further work follows it.
 void CPlenkoDlg::insert_waiting_clicks()
 {
@@ -52,6 +63,8 @@ void CPlenkoDlg::insert_waiting_clicks()
     remember_generators();
   for (const Diagram::Point& p : waiting_clicks)
     diagram.insert(p);
+  if (!waiting_clicks.empty())
+    origin.forget();
   waiting_clicks.clear();
   InvalidateRect(nullptr, false);
 }
@@ -130,8 +143,10 @@ void CPlenkoDlg::insert_at(CPoint position)
     return;
   if (busy())
     waiting_clicks.push_back(window_to_domain(position));
-  else
+  else {
     diagram.insert(window_to_domain(position));
+    origin.forget();
+  }
   InvalidateRect(nullptr, false);
 }
 
@@ -192,23 +207,42 @@ void CPlenkoDlg::next_background_step()
       [this, stretch, run = lloyd_run, tolerance = convergence_tolerance,
        seconds = stretch_seconds()](Work_progress& progress) mutable {
         const auto began = std::chrono::steady_clock::now();
-        do {
-          const auto since = std::chrono::steady_clock::now();
-          if (!diagram.lloyd(&progress))
-            return;
-          ++stretch->steps;
-          ++run.done;
-          stretch->last_seconds = seconds_since(since);
-          if (!diagram.take_cell_centroids_ahead(&progress))
-            return;
-          stretch->measured.push_back({diagram.lloyd_iterations(), diagram.number_of_vertices(),
-                                       diagram.energy(), diagram.largest_displacement(),
-                                       diagram.mean_displacement(), stretch->last_seconds});
-        } while (run.goes_on(diagram, tolerance) && !progress.stop_requested() &&
-                 !stretch->last_step && seconds_since(began) < seconds);
+        try {
+          do {
+            const auto since = std::chrono::steady_clock::now();
+            if (!diagram.lloyd(&progress))
+              return;
+            ++stretch->steps;
+            ++run.done;
+            stretch->last_seconds = seconds_since(since);
+            if (!diagram.take_cell_centroids_ahead(&progress))
+              return;
+            stretch->measured.push_back({diagram.lloyd_iterations(), diagram.number_of_vertices(),
+                                         diagram.energy(), diagram.largest_displacement(),
+                                         diagram.mean_displacement(), stretch->last_seconds});
+          } while (run.goes_on(diagram, tolerance) && !progress.stop_requested() &&
+                   !stretch->last_step && seconds_since(began) < seconds);
+        } catch (const std::bad_alloc&) {
+          stretch->out_of_memory = true;
+        }
       },
-      [this, stretch] { after_background_steps(*stretch); });
+      [this, stretch] {
+        after_background_steps(*stretch);
+        if (stretch->out_of_memory)
+          stop_for_want_of_memory();
+      });
   work.stretch = stretch;
+}
+
+void CPlenkoDlg::stop_for_want_of_memory()
+{
+  lloyd_run.most = lloyd_run.done;
+  if (lloyd_repeat) {
+    lloyd_repeat = false;
+    KillTimer(lloyd_timer);
+  }
+  InvalidateRect(nullptr, false);
+  report_not_enough_memory(diagram.number_of_vertices());
 }
 
 void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
@@ -234,24 +268,42 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
 // the window goes on showing the old one; the successor takes its place
 // only when complete.
 
-void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count,
-                             unsigned int label, std::function<void()> before_taking)
+// Random points that merge with others are made up by further draws, up
+// to `target` generators, from a copy of the random source that takes the
+// original's place with the successor; a cancelled seeding leaves the
+// source where the window's own draws left it.
+void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
+                             unsigned int grid_count, unsigned int label,
+                             std::function<void()> before_taking)
 {
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
+  auto source = std::make_shared<Random_source>(random_source());
   const unsigned int side = static_cast<unsigned int>(std::sqrt(double(grid_count)));
+  auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, false, progress,
-      [successor, points = std::move(points), grid_count](Work_progress& progress) mutable {
-        auto next = std::make_unique<Diagram>(Diagram::Successor{});
-        if (grid_count > 0)
-          next->generate_grid(grid_count, true);
-        else
-          next->insert_generators(points, &progress);
-        if (next->take_cell_centroids_ahead(&progress))
-          *successor = std::move(next);
+      [successor, source, out_of_memory, points = std::move(points), target, grid_count,
+       domain = diagram.domain()](Work_progress& progress) mutable {
+        try {
+          auto next = std::make_unique<Diagram>(Diagram::Successor{});
+          next->set_domain(domain);
+          if (grid_count > 0)
+            next->generate_grid(grid_count, true);
+          else
+            next->insert_distinct_random(points, target, *source, &progress);
+          if (next->take_cell_centroids_ahead(&progress))
+            *successor = std::move(next);
+        } catch (const std::bad_alloc&) {
+          *out_of_memory = true;
+        }
       },
-      [this, successor, side, progress, before_taking = std::move(before_taking)] {
+      [this, successor, source, side, progress, out_of_memory, target, grid_count,
+       before_taking = std::move(before_taking)] {
+        if (*out_of_memory && !progress->stop_requested())
+          report_not_enough_memory(grid_count > 0 ? grid_count : target);
+        if (*successor && !progress->stop_requested())
+          random_source() = *source;
         take_successor_unless_stopped(*progress, successor, side, before_taking);
       });
 }

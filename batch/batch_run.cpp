@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include "diagram/convergence.h"
+#include "diagram/memory_budget.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -83,15 +85,18 @@ void start(Diagram& d, const Run_options& o)
 {
   d.set_domain(o.run.domain);
   if (!o.load.empty()) {
-    load_points(o.load, d);
+    if (const std::size_t merged = load_points(o.load, d))
+      std::cerr << "plenko: " << o.load << ": " << merged << " repeated points merged\n";
     if (o.domain_asked)
       d.set_domain(o.run.domain);
-  } else if (o.hex > 0)
+  } else if (o.hex > 0) {
     d.generate_hexagonal(o.hex, true);
-  else if (o.grid > 0)
+  } else if (o.grid > 0) {
     d.generate_grid(o.grid, true);
-  else
+  } else {
+    random_source().skip_to_seeding(o.seeding);
     d.generate_random(o.random, true);
+  }
 }
 
 // Each step is timed with the measures of the pass after it, which the next
@@ -125,6 +130,15 @@ void relax(Diagram& d, const Run_options& o, Step_log& log)
   }
 }
 
+// A picture that could not be saved under its name is refused before the run.
+void check_result_names(const Run_options& o)
+{
+  if (!o.svg.empty())
+    check_picture_format(o.svg, {Picture_format::svg});
+  if (!o.png.empty())
+    check_picture_format(o.png, {Picture_format::png, Picture_format::jpeg});
+}
+
 void save_results(const Diagram& d, const Run_options& o)
 {
   if (!o.save.empty())
@@ -132,22 +146,43 @@ void save_results(const Diagram& d, const Run_options& o)
   if (!o.svg.empty())
     save_svg(d, Frame_layers(), o.size, o.size, o.svg);
   if (!o.png.empty())
-    save_png(d, Frame_layers(), o.size, o.size, o.png);
+    save_image(d, Frame_layers(), o.size, o.size, o.png);
+}
+
+// The generators a run asks for, for a message about memory; a file's are
+// known once it is read.
+std::size_t generators_asked(const Run_options& o)
+{
+  if (!o.load.empty())
+    return 0;
+  return o.grid > 0 ? o.grid : o.random;
 }
 
 }  // namespace
 
 int run_batch(const Run_options& options)
 {
+  std::size_t generators = generators_asked(options);
   try {
+    check_result_names(options);
     Diagram diagram;
     start(diagram, options);
+    generators = diagram.number_of_vertices();
     Step_log log(options.log);
     relax(diagram, options, log);
     save_results(diagram, options);
     log.finish();
   } catch (const File_error& error) {
     std::cerr << "plenko: " << error.what() << "\n";
+    return 1;
+  } catch (const Not_enough_memory& error) {
+    std::cerr << "plenko: " << error.what() << "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    if (generators == 0)
+      std::cerr << "plenko: " << options.load << ": not enough memory to read it\n";
+    else
+      std::cerr << "plenko: " << Not_enough_memory(generators).what() << "\n";
     return 1;
   }
   return 0;

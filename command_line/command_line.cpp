@@ -1,11 +1,19 @@
 #include "command_line/run_options.h"
 
+#include "command_line/number_checks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 #include <map>
 
 namespace {
+
+constexpr std::uint64_t most_generators = 10000000;
+// Far more than any run needs, and few enough that a typing slip is caught.
+constexpr std::uint64_t most_steps = 1000000000;
+constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max();
 
 void describe(CLI::App& app, Run_options& o)
 {
@@ -13,21 +21,32 @@ void describe(CLI::App& app, Run_options& o)
       "Plenko: Voronoi diagrams of generators in the unit square, relaxed by Lloyd's iteration.\n"
       "Without --batch it opens its window, on FILE's points if given.");
   app.add_option("FILE", o.points_file, "Point file to open the window on");
-  app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")->type_name("S");
+  app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
+      ->type_name("S")
+      ->check(whole_number(0, std::numeric_limits<std::uint32_t>::max()));
 
   CLI::Option* batch = app.add_flag("--batch", o.batch, "Run without a window or a display");
   app.get_option("FILE")->excludes(batch);
   CLI::Option_group* start = app.add_option_group("Start (batch)", "Default: --random 20");
   CLI::Option* random = start->add_option("--random", o.random, "N random generators")->type_name("N")
-                            ->check(CLI::Range(1u, 10000000u));
+                            ->check(whole_number(1, most_generators));
   CLI::Option* grid = start->add_option("--grid", o.grid, "The largest square grid of at most N generators")
                           ->type_name("N")
-                          ->check(CLI::Range(1u, 10000000u));
+                          ->check(whole_number(1, most_generators));
   CLI::Option* hex = start->add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
                          ->type_name("K")
-                         ->check(CLI::Range(1u, 3162u));
+                         ->check(whole_number(1, 3162));
   CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")->type_name("FILE");
   start->require_option(0, 1);
+  CLI::Option* seeding = app.add_option("--seeding", o.seeding,
+                                        "The random generators of the window's K-th seeding from --seed, "
+                                        "as its status bar names it (\"seed 7, 3rd seeding\")")
+                             ->type_name("K")
+                             ->check(whole_number(1, most_seedings));
+  seeding->needs(app.get_option("--seed"));
+  seeding->excludes(grid);
+  seeding->excludes(hex);
+  seeding->excludes(load);
 
   const std::map<std::string, Domain::Kind> kinds{{"square", Domain::square},
                                                    {"periodic", Domain::periodic}};
@@ -38,33 +57,36 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* height = app.add_option("--height", o.run.domain.height,
                                        "Height H of the periodic rectangle")
                             ->type_name("H")
-                            ->check(CLI::Range(Domain::least_height, Domain::greatest_height))
+                            ->check(number_from(Domain::least_height, Domain::greatest_height))
                             ->needs(domain);
-  CLI::Option* steps = app.add_option("--steps", o.steps, "K Lloyd steps")->type_name("K");
+  CLI::Option* steps = app.add_option("--steps", o.steps, "K Lloyd steps")
+                           ->type_name("K")
+                           ->check(whole_number(0, most_steps));
   CLI::Option* until = app.add_option("--until", o.until,
                                       "Lloyd steps until no generator moves further than TOL "
                                       "mean spacings in a step")
                            ->type_name("TOL")
-                           ->check(CLI::PositiveNumber);
+                           ->check(number_from(smallest_tolerance, largest_tolerance));
   CLI::Option* max_steps = app.add_option("--max-steps", o.max_steps, "At most K steps with --until")
                                ->type_name("K")
+                               ->check(whole_number(1, most_steps))
                                ->capture_default_str();
   steps->excludes(until);
   max_steps->needs(until);
 
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
   CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
-  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG picture")->type_name("FILE");
+  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")->type_name("FILE");
   CLI::Option* size = app.add_option("--size", o.size, "Width and height of the PNG and SVG pictures")
                           ->type_name("PIXELS")
-                          ->check(CLI::Range(1, 16384))
+                          ->check(whole_number(1, 16384))
                           ->capture_default_str();
   CLI::Option* log = app.add_option("--log", o.log,
                                     "CSV line per step to FILE, or - for standard output: "
                                     "step, n, energy n*E, largest and mean displacement, seconds")
                          ->type_name("FILE");
   for (CLI::Option* option :
-       {random, grid, hex, load, domain, height, steps, until, save, svg, png, size, log})
+       {random, grid, hex, load, seeding, domain, height, steps, until, save, svg, png, size, log})
     option->needs(batch);
 }
 

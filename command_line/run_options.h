@@ -12,6 +12,7 @@
 // What the command line asks of one run of the program.
 struct Run_options {
   std::optional<std::uint32_t> seed;  // none: the clock's
+  unsigned int seeding = 1;           // the random start repeats the window's k-th seeding
   std::string points_file;            // the window opens on its points
 
   bool batch = false;

@@ -7,6 +7,9 @@
 // its last step, in units of the mean spacing 1 / sqrt(n).
 constexpr double default_tolerance = 1e-4;
 constexpr std::size_t default_most_steps = 10000;
+// What a tolerance may be, wherever it is typed.
+constexpr double smallest_tolerance = 1e-12;
+constexpr double largest_tolerance = 1;
 
 // Lloyd steps until the largest displacement of a step falls below
 // `tolerance`, `most_steps` steps are done, or `after_step`, called after

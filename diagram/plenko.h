@@ -6,6 +6,7 @@
 
 #include "diagram/generator_iterator.h"
 #include "diagram/halo.h"
+#include "diagram/random_source.h"
 #include "diagram/run_description.h"
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
@@ -83,6 +84,8 @@ public:
   void generate_grid(unsigned int count, bool clear_first);
   void generate_hexagonal(unsigned int rows, bool clear_first);
   bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);
+  bool insert_distinct_random(std::vector<Point>& points, std::size_t target, Random_source& source,
+                              Work_progress* progress = nullptr);
   void replace_generators_by(Plenko& successor);
 
   // CLIPPING TO THE UNIT SQUARE

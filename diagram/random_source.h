@@ -10,8 +10,22 @@ class Random_source {
 public:
   static constexpr std::uint32_t max_draw = 32767;
 
-  void seed(std::uint32_t s) { state = seeded_with = s; }
+  void seed(std::uint32_t s)
+  {
+    state = seeded_with = s;
+    seedings = 0;
+  }
   std::uint32_t last_seed() const { return seeded_with; }
+
+  // Each seeding after the seed draws from a sequence of its own: the first
+  // goes on from the seed, the k-th starts from a mix of the seed and k. So
+  // "seed 7, 3rd seeding" tells its points whatever the seedings before it
+  // drew, and a run can repeat it with no more than those two numbers.
+  void start_seeding();
+  // The seedings started since the seed.
+  unsigned int seedings_started() const { return seedings; }
+  // The next seeding will be the k-th.
+  void skip_to_seeding(unsigned int k) { seedings = k - 1; }
 
   // Every new diagram seeds the source with the clock's time, or with a
   // seed fixed for the whole run, so that a run can be repeated.
@@ -31,6 +45,7 @@ public:
 private:
   std::uint32_t state = 1;
   std::uint32_t seeded_with = 1;
+  unsigned int seedings = 0;
   bool fixed_start = false;
   std::uint32_t fixed_seed = 0;
 };

@@ -20,6 +20,14 @@ struct Domain {
 
   double width() const { return 1; }
   double area() const { return kind == square ? 1 : height; }
+  // The square is closed; a period rectangle holds each point once, so it
+  // leaves out its far sides.
+  bool contains(double x, double y) const
+  {
+    if (kind == square)
+      return 0 <= x && x <= 1 && 0 <= y && y <= 1;
+    return 0 <= x && x < 1 && 0 <= y && y < height;
+  }
   bool operator==(const Domain& other) const
   {
     return kind == other.kind && height == other.height;

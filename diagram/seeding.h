@@ -2,6 +2,7 @@
 #define PLENKO_SEEDING_H
 
 #include "diagram/grid_triangulation.h"
+#include "diagram/memory_budget.h"
 #include "diagram/random_source.h"
 
 #include <CGAL/spatial_sort.h>
@@ -12,36 +13,70 @@
 
 // Coordinates k / 32767 reach both sides of the square: a draw of 0 lands on
 // the left or bottom side, a draw of 32767 on the right or top.
-inline float random_coordinate()
+inline float random_coordinate(Random_source& source = random_source())
 {
-  return static_cast<float>(double(random_source().draw()) / Random_source::max_draw);
+  return static_cast<float>(double(source.draw()) / Random_source::max_draw);
 }
 
 // The next `count` points of the random source, in the order drawn.
 template <class Point>
-std::vector<Point> draw_random_points(std::size_t count)
+std::vector<Point> draw_random_points(std::size_t count, Random_source& source = random_source())
 {
   std::vector<Point> points;
   points.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const float y = random_coordinate();  // y is drawn first
-    const float x = random_coordinate();
+    const float y = random_coordinate(source);  // y is drawn first
+    const float x = random_coordinate(source);
     points.emplace_back(x, y);
   }
   return points;
 }
 
+// Points drawn in the unit square; a period rectangle stretches them to its
+// height.
+template <class Point>
+std::vector<Point> random_points_in(const Domain& domain, std::size_t count,
+                                    Random_source& source = random_source())
+{
+  std::vector<Point> points = draw_random_points<Point>(count, source);
+  if (domain.kind == Domain::periodic)
+    for (Point& p : points)
+      p = confined_point<Point>(domain, p.x(), p.y() * domain.height);
+  return points;
+}
+
+// A new seeding of `count` random generators, added to those there are
+// unless they are cleared first. Throws Not_enough_memory, before anything
+// changes, when they clearly cannot fit.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
 {
+  require_memory_for(count + (clear_first ? 0 : this->number_of_vertices()));
   if (clear_first)
     this->clear();
   restart_measures();
-  std::vector<Point> points = draw_random_points<Point>(count);
-  if (the_domain.kind == Domain::periodic)
-    for (Point& p : points)
-      p = confined_point<Point>(the_domain, p.x(), p.y() * the_domain.height);
-  insert_generators(points);
+  random_source().start_seeding();
+  std::vector<Point> points = random_points_in<Point>(the_domain, count);
+  insert_distinct_random(points, this->number_of_vertices() + count, random_source());
+}
+
+// Inserts the drawn points, then draws on from the same source until there
+// are `target` generators: a drawn point that falls on a generator merges
+// with it, and whoever asks for n random generators expects n. The first
+// draws are those of `points` whatever follows. Returns false when asked to
+// stop first.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::insert_distinct_random(std::vector<Point>& points, std::size_t target,
+                                              Random_source& source, Work_progress* progress)
+{
+  for (;;) {
+    if (!insert_generators(points, progress))
+      return false;
+    const std::size_t n = this->number_of_vertices();
+    if (n >= target)
+      return true;
+    points = random_points_in<Point>(the_domain, target - n, source);
+  }
 }
 
 // Cell centres of the largest n x n grid with n * n <= count, produced by
@@ -49,6 +84,7 @@ void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 {
+  require_memory_for(count + (clear_first ? 0 : this->number_of_vertices()));
   if (clear_first)
     this->clear();
   restart_measures();

@@ -1,11 +1,54 @@
 #include "files/part_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+
+namespace {
+
+// The process that named a part file "TARGET.partPID-ATTEMPT", or 0 when
+// `name` is not of that form.
+pid_t writer_of(const std::string& name, const std::string& target_name)
+{
+  const std::string prefix = target_name + ".part";
+  if (name.compare(0, prefix.size(), prefix) != 0)
+    return 0;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+    return 0;
+  return pid_t(std::stol(rest.substr(0, dash)));
+}
+
+bool still_running(pid_t pid)
+{
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Part files of this target that a writer killed midway left behind; those
+// of a save still under way are left to it.
+void remove_stale_parts(const std::string& target)
+{
+  const std::filesystem::path path(target);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string target_name = path.filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const pid_t writer = writer_of(entry.path().filename().string(), target_name);
+    if (writer > 0 && !still_running(writer))
+      std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
 
 Part_file::Part_file(const std::string& target) : target(target)
 {
@@ -53,6 +96,7 @@ void Part_file::commit()
   if (::close(closing) != 0 || ::rename(name.c_str(), target.c_str()) != 0)
     fail();
   renamed = true;
+  remove_stale_parts(target);
 }
 
 void Part_file::fail() const

@@ -9,8 +9,9 @@
 // A file being written beside its target, under a name of its own. It takes
 // the target's place only when commit() is reached, and is removed
 // otherwise, so the target is never seen half written and a failure leaves
-// whatever file was there before. Every failure throws a File_error naming
-// the target.
+// whatever file was there before. A commit also removes the part files of
+// this target that writers killed midway left behind. Every failure throws
+// a File_error naming the target.
 class Part_file {
 public:
   explicit Part_file(const std::string& target);

@@ -19,13 +19,17 @@
 
 constexpr std::size_t most_points_in_a_file = 10000000;
 
-// Every point of the file, in file order; throws File_error.
+// Every point of the file, in file order, and the domain the file names;
+// throws File_error, also for a point outside that domain.
 std::vector<Diagram::Point> read_points(const std::string& path);
 std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain);
 
-// Replaces the diagram's generators and domain by the file's. On any error the diagram
-// is left exactly as it was: the whole file is read before it is touched.
-void load_points(const std::string& path, Diagram& diagram);
+// Replaces the diagram's generators and domain by the file's, and returns
+// how many of the file's points repeated another and were merged with it.
+// On any error the diagram is left exactly as it was: the whole file is
+// read, and checked to fit in memory (or Not_enough_memory is thrown),
+// before it is touched.
+std::size_t load_points(const std::string& path, Diagram& diagram);
 
 // The generators in finite-vertex order. The file appears under `path` only
 // once it is complete: it is written beside it and then renamed, so a failed

@@ -1,5 +1,7 @@
 #include "files/point_file.h"
 
+#include "files/quoted_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -44,6 +47,7 @@ public:
     }
     if (text.empty() || text.front() == '#' || (number == 1 && text == "x,y"))
       return;
+    const std::string_view line_text = text;
     if (points.size() == most_points_in_a_file)
       fail("more than " + std::to_string(most_points_in_a_file) + " points");
     const float x = number_at(text);
@@ -52,6 +56,8 @@ public:
     const float y = number_at(text);
     if (!trimmed(text).empty())
       fail("more than two numbers");
+    if (!domain.contains(x, y))
+      fail(quoted(line_text) + " lies outside " + domain_name());
     points.emplace_back(x, y);
   }
 
@@ -66,6 +72,15 @@ public:
 
 private:
   static constexpr std::string_view domain_tag = "# domain";
+
+  std::string domain_name() const
+  {
+    if (domain.kind == Domain::square)
+      return "the unit square";
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", domain.height);
+    return std::string("the period rectangle [0,1) x [0,") + size + ")";
+  }
 
   // "square", or "periodic 1 H" with H in the heights a period may have.
   Domain domain_named(std::string_view text) const
@@ -111,11 +126,11 @@ private:
     float value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size() || error == std::errc::invalid_argument)
-      fail("\"" + std::string(word.substr(0, 40)) + "\" is not a number");
+      fail(quoted(word) + " is not a number");
     if (error == std::errc::result_out_of_range)
-      fail("\"" + std::string(word) + "\" is out of the range of single precision");
+      fail(quoted(word) + " is out of the range of single precision");
     if (!std::isfinite(value))
-      fail("\"" + std::string(word) + "\" is not a finite number");
+      fail(quoted(word) + " is not a finite number");
     text.remove_prefix(length);
     return value;
   }
@@ -203,11 +218,13 @@ std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain)
   return std::move(reader.points);
 }
 
-void load_points(const std::string& path, Diagram& diagram)
+std::size_t load_points(const std::string& path, Diagram& diagram)
 {
   Domain domain;
   std::vector<Diagram::Point> points = read_points(path, domain);
+  require_memory_for(points.size());
   diagram.clear();
   diagram.set_domain(domain);
   diagram.insert_generators(points);
+  return points.size() - diagram.number_of_vertices();
 }

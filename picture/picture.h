@@ -4,19 +4,28 @@
 #include "render/frame.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // Pictures of what a window of width x height pixels shows: the same layers
 // in the same colours and widths. Each file appears only when complete;
 // failures throw a File_error naming it.
 
-// The frame as the window draws it, pixel for pixel.
-void save_png(const Diagram& diagram, const Frame_layers& layers, int width, int height,
-              const std::string& path);
+// What a picture file holds, told by its extension in any case.
+enum class Picture_format { png, jpeg, svg, unknown };
+Picture_format picture_format(const std::string& path);
+// Throws a File_error naming the extensions allowed unless the path has
+// one of them, so that work can be refused before it starts.
+void check_picture_format(const std::string& path, std::initializer_list<Picture_format> allowed);
+
+// The frame as the window draws it, pixel for pixel, as PNG or JPEG as the
+// extension says.
+void save_image(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+                const std::string& path);
 
 // Whatever `draw` draws in a width x height window, drawn offscreen: the
 // window's own frame, pixel for pixel, when `draw` is its own drawing.
-void save_png(int width, int height, const std::function<void()>& draw, const std::string& path);
+void save_image(int width, int height, const std::function<void()>& draw, const std::string& path);
 
 // Lines, points and circles over a viewBox of the unit square, stretched
 // over width x height pixels as the window stretches it; lines and points

@@ -1,7 +1,4 @@
-#include "picture/offscreen_frame.h"
-#include "picture/picture.h"
-
-#include "files/part_file.h"
+#include "picture/image_encoding.h"
 
 #include <png.h>
 
@@ -17,8 +14,8 @@ void append(png_structp png, png_bytep data, png_size_t size)
 
 void no_flush(png_structp) {}
 
-// The image encoded in memory, so that libpng never writes to the file
-// itself and a failure of the file is reported like any other.
+}  // namespace
+
 std::vector<unsigned char> png_bytes(const Rgb_image& image)
 {
   std::vector<unsigned char> bytes;
@@ -41,25 +38,4 @@ std::vector<unsigned char> png_bytes(const Rgb_image& image)
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return bytes;
-}
-
-}  // namespace
-
-void save_png(int width, int height, const std::function<void()>& draw, const std::string& path)
-{
-  std::vector<unsigned char> bytes;
-  try {
-    bytes = png_bytes(draw_offscreen(width, height, draw));
-  } catch (const std::runtime_error& error) {
-    throw File_error(path + ": cannot be drawn: " + error.what());
-  }
-  Part_file file(path);
-  file.write(bytes.data(), bytes.size());
-  file.commit();
-}
-
-void save_png(const Diagram& diagram, const Frame_layers& layers, int width, int height,
-              const std::string& path)
-{
-  save_png(width, height, [&] { draw_frame(diagram, layers); }, path);
 }

@@ -101,7 +101,7 @@ void picture(Scripted_diagram& d, const std::string& path, int size, bool vorono
   const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
   d.writing([&](const Diagram& diagram) {
     if (png)
-      save_png(diagram, shown, size, size, path);
+      save_image(diagram, shown, size, size, path);
     else
       save_svg(diagram, shown, size, size, path);
   });

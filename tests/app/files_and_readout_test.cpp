@@ -99,11 +99,15 @@ TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == "iteration 2"; }));
     EXPECT_TRUE(status_pane(window, 3).startsWith("moved at most ")) << status_pane(window, 3).toStdString();
     EXPECT_TRUE(status_pane(window, 4).startsWith("step ")) << status_pane(window, 4).toStdString();
-    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1").arg(random_source().last_seed()));
+    EXPECT_EQ(status_pane(window, 7), "");  // a grid is no seeding from the seed
 
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "20 generators"; }));
     EXPECT_EQ(status_pane(window, 1), "iteration 0");
+    // The window's start was the 1st seeding; this R the 2nd.
+    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(random_source().last_seed()));
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([&] { return status_pane(window, 7).endsWith("3rd seeding"); }));
   });
 }
 

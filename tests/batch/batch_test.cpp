@@ -19,12 +19,15 @@ struct Outcome {
   std::string out, err;
 };
 
-// The real program, without any display, as a script would run it.
-Outcome plenko(const Temporary_folder& folder, const std::string& arguments)
+// The real program, without any display, as a script would run it; with
+// its address space capped at `kilobytes` when asked.
+Outcome plenko(const Temporary_folder& folder, const std::string& arguments, std::size_t kilobytes = 0)
 {
   const std::string out = folder.file("stdout"), err = folder.file("stderr");
-  const std::string command = "cd '" + folder.path.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              PLENKO_EXECUTABLE + " " + arguments + " >" + out + " 2>" + err;
+  const std::string cap = kilobytes ? "ulimit -v " + std::to_string(kilobytes) + " && " : "";
+  const std::string command = "cd '" + folder.path.string() + "' && " + cap +
+                              "env -u DISPLAY -u WAYLAND_DISPLAY " + PLENKO_EXECUTABLE + " " +
+                              arguments + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Temporary_folder::contents(out),
           Temporary_folder::contents(err)};
@@ -51,35 +54,60 @@ TEST(Batch, HelpPrintsTheUsage)
   EXPECT_EQ(run.err, "");
 }
 
+// Each bad argument is named in a short first line, numbers with what is
+// allowed in words; then the usage follows.
 TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
 {
-  const char* cases[] = {
-      "--steps 3",                        // batch options need --batch
-      "--batch points.csv",               // a file to open is for the window
-      "--batch --random 0",
-      "--batch --random 10 --grid 9",
-      "--batch --steps 2 --until 0.001",
-      "--batch --max-steps 5",
-      "--batch --until -1",
-      "--batch --size 0 --png a.png",
-      "--batch --steps many",
-      "--frobnicate",
-      "--batch --domain torus",
-      "--batch --domain periodic --height 5",
-      "--batch --domain periodic --height 0.2",
-      "--batch --height 0.5",             // a height is for a periodic domain
-      "--batch --hex 4 --grid 16",
+  const struct {
+    const char* arguments;
+    const char* named;
+  } cases[] = {
+      {"--steps 3", "--steps"},  // batch options need --batch
+      {"--batch points.csv", "FILE"},  // a file to open is for the window
+      {"--batch --random 10 --grid 9", "--grid"},
+      {"--batch --steps 2 --until 0.001", "--until"},
+      {"--batch --max-steps 5", "--max-steps"},
+      {"--frobnicate", "--frobnicate"},
+      {"--batch --random 0", "--random"},
+      {"--batch --random 1.5", "--random"},
+      {"--batch --grid 10000001", "--grid"},
+      {"--batch --steps -1", "--steps"},
+      {"--batch --steps many", "--steps"},
+      {"--batch --steps 99999999999999999999999", "--steps"},
+      {"--batch --until 0", "--until"},
+      {"--batch --until -1", "--until"},
+      {"--batch --until nan", "--until"},
+      {"--batch --until 1e999", "--until"},
+      {"--batch --until 0.5x", "--until"},
+      {"--batch --until 1e-3 --max-steps -5", "--max-steps"},
+      {"--batch --size 0 --png a.png", "--size"},
+      {"--batch --size 16385 --png a.png", "--size"},
+      {"--seed -3", "--seed"},  // the window's own options are checked alike
+      {"--seed 4294967296", "--seed"},
+      {"--batch --seed 7e3", "--seed"},
+      {"--batch --domain torus", "--domain"},
+      {"--batch --domain periodic --height 5", "--height"},
+      {"--batch --domain periodic --height 0.2", "--height"},
+      {"--batch --height 0.5", "--height"},  // a height is for a periodic domain
+      {"--batch --hex 4 --grid 16", "--grid"},
+      {"--batch --hex 0", "--hex"},
+      {"--batch --hex 3163", "--hex"},
   };
   Temporary_folder folder;
-  for (const char* arguments : cases) {
-    const Outcome run = plenko(folder, arguments);
-    EXPECT_EQ(run.status, 2) << arguments;
-    ASSERT_FALSE(run.err.empty()) << arguments;
-    EXPECT_EQ(run.err.substr(0, 8), "plenko: ") << arguments;
-    EXPECT_EQ(lines(run.err).at(1), "") << arguments;  // one line, then the usage
-    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << arguments;
-    EXPECT_EQ(run.out, "") << arguments;
+  for (const auto& c : cases) {
+    const Outcome run = plenko(folder, c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    ASSERT_FALSE(run.err.empty()) << c.arguments;
+    const std::string first = lines(run.err).at(0);
+    EXPECT_EQ(first.substr(0, 8), "plenko: ") << c.arguments;
+    EXPECT_NE(first.find(c.named), std::string::npos) << first;
+    EXPECT_LT(first.size(), 100u) << first;
+    EXPECT_EQ(lines(run.err).at(1), "") << c.arguments;  // one line, then the usage
+    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
   }
+  const Outcome until = plenko(folder, "--batch --until 0");
+  EXPECT_EQ(lines(until.err).at(0), "plenko: --until: \"0\" is not a number from 1e-12 to 1");
 }
 
 // What a new diagram draws after --seed is what the window draws after it.
@@ -178,4 +206,70 @@ TEST(Batch, FailedFilesExitOneAndLeaveNothingPartial)
   for (const auto& entry : std::filesystem::directory_iterator(folder.path))
     left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"bad.csv", "stderr", "stdout"}));
+}
+
+// A picture is written in the format its name ends in, or refused with
+// the endings allowed before the run starts.
+TEST(Batch, PicturesTakeTheFormatTheirNameEndsIn)
+{
+  Temporary_folder folder;
+  Outcome run = plenko(folder, "--batch --grid 16 --png a.PNG --size 32");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Temporary_folder::contents(folder.file("a.PNG")).substr(1, 3), "PNG");
+  run = plenko(folder, "--batch --grid 16 --png b.jpg --size 32");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Temporary_folder::contents(folder.file("b.jpg")).substr(0, 3), "\xFF\xD8\xFF");
+
+  run = plenko(folder, "--batch --grid 16 --png c.gif --save c.csv");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plenko: c.gif: cannot be saved: the name must end in .png, .jpg or .jpeg\n");
+  run = plenko(folder, "--batch --svg d.png");
+  EXPECT_EQ(run.err, "plenko: d.png: cannot be saved: the name must end in .svg\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("c.csv")));
+}
+
+// "seed 7, 3rd seeding" in the window's status bar is repeated by --seeding.
+// A file's repeated points are counted on standard error, and a point
+// outside the square is refused with its line.
+TEST(Batch, SeedingsRepeatAndLoadsReportWhatTheyMerged)
+{
+  Temporary_folder folder;
+  ASSERT_EQ(plenko(folder, "--batch --seed 7 --seeding 3 --random 30 --save a.csv").status, 0);
+  Diagram d;
+  random_source().seed(7);
+  d.generate_random(100, true);
+  d.generate_random(5, true);
+  d.generate_random(30, true);
+  std::set<Point> third;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    third.insert(v->point());
+  const std::vector<Point> saved = read_points(folder.file("a.csv"));
+  EXPECT_EQ(std::set<Point>(saved.begin(), saved.end()), third);
+
+  folder.write("repeats.csv", "0.5 0.5\n0.25,0.75\n0.5, 0.5\n0.5 .5\n");
+  Outcome run = plenko(folder, "--batch --load repeats.csv --save b.csv");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "plenko: repeats.csv: 2 repeated points merged\n");
+  EXPECT_EQ(read_points(folder.file("b.csv")).size(), 2u);
+
+  folder.write("outside.csv", "0.5 0.5\n1.5 0.2\n");
+  run = plenko(folder, "--batch --load outside.csv --save c.csv");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plenko: outside.csv:2: \"1.5 0.2\" lies outside the unit square\n");
+}
+
+// Under a cap on its address space, set in the child's shell, a run too
+// large for it ends with status 1 and one line before it starts, where it
+// used to abort on an uncaught std::bad_alloc.
+TEST(Batch, RunsThatDoNotFitInMemoryEndCleanly)
+{
+  Temporary_folder folder;
+  const Outcome refused = plenko(folder, "--batch --random 10000000 --save a.csv", 400000);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "plenko: Not enough memory for 10000000 generators: they need about 1.9 GB\n");
+  const Outcome ran_out = plenko(folder, "--batch --random 2000000 --steps 1 --save b.csv", 400000);
+  EXPECT_EQ(ran_out.status, 1);
+  EXPECT_EQ(ran_out.err.substr(0, 50), "plenko: Not enough memory for 2000000 generators: ");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("a.csv")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("b.csv")));
 }

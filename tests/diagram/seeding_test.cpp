@@ -45,36 +45,59 @@ TEST(GenerateRandom, DrawsYThenXFromTheSharedSource)
   EXPECT_EQ(p, Point(float(21238 / 32767.0), float(7719 / 32767.0)));
 }
 
-TEST(GenerateRandom, EachCallConsumesTwoDrawsPerGenerator)
+// The k-th seeding after a seed is the same whatever the seedings before it
+// drew, so that the seed and k repeat it; the first goes on from the seed.
+TEST(GenerateRandom, EachSeedingFromASeedDrawsItsOwnSequence)
 {
-  Diagram d;
-  random_source().seed(7);
-  d.generate_random(500, true);
-  d.generate_random(3, false);
-  const auto after_both = generators(d);
+  const auto seedings = [](std::initializer_list<unsigned int> counts) {
+    Diagram d;
+    random_source().seed(7);
+    for (unsigned int count : counts)
+      d.generate_random(count, true);
+    EXPECT_EQ(random_source().seedings_started(), counts.size());
+    return generators(d);
+  };
+  const auto third = seedings({500, 3, 40});
+  EXPECT_EQ(third.size(), 40u);
+  EXPECT_EQ(seedings({20, 90, 40}), third);
+  EXPECT_NE(seedings({20, 40}), third);
 
-  Diagram just_three;
+  Diagram repeated;
   random_source().seed(7);
-  for (int i = 0; i < 1000; ++i)
-    random_source().draw();
-  just_three.generate_random(3, true);
-  for (const Point& p : generators(just_three))
-    EXPECT_TRUE(std::binary_search(after_both.begin(), after_both.end(), p)) << p;
-  EXPECT_LE(after_both.size(), 503u);
-  check_diagram(d);
+  random_source().skip_to_seeding(3);
+  repeated.generate_random(40, true);
+  EXPECT_EQ(generators(repeated), third);
+
+  Diagram first;
+  random_source().seed(7);
+  first.generate_random(500, true);
+  random_source().seed(7);
+  std::vector<Point> drawn = draw_random_points<Point>(500);
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(generators(first), drawn);
 }
 
-TEST(GenerateRandom, RepeatedDrawsMergeIntoOneGenerator)
+// Whoever asks for n random generators gets n: a draw that repeats an
+// earlier one is made up by drawing on, and the first n draws all stay.
+TEST(GenerateRandom, DrawsOnUntilEveryGeneratorIsDistinct)
 {
   // The generator's period is 2^32 draws but its 15-bit outputs repeat in
   // pairs long before: 40000 pairs out of 2^30 collide with high probability.
+  random_source().seed(12345);
+  const std::vector<Point> first_draws = draw_random_points<Point>(40000);
+  ASSERT_LT(std::set<Point>(first_draws.begin(), first_draws.end()).size(), 40000u);
+
   Diagram d;
   random_source().seed(12345);
   d.generate_random(40000, true);
-  EXPECT_LT(d.number_of_vertices(), 40000u);
+  EXPECT_EQ(d.number_of_vertices(), 40000u);
+  const std::vector<Point> all = generators(d);
+  for (const Point& p : first_draws)
+    EXPECT_TRUE(std::binary_search(all.begin(), all.end(), p)) << p;
   check_diagram(d);
-  for (const Point& p : generators(d))
-    EXPECT_TRUE(Diagram::in_domain(p));
+
+  d.generate_random(40000, false);  // added ones that fall on the first are made up too
+  EXPECT_EQ(d.number_of_vertices(), 80000u);
 }
 
 TEST(Seeding, ZeroCountLeavesTheDiagramAlone)

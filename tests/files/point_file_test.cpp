@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cmath>
@@ -39,9 +41,9 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
   random_source().seed(11);
   saved.generate_random(5000, false);
   saved.lloyd();  // centroids use all of a float's digits
-  for (const Point& p : {Point(0, 1), Point(-0.25f, 3e7f), Point(1e-30f, 1.17549435e-38f),
+  for (const Point& p : {Point(0, 1), Point(1, 0.99999994f), Point(1e-30f, 1.17549435e-38f),
                          Point(std::numeric_limits<float>::denorm_min(), 0.1f),
-                         Point(-std::numeric_limits<float>::max(), 0.7f)})
+                         Point(0.33333334f, std::numeric_limits<float>::epsilon())})
     saved.insert(p);
   const std::string file = folder.file("points.csv");
   save_points(saved, file);
@@ -147,6 +149,14 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
       {"more after the period", "# domain periodic 1 0.5 0.5\n",
        "1: more than a width and a height after \"periodic\""},
       {"bad point after a good domain", "# domain periodic 1 0.5\n0.5 x\n", "2: \"x\" is not a number"},
+      {"binary bytes", "\x01\x1b[2J\xff 0.5\n", "1: \"\\x01\\x1b[2J\\xff\" is not a number"},
+      {"quotes", "\"0.5\" 0.5\n", "1: \"\\\"0.5\\\"\" is not a number"},
+      {"long word", "0.5 0123456789012345678901234567890123456789x\n",
+       "1: \"0123456789012345678901234567890123456789...\" is not a number"},
+      {"outside the square", "0.5 0.5\n1.5, 0.2\n", "2: \"1.5, 0.2\" lies outside the unit square"},
+      {"below the square", "0.5 -0.0001\n", "1: \"0.5 -0.0001\" lies outside the unit square"},
+      {"outside the period", "# domain periodic 1 0.5\n0.5 0.5\n",
+       "2: \"0.5 0.5\" lies outside the period rectangle [0,1) x [0,0.5)"},
   };
   Temporary_folder folder;
   Diagram d;
@@ -193,9 +203,11 @@ TEST(PointFile, LoadingReplacesTheGeneratorsAndStartsTheMeasuresAgain)
   d.lloyd();
   d.record_trajectories = true;
   d.lloyd();
-  load_points(folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n2 2\n"), d);
+  const std::size_t merged =
+      load_points(folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n0.2,0.2\n1 1\n0 0\n0.8 .2\n"), d);
   EXPECT_EQ(generators(d), (std::set<Point>{Point(0.2f, 0.2f), Point(0.8f, 0.2f),
-                                            Point(0.5f, 0.8f), Point(2, 2)}));
+                                            Point(0.5f, 0.8f), Point(1, 1), Point(0, 0)}));
+  EXPECT_EQ(merged, 2u);
   EXPECT_EQ(d.lloyd_iterations(), 0u);
   EXPECT_EQ(d.trajectory.size(), 100u);  // as with a seeding, what was recorded stays
 }
@@ -237,4 +249,32 @@ TEST(PointFile, FailedSaveLeavesTheOldFile)
   const std::string nowhere = folder.file("no/such/folder.csv");
   EXPECT_EQ(error_of([&] { save_points(small, nowhere); }),
             nowhere + ": cannot be saved: No such file or directory");
+}
+
+// A save killed midway leaves its part file; the next save of the same file
+// removes it, and leaves alone what is not of that naming or belongs to a
+// save still under way.
+TEST(PointFile, ASuccessfulSaveRemovesPartFilesThatKilledSavesLeft)
+{
+  Temporary_folder folder;
+  const pid_t gone = ::fork();
+  if (gone == 0)
+    ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  const std::set<std::string> kept = {"points.csv.part" + alive + "-0", "points.csv.partial",
+                                      "points.csv.part" + dead, "other.csv.part" + dead + "-0",
+                                      "points.csv"};
+  for (const std::string& name : kept)
+    folder.write(name, "x");
+  folder.write("points.csv.part" + dead + "-0", "0.1,0.1\n");
+  folder.write("points.csv.part" + dead + "-3", "0.1,0.1\n");
+
+  Diagram d;
+  fill(d, {Point(0.5f, 0.5f)});
+  save_points(d, folder.file("points.csv"));
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, kept);
 }

@@ -75,7 +75,7 @@ TEST(PngPicture, DrawsTheChosenLayersWithoutADisplay)
   fill(d, {Point(0.25f, 0.25f), Point(0.75f, 0.25f), Point(0.25f, 0.75f), Point(0.75f, 0.75f)});
   const std::string file = folder.file("frame.png");
 
-  save_png(d, Frame_layers(), 300, 200, file);
+  save_image(d, Frame_layers(), 300, 200, file);
   Rgb_image image = read_png(file);
   ASSERT_EQ(image.width, 300);
   ASSERT_EQ(image.height, 200);
@@ -86,12 +86,12 @@ TEST(PngPicture, DrawsTheChosenLayersWithoutADisplay)
   EXPECT_EQ(count(image, blue) + count(image, red), 0);
 
   Frame_layers all{true, true, true, true, false};
-  save_png(d, all, 300, 200, file);
+  save_image(d, all, 300, 200, file);
   image = read_png(file);
   EXPECT_GT(count(image, blue), 0);
   EXPECT_GT(count(image, red), 0);
 
-  save_png(d, Frame_layers{false, false, false, false, false}, 300, 200, file);
+  save_image(d, Frame_layers{false, false, false, false, false}, 300, 200, file);
   EXPECT_EQ(count(read_png(file), white), 300 * 200);
   if (display)
     ::setenv("DISPLAY", saved_display.c_str(), 1);
@@ -134,7 +134,7 @@ TEST(PngPicture, UnwritableFileIsReported)
   Diagram d;
   const std::string file = folder.file("no/such/folder.png");
   try {
-    save_png(d, Frame_layers(), 10, 10, file);
+    save_image(d, Frame_layers(), 10, 10, file);
     ADD_FAILURE() << "saved";
   } catch (const File_error& error) {
     EXPECT_EQ(std::string(error.what()), file + ": cannot be saved: No such file or directory");

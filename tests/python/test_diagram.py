@@ -146,7 +146,7 @@ def test_files_that_cannot_be_read_raise_file_errors(tmp_path):
     with pytest.raises(OSError, match=r"bad.csv:2: \"abc\" is not a number"):
         plenko.load(str(tmp_path / "bad.csv"))
     (tmp_path / "far.csv").write_text("0.1,0.2\n3,0.5\n")
-    with pytest.raises(ValueError, match=r"far.csv: point 1 \(3.0, 0.5\) lies outside"):
+    with pytest.raises(plenko.FileError, match=r"far.csv:2: \"3,0.5\" lies outside the unit square"):
         plenko.load(str(tmp_path / "far.csv"))
     with pytest.raises(plenko.FileError):
         plenko.Diagram.random(10).save(str(tmp_path / "no" / "such" / "folder.csv"))
