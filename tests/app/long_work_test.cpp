@@ -8,9 +8,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <fstream>
 
 // Work long enough to act on while it runs beside the window: relaxing
 // 20,000 generators to convergence, or seeding millions.
@@ -35,6 +41,48 @@ void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
   QTest::keyClick(&window, Qt::Key_R);
   ASSERT_FALSE(dlg.busy());
   ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
+}
+
+// Lowers the soft limit on the address space to `room` bytes beyond what the
+// process maps now, and raises it back when it goes.
+class Address_space_cap {
+public:
+  explicit Address_space_cap(std::size_t room)
+  {
+    ::getrlimit(RLIMIT_AS, &before);
+    rlimit capped = before;
+    capped.rlim_cur = mapped_bytes() + room;
+    ::setrlimit(RLIMIT_AS, &capped);
+  }
+  ~Address_space_cap() { ::setrlimit(RLIMIT_AS, &before); }
+
+private:
+  static std::size_t mapped_bytes()
+  {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+      std::size_t kilobytes = 0;
+      if (key == "VmSize:" && status >> kilobytes)
+        return kilobytes * 1024;
+    }
+    return 0;
+  }
+
+  rlimit before{};
+};
+
+// The text of the next message box, which is then closed with OK.
+void answer_next_message_box(QString& text)
+{
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      poll->deleteLater();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  poll->start(20);
 }
 
 // Relaxing 20,000 generators to convergence takes thousands of steps.
@@ -277,5 +325,27 @@ TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
     for (std::size_t i = 0; i <= steps; ++i)
       EXPECT_EQ(dlg.history.steps[i].step, i);
     EXPECT_DOUBLE_EQ(dlg.history.steps.back().energy, dlg.diagram.energy());
+  });
+}
+
+// Under a cap on the address space, a seeding far too large for it is
+// refused with what it would need, before it starts, and the window keeps
+// its diagram and goes on working; it used to abort on std::bad_alloc.
+TEST_F(MainDialog, ASeedingThatCannotFitIsRefusedAndTheDiagramKept)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    const std::vector<Diagram::Point> before = generators_in_order(dlg.diagram);
+    const Address_space_cap cap(256 << 20);
+    QString message;
+    answer_next_message_box(message);
+    dlg.generator_count = 10000000;
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([&message] { return !message.isEmpty(); }));
+    EXPECT_EQ(message.toStdString(),
+              "Not enough memory for 10000000 generators: they need about 1.9 GB.");
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_EQ(generators_in_order(dlg.diagram), before);
+    QTest::keyClick(&window, Qt::Key_L);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), 1u);
   });
 }
