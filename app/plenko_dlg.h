@@ -3,8 +3,8 @@
 
 #include "app/convergence_history.h"
 #include "app/generator_history.h"
-#include "app/saved_state.h"
 #include "app/generators_origin.h"
+#include "app/saved_state.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
@@ -116,7 +116,9 @@ public:
   std::int32_t middle_button_down = 0;
   CPoint pan_from;
   bool show_cells_by_sides = false;
-  double six_sided = 0;  // share among the cells inside the square
+  bool show_periodic_copies = false;
+  double period_height = 1;  // of the next periodic domain
+  Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 
   // The status bar's pane after the readout's, for what the view has to say.
@@ -163,6 +165,7 @@ protected:
 
 private:
   static const Command_entry<CPlenkoDlg> commands[33];
+  static const Command_entry<CPlenkoDlg> domain_commands[6];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -208,6 +211,17 @@ private:
   void OnViewPandown();
   void OnUpdateViewStretchtowindow(CCmdUI* ui);
   void OnUpdateViewCellsbysides(CCmdUI* ui);
+  void OnDomainSquare();
+  void OnDomainPeriodic();
+  void OnDomainHexagonalperiod();
+  void OnDomainPeriodheight();
+  void OnUpdateDomainSquare(CCmdUI* ui);
+  void OnUpdateDomainPeriodic(CCmdUI* ui);
+  void OnGeneratorsHexagonal();
+  void OnViewPeriodiccopies();
+  void OnUpdateViewPeriodiccopies(CCmdUI* ui);
+  void follow_domain();
+  void change_domain(const Domain& domain);
   void OnHelpShortcuts();
   void OnHelpAbout();
 
@@ -254,7 +268,11 @@ private:
   void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
   // `before_taking` runs just before the successor takes the diagram's place.
-  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, unsigned int grid_count,
+  struct Lattice {
+    unsigned int count = 0;  // none: the points given
+    bool hexagonal = false;  // offset rows, else a square grid
+  };
+  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, Lattice lattice,
                    unsigned int label, std::function<void()> before_taking);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
@@ -272,6 +290,7 @@ private:
   void DrawScene();
   void draw_sources() const;
   bool cells_too_small_for_edges() const;
+  void draw_layers(bool edges_hidden);
   void show_view_status(bool edges_hidden);
 
   Layer_arrays layers;

@@ -62,7 +62,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
       return true;
   }
   try {
-    return dispatch_command(*this, commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+    return dispatch_command(*this, commands, id, ui) ||
+           dispatch_command(*this, domain_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
   } catch (const Not_enough_memory& error) {
     EndWaitCursor();
     report_not_enough_memory(error.generators);
@@ -104,7 +105,7 @@ void CPlenkoDlg::OnGeneratorsRandom()
     random_source().start_seeding();
     Generators_origin next_origin;
     next_origin.seeded(random_source().last_seed(), random_source().seedings_started());
-    seed_beside(random_points_in<Diagram::Point>(diagram.domain(), generator_count), generator_count, 0,
+    seed_beside(random_points_in<Diagram::Point>(diagram.domain(), generator_count), generator_count, {},
                 IDS_PROGRESS_SEEDING, [this, next_origin] {
                   remember_generators();
                   origin = next_origin;
@@ -125,7 +126,7 @@ void CPlenkoDlg::OnGeneratorsOnagrid()
 {
   if (generator_count > inline_work) {
     require_memory_for(generator_count);
-    seed_beside({}, 0, generator_count, IDS_PROGRESS_SEEDING, [this] {
+    seed_beside({}, 0, {generator_count, false}, IDS_PROGRESS_SEEDING, [this] {
       remember_generators();
       origin.forget();
     });
@@ -152,7 +153,7 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
     const std::vector<Diagram::Point> added =
         random_points_in<Diagram::Point>(diagram.domain(), generator_count);
     points.insert(points.end(), added.begin(), added.end());
-    seed_beside(std::move(points), diagram.number_of_vertices() + generator_count, 0,
+    seed_beside(std::move(points), diagram.number_of_vertices() + generator_count, {},
                 IDS_PROGRESS_SEEDING, [this] {
                   remember_generators();
                   origin.forget();

@@ -48,7 +48,7 @@ void CPlenkoDlg::restore_generators(bool undo)
       generator_history.redo(diagram.points_begin(), diagram.points_end());
   };
   if (points.size() > inline_work) {
-    seed_beside(std::move(points), 0, 0, IDS_PROGRESS_RESTORING, [this, step] {
+    seed_beside(std::move(points), 0, {}, IDS_PROGRESS_RESTORING, [this, step] {
       step();
       origin.forget();
     });

@@ -10,12 +10,14 @@ Diagram::Point CPlenkoDlg::window_to_domain(CPoint position) const
   return Diagram::Point(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-// Strictly inside: the left pixel column and the top pixel row map onto the
-// square's sides and are outside.
+// Strictly inside what is shown: the left pixel column and the top pixel
+// row map onto its sides and are outside. A periodic domain's copies take
+// clicks too: the diagram wraps what lands on them.
 bool CPlenkoDlg::pixel_in_domain(CPoint position) const
 {
   const Diagram::Point p = window_to_domain(position);
-  return 0 < p.x() && p.x() < 1 && 0 < p.y() && p.y() < 1;
+  const View::Box shown = view.shown();
+  return shown.x0 < p.x() && p.x() < shown.x1 && shown.y0 < p.y() && p.y() < shown.y1;
 }
 
 // Without a client area there is no pixel to map: window_to_domain would

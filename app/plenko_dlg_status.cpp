@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include "app/readout_text.h"
+
 #include "render/cells_by_sides.h"
 #include "resources/resource.h"
 
@@ -29,12 +31,14 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
   std::string text;
   if (show_cells_by_sides) {
     if (six_sided_revision != diagram.revision()) {
-      six_sided = six_sided_share(diagram);
+      sides = count_sides(diagram);
       six_sided_revision = diagram.revision();
     }
     char percent[16];
-    std::snprintf(percent, sizeof percent, "%.1f", 100 * six_sided);
-    text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
+    std::snprintf(percent, sizeof percent, "%.1f", 100 * sides.six_sided_share());
+    const bool torus = diagram.domain().kind == Domain::periodic;
+    text = with_value(LoadString(torus ? IDS_SIX_SIDED_ALL : IDS_SIX_SIDED_SHARE), percent) + " " +
+           format_resource(IDS_SIDE_COUNTS, {std::to_string(sides.five), std::to_string(sides.seven)});
   }
   if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
     text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);

@@ -127,6 +127,11 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_GENERATORS_RANDOM:
   case ID_GENERATORS_ONAGRID:
   case ID_GENERATORS_ADDRANDOM:
+  case ID_GENERATORS_HEXAGONAL:
+  case ID_DOMAIN_SQUARE:
+  case ID_DOMAIN_PERIODIC:
+  case ID_DOMAIN_HEXAGONALPERIOD:
+  case ID_DOMAIN_PERIODHEIGHT:
   case ID_ALGORITHMS_LLOYD:
   case ID_ALGORITHMS_LLOYD100:
   case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
@@ -273,23 +278,26 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
 // original's place with the successor; a cancelled seeding leaves the
 // source where the window's own draws left it.
 void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
-                             unsigned int grid_count, unsigned int label,
+                             Lattice lattice, unsigned int label,
                              std::function<void()> before_taking)
 {
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
   auto source = std::make_shared<Random_source>(random_source());
+  const unsigned int grid_count = lattice.hexagonal ? 0 : lattice.count;
   const unsigned int side = static_cast<unsigned int>(std::sqrt(double(grid_count)));
   auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, false, progress,
-      [successor, source, out_of_memory, points = std::move(points), target, grid_count,
+      [successor, source, out_of_memory, points = std::move(points), target, lattice,
        domain = diagram.domain()](Work_progress& progress) mutable {
         try {
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
           next->set_domain(domain);
-          if (grid_count > 0)
-            next->generate_grid(grid_count, true);
+          if (lattice.hexagonal)
+            next->generate_hexagonal(lattice.count, true);
+          else if (lattice.count > 0)
+            next->generate_grid(lattice.count, true);
           else
             next->insert_distinct_random(points, target, *source, &progress);
           if (next->take_cell_centroids_ahead(&progress))
@@ -298,10 +306,12 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t tar
           *out_of_memory = true;
         }
       },
-      [this, successor, source, side, progress, out_of_memory, target, grid_count,
+      [this, successor, source, side, progress, out_of_memory, target, lattice,
        before_taking = std::move(before_taking)] {
         if (*out_of_memory && !progress->stop_requested())
-          report_not_enough_memory(grid_count > 0 ? grid_count : target);
+          report_not_enough_memory(lattice.hexagonal ? std::size_t(lattice.count) * lattice.count
+                                   : lattice.count > 0 ? lattice.count
+                                                       : target);
         if (*successor && !progress->stop_requested())
           random_source() = *source;
         take_successor_unless_stopped(*progress, successor, side, before_taking);

@@ -123,6 +123,7 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::generate_hexagonal(unsigned int rows, bool clear_first)
 {
+  require_memory_for(std::size_t(rows) * rows + (clear_first ? 0 : this->number_of_vertices()));
   if (clear_first)
     this->clear();
   restart_measures();

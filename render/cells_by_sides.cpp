@@ -10,9 +10,11 @@ namespace {
 typedef boost::container::small_vector<Circumcentre, 12> Corners;
 
 // The Voronoi vertices of v's cell, counter-clockwise, when the whole cell
-// lies inside the square.
+// lies inside the square. On a torus every cell is whole, and one that
+// crosses a side shows whole on both: its copy's is the other.
 bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
 {
+  const bool anywhere = d.domain().kind == Domain::periodic;
   const Diagram::Face_circulator first = d.incident_faces(v);
   Diagram::Face_circulator f = first;
   do {
@@ -20,7 +22,7 @@ bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
       return false;
     const Circumcentre c =
         circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
-    if (!(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
+    if (!anywhere && !(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
       return false;
     corners.push_back(c);
   } while (++f != first);
@@ -75,17 +77,24 @@ int sides_inside(const Diagram& d, Diagram::Vertex_handle v)
   return inner_cell(d, v, corners) ? int(corners.size()) : 0;
 }
 
-double six_sided_share(const Diagram& d)
+Side_counts count_sides(const Diagram& d)
 {
+  Side_counts counts;
   if (d.dimension() < 2)
-    return 0;
-  std::size_t inside = 0, six = 0;
+    return counts;
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
     Corners corners;
     if (inner_cell(d, v, corners)) {
-      ++inside;
-      six += corners.size() == 6;
+      ++counts.cells;
+      counts.six += corners.size() == 6;
+      counts.five += corners.size() == 5;
+      counts.seven += corners.size() == 7;
     }
   }
-  return inside == 0 ? 0 : double(six) / double(inside);
+  return counts;
+}
+
+double six_sided_share(const Diagram& d)
+{
+  return count_sides(d).six_sided_share();
 }

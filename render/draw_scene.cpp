@@ -18,25 +18,16 @@
 // only paint the picture black.
 void CPlenkoDlg::DrawScene()
 {
+  follow_domain();
   load_view_projection(view);
   clear_view(view);
   const bool edges_hidden = cells_too_small_for_edges();
-  if (show_cells_by_sides && edges_hidden) {
+  if (show_cells_by_sides && edges_hidden)
     draw_pixel_picture(layers.defect_share(diagram, view));
-  } else if (show_cells_by_sides) {
-    const Sided_cells& cells = layers.cells_by_sides(diagram, view);
-    draw_filled_triangles(cells.xy, cells.rgb);
-  }
-  if (show_delaunay_edges && !edges_hidden)
-    draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
-  if (show_voronoi_edges && !edges_hidden)
-    draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
   if (show_generators && edges_hidden && !show_cells_by_sides)
     draw_pixel_picture(layers.generator_density(diagram, view));
-  else if (show_generators && !edges_hidden)
-    draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
-  if (show_centroids)
-    draw_centroid_rings(layers, diagram, view, 1, 0, 0);
+  draw_tiles(view, [this, edges_hidden] { draw_layers(edges_hidden); });
+  dim_copies(view);
   if (show_trajectories) {
     // Recorded points are plain floats; the translation is exact enough
     // for one-pixel dots at every zoom short of the deepest.
@@ -53,6 +44,22 @@ void CPlenkoDlg::DrawScene()
     draw_side_legend(view);
   glFlush();
   show_view_status(edges_hidden);
+}
+
+void CPlenkoDlg::draw_layers(bool edges_hidden)
+{
+  if (show_cells_by_sides && !edges_hidden) {
+    const Sided_cells& cells = layers.cells_by_sides(diagram, view);
+    draw_filled_triangles(cells.xy, cells.rgb);
+  }
+  if (show_delaunay_edges && !edges_hidden)
+    draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
+  if (show_voronoi_edges && !edges_hidden)
+    draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
+  if (show_generators && !edges_hidden)
+    draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
+  if (show_centroids)
+    draw_centroid_rings(layers, diagram, view, 1, 0, 0);
 }
 
 // What pictures and batch mode draw of the whole square.

@@ -6,7 +6,7 @@ const std::vector<float>& Layer_arrays::current(Layer& layer, const Diagram& d,
                                                 const View& view, Builder build)
 {
   if (layer.revision != d.revision() || layer.view != view) {
-    layer.xy = build(d, grid_of(d), view, view.visible());
+    layer.xy = build(d, grid_of(d), view, view.to_build());
     layer.revision = d.revision();
     layer.view = view;
   }
@@ -56,7 +56,7 @@ const std::vector<float>& Layer_arrays::centroid_rings(const Diagram& d, const V
 const Sided_cells& Layer_arrays::cells_by_sides(const Diagram& d, const View& view)
 {
   if (cells_revision != d.revision() || cells_view != view) {
-    cells = visible_cells_by_sides(d, grid_of(d), view, view.visible());
+    cells = visible_cells_by_sides(d, grid_of(d), view, view.to_build());
     cells_revision = d.revision();
     cells_view = view;
   }

@@ -8,20 +8,31 @@ void View::resize(int width, int height)
   h = height;
 }
 
+void View::set_domain(double height, bool with_copies)
+{
+  const bool changed = height != domain_h || with_copies != copies;
+  domain_h = height;
+  copies = with_copies;
+  if (changed)
+    fit();
+}
+
 void View::fit()
 {
   magnification = 1;
-  mid = {0.5, 0.5};
+  mid = {0.5, domain_h / 2};
 }
 
 double View::fit_scale_x() const
 {
-  return stretch ? w : std::min(w, h);
+  const double across = double(w) / tiles(), up = h / (tiles() * domain_h);
+  return stretch ? across : std::min(across, up);
 }
 
 double View::fit_scale_y() const
 {
-  return stretch ? h : std::min(w, h);
+  const double across = double(w) / tiles(), up = h / (tiles() * domain_h);
+  return stretch ? up : std::min(across, up);
 }
 
 double View::scale_x() const
@@ -39,19 +50,20 @@ void View::zoom_about(double px, double py, double factor)
   const Xy fixed = to_domain(px, py);
   magnification = std::clamp(magnification * factor, min_zoom, max_zoom);
   mid = {fixed.x - (px - w / 2.0) / scale_x(), fixed.y - (h / 2.0 - py) / scale_y()};
-  keep_square_in_sight();
+  keep_shown_in_sight();
 }
 
 void View::pan(double dx, double dy)
 {
   mid = {mid.x - dx / scale_x(), mid.y + dy / scale_y()};
-  keep_square_in_sight();
+  keep_shown_in_sight();
 }
 
-// The centre stays on the square, so some of it always shows.
-void View::keep_square_in_sight()
+// The centre stays on what is shown, so some of it always shows.
+void View::keep_shown_in_sight()
 {
-  mid = {std::clamp(mid.x, 0.0, 1.0), std::clamp(mid.y, 0.0, 1.0)};
+  const Box s = shown();
+  mid = {std::clamp(mid.x, s.x0, s.x1), std::clamp(mid.y, s.y0, s.y1)};
 }
 
 // The origin's pixel is found first, so that in the fitted, stretched view
@@ -73,4 +85,16 @@ View::Box View::visible() const
 {
   const Xy top_left = to_domain(0, 0), bottom_right = to_domain(w, h);
   return {top_left.x, bottom_right.y, bottom_right.x, top_left.y};
+}
+
+View::Box View::shown() const
+{
+  if (copies)
+    return {-1, -domain_h, 2, 2 * domain_h};
+  return {0, 0, 1, domain_h};
+}
+
+View::Box View::to_build() const
+{
+  return copies ? Box{0, 0, 1, domain_h} : visible();
 }

@@ -4,8 +4,10 @@
 // How the client area shows the domain: the one map between pixels and
 // domain points that the drawing and the mouse both use. Pixels count from
 // the top left, y downwards, pixel (i, j) covering [i, i+1) x [j, j+1);
-// the domain has y upwards. At zoom 1 the unit square is centred and as
-// large as the shorter side allows, or, stretched, covers the whole area.
+// the domain has y upwards. The domain is the unit square or a period
+// rectangle 1 wide and H tall, shown alone or with its eight neighbouring
+// copies around it: at zoom 1 what is shown is centred and as large as the
+// client area allows at its own aspect, or, stretched, covers the area.
 // Everything is in double precision: deep in a zoom a float cannot tell
 // neighbouring pixels apart.
 class View {
@@ -24,6 +26,8 @@ public:
 
   void resize(int width, int height);
   void set_stretched(bool on) { stretch = on; }
+  // The domain's height, and whether its neighbouring copies show too.
+  void set_domain(double height, bool with_copies);
   void fit();
   // Keeps the domain point under the pixel (px, py) where it is.
   void zoom_about(double px, double py, double factor);
@@ -33,6 +37,8 @@ public:
   int width() const { return w; }
   int height() const { return h; }
   bool stretched() const { return stretch; }
+  bool copies_shown() const { return copies; }
+  double domain_height() const { return domain_h; }
   double zoom() const { return magnification; }
   Xy centre() const { return mid; }
   // Pixels per domain unit along each axis.
@@ -42,7 +48,7 @@ public:
   bool operator==(const View& o) const
   {
     return w == o.w && h == o.h && stretch == o.stretch && magnification == o.magnification &&
-           mid.x == o.mid.x && mid.y == o.mid.y;
+           mid.x == o.mid.x && mid.y == o.mid.y && domain_h == o.domain_h && copies == o.copies;
   }
   bool operator!=(const View& o) const { return !(*this == o); }
 
@@ -50,16 +56,23 @@ public:
   Xy to_pixel(double x, double y) const;
   // The domain rectangle that the client area shows.
   Box visible() const;
+  // The domain, with its copies when they show: what is drawn on white.
+  Box shown() const;
+  // The part of the domain to build layers for: copies show all of it.
+  Box to_build() const;
 
 private:
   double fit_scale_x() const;
   double fit_scale_y() const;
-  void keep_square_in_sight();
+  void keep_shown_in_sight();
+  int tiles() const { return copies ? 3 : 1; }
 
   int w = 0, h = 0;
   bool stretch = false;
   double magnification = 1;
   Xy mid{0.5, 0.5};
+  double domain_h = 1;
+  bool copies = false;
 };
 
 #endif

@@ -6,15 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 const float margin_grey = 0.82f;
 
-// Whole pixels that the square touches, in GL's rows from the bottom.
-void scissor_to_square(const View& view)
+// Whole pixels that the box touches, in GL's rows from the bottom.
+void scissor_to(const View& view, const View::Box& box)
 {
-  const View::Xy top_left = view.to_pixel(0, 1), bottom_right = view.to_pixel(1, 0);
+  const View::Xy top_left = view.to_pixel(box.x0, box.y1);
+  const View::Xy bottom_right = view.to_pixel(box.x1, box.y0);
   auto column = [&](double x) { return int(std::clamp(x, 0.0, double(view.width()))); };
   auto row = [&](double y) { return int(std::clamp(y, 0.0, double(view.height()))); };
   const int left = column(std::floor(top_left.x)), right = column(std::ceil(bottom_right.x));
@@ -53,8 +55,47 @@ void clear_view(const View& view)
   glClearColor(margin_grey, margin_grey, margin_grey, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glClearColor(1, 1, 1, 1);
-  scissor_to_square(view);
+  scissor_to(view, view.shown());
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The copies of generators near a side that complete the cells there have
+// incomplete cells of their own: each tile is cut to its own rectangle.
+void draw_tiles(const View& view, const std::function<void()>& draw)
+{
+  if (!view.copies_shown()) {
+    draw();
+    return;
+  }
+  const double h = view.domain_height();
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i) {
+      scissor_to(view, {double(i), j * h, i + 1.0, (j + 1) * h});
+      glLoadIdentity();
+      glTranslated(i, j * h, 0);
+      draw();
+    }
+  glLoadIdentity();
+  scissor_to(view, view.shown());
+}
+
+// White at 60% over the eight copies, so the domain itself stands out.
+void dim_copies(const View& view)
+{
+  if (!view.copies_shown())
+    return;
+  const double h = view.domain_height();
+  const View::Xy c = view.centre();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor4f(1, 1, 1, 0.6f);
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i)
+      if (i != 0 || j != 0)
+        glRectd(i - c.x, j * h - c.y, i + 1 - c.x, (j + 1) * h - c.y);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  glDisable(GL_BLEND);
 }
 
 void end_view_frame()

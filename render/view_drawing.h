@@ -4,6 +4,7 @@
 #include "render/pixel_density.h"
 #include "render/view.h"
 
+#include <functional>
 #include <vector>
 
 // OpenGL for a View: the projection of its coordinates (View_vertices)
@@ -13,11 +14,17 @@
 // Viewport over the client area; the projection maps the view's
 // coordinates to its pixels; the model-view matrix is the identity.
 void load_view_projection(const View& view);
-// Clears the client area: the unit square white, the margin around it
-// neutral grey. The scissor test stays on, cut to the square's pixels,
-// so nothing drawn afterwards reaches the margin; end_view_frame ends it.
+// Clears the client area: the shown domain white, the margin around it
+// neutral grey. The scissor test stays on, cut to the shown domain's
+// pixels, so nothing drawn afterwards reaches the margin; end_view_frame
+// ends it.
 void clear_view(const View& view);
 void end_view_frame();
+// `draw` once, or, with the copies shown, once on each of the nine tiles,
+// moved onto it and cut to it.
+void draw_tiles(const View& view, const std::function<void()>& draw);
+// Pales the eight copies around the domain, when they show.
+void dim_copies(const View& view);
 
 void draw_lines(const std::vector<float>& xy, float r, float g, float b);
 void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b);

@@ -31,5 +31,16 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::edit_box, IDC_EDIT_TOLERANCE, "", 0, 60, 32, 42, 12},
       }};
 
-  return {about, main_window, options};
+  const Dialog_template period{
+      IDD_DIALOG_PERIOD, "Period height", 216, 60, "MS Shell Dlg", 8,
+      style::caption | style::system_menu, 0,
+      {
+          {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
+          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
+          {Control_kind::edit_box, IDC_EDIT_PERIOD_HEIGHT, "", 0, 60, 12, 60, 12},
+          {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
+      }};
+
+  return {about, main_window, options, period};
 }

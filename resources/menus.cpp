@@ -21,6 +21,7 @@ std::vector<Menu_template> menus()
                {"Random\tR", ID_GENERATORS_RANDOM},
                {"On a grid\tG", ID_GENERATORS_ONAGRID},
                {"Add random", ID_GENERATORS_ADDRANDOM},
+               {"Hexagonal lattice", ID_GENERATORS_HEXAGONAL},
                {"", 0},
                {"Add source", ID_GENERATORS_ADDSOURCE},
                {"Remove all sources", ID_GENERATORS_REMOVEALLSOURCES},
@@ -31,6 +32,14 @@ std::vector<Menu_template> menus()
                {"Redo\tCtrl+Shift+Z", ID_EDIT_REDO},
                {"", 0},
                {"Options...\tO", ID_EDIT_OPTIONS},
+           }},
+          {"Domain",
+           {
+               {"Unit square", ID_DOMAIN_SQUARE},
+               {"Periodic", ID_DOMAIN_PERIODIC},
+               {"", 0},
+               {"Hexagonal period (height √3/2)", ID_DOMAIN_HEXAGONALPERIOD},
+               {"Period height...", ID_DOMAIN_PERIODHEIGHT},
            }},
           {"Algorithms",
            {
@@ -51,6 +60,7 @@ std::vector<Menu_template> menus()
                {"Fit\tHome", ID_VIEW_FIT},
                {"Stretch to window", ID_VIEW_STRETCHTOWINDOW},
                {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
+               {"Periodic copies", ID_VIEW_PERIODICCOPIES},
            }},
           {"Help",
            {

@@ -30,6 +30,8 @@ std::vector<String_entry> strings()
       {IDS_ADD_SOURCE_WAITING, "Click where the source should go."},
       {IDS_EDGES_HIDDEN, "Edges hidden at this zoom: cells are smaller than 3 pixels."},
       {IDS_SIX_SIDED_SHARE, "Six-sided cells: %1% of the cells inside the square."},
+      {IDS_SIX_SIDED_ALL, "Six-sided cells: %1% of all cells."},
+      {IDS_SIDE_COUNTS, "Five-sided: %1, seven-sided: %2."},
       {IDS_PROGRESS_LLOYD, "Lloyd %1 / %2"},
       {IDS_PROGRESS_REPEAT, "Lloyd (repeat): step %1"},
       {IDS_PROGRESS_CONVERGING, "Lloyd until converged: step %1"},

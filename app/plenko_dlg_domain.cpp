@@ -1,0 +1,117 @@
+#include "app/plenko_dlg.h"
+
+#include "app/dialog_period.h"
+#include "render/cells_by_sides.h"
+#include "resources/resource.h"
+
+#include <cmath>
+
+// DOMAIN
+// The unit square or a period rectangle 1 wide; the view follows the
+// diagram's domain, whoever set it: these commands, a file, Undo.
+
+const Command_entry<CPlenkoDlg> CPlenkoDlg::domain_commands[6] = {
+    {ID_DOMAIN_SQUARE, &CPlenkoDlg::OnDomainSquare, &CPlenkoDlg::OnUpdateDomainSquare},
+    {ID_DOMAIN_PERIODIC, &CPlenkoDlg::OnDomainPeriodic, &CPlenkoDlg::OnUpdateDomainPeriodic},
+    {ID_DOMAIN_HEXAGONALPERIOD, &CPlenkoDlg::OnDomainHexagonalperiod, nullptr},
+    {ID_DOMAIN_PERIODHEIGHT, &CPlenkoDlg::OnDomainPeriodheight, nullptr},
+    {ID_GENERATORS_HEXAGONAL, &CPlenkoDlg::OnGeneratorsHexagonal, nullptr},
+    {ID_VIEW_PERIODICCOPIES, &CPlenkoDlg::OnViewPeriodiccopies,
+     &CPlenkoDlg::OnUpdateViewPeriodiccopies},
+};
+
+void CPlenkoDlg::follow_domain()
+{
+  const Domain& domain = diagram.domain();
+  const bool periodic = domain.kind == Domain::periodic;
+  view.set_domain(periodic ? domain.height : 1, periodic && show_periodic_copies);
+}
+
+// Generators outside the new domain wrap into it, or onto the square's
+// sides; Undo brings back where they were.
+void CPlenkoDlg::change_domain(const Domain& domain)
+{
+  if (domain == diagram.domain())
+    return;
+  remember_generators();
+  BeginWaitCursor();
+  diagram.set_domain(domain);
+  origin.forget();
+  selected_vertex = nullptr;
+  grid_side = 0;
+  follow_domain();
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnDomainSquare()
+{
+  change_domain(Domain());
+}
+
+void CPlenkoDlg::OnDomainPeriodic()
+{
+  change_domain({Domain::periodic, period_height});
+}
+
+void CPlenkoDlg::OnDomainHexagonalperiod()
+{
+  period_height = std::sqrt(3.0) / 2;
+  change_domain({Domain::periodic, period_height});
+}
+
+void CPlenkoDlg::OnDomainPeriodheight()
+{
+  CDialogPeriod dialog(this);
+  dialog.height = period_height;
+  if (dialog.DoModal() != IDOK)
+    return;
+  period_height = dialog.height;
+  change_domain({Domain::periodic, period_height});
+}
+
+void CPlenkoDlg::OnUpdateDomainSquare(CCmdUI* ui)
+{
+  ui->SetCheck(diagram.domain().kind == Domain::square);
+}
+
+void CPlenkoDlg::OnUpdateDomainPeriodic(CCmdUI* ui)
+{
+  ui->SetCheck(diagram.domain().kind == Domain::periodic);
+}
+
+// K x K generators in offset rows, K the largest with K * K within the
+// number of generators set in Options.
+void CPlenkoDlg::OnGeneratorsHexagonal()
+{
+  const auto rows = static_cast<unsigned int>(std::sqrt(double(generator_count)));
+  if (std::size_t(rows) * rows > inline_work) {
+    require_memory_for(std::size_t(rows) * rows);
+    seed_beside({}, 0, {rows, true}, IDS_PROGRESS_SEEDING, [this] {
+      remember_generators();
+      origin.forget();
+    });
+    return;
+  }
+  remember_generators();
+  BeginWaitCursor();
+  diagram.generate_hexagonal(rows, true);
+  origin.forget();
+  selected_vertex = nullptr;
+  grid_side = 0;
+  InvalidateRect(nullptr, false);
+  EndWaitCursor();
+}
+
+void CPlenkoDlg::OnViewPeriodiccopies()
+{
+  show_periodic_copies = !show_periodic_copies;
+  follow_domain();
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::OnUpdateViewPeriodiccopies(CCmdUI* ui)
+{
+  ui->SetCheck(show_periodic_copies);
+  ui->Enable(diagram.domain().kind == Domain::periodic);
+}
