@@ -110,8 +110,8 @@ void CPlenkoDlg::OnViewPeriodiccopies()
   InvalidateRect(nullptr, false);
 }
 
+// Set in the square too: the copies show once the domain is periodic.
 void CPlenkoDlg::OnUpdateViewPeriodiccopies(CCmdUI* ui)
 {
   ui->SetCheck(show_periodic_copies);
-  ui->Enable(diagram.domain().kind == Domain::periodic);
 }

@@ -105,11 +105,13 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
   const QStringList expected = {
       "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | "
       "Export history… | - | Quit\tCtrl+Q",
-      "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
+      "Generators: Clear | Random\tR | On a grid\tG | Add random | Hexagonal lattice | - | Add source | "
+      "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
+      "Domain: Unit square | Periodic | - | Hexagonal period (height √3/2) | Period height...",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
-      "Fit\tHome | Stretch to window | Cells by number of sides",
+      "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };
   Recording_dlg dlg;
