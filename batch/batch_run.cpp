@@ -1,6 +1,6 @@
 #include "batch/batch_run.h"
 
-#include "diagram/convergence.h"
+#include "diagram/relaxation.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
@@ -20,16 +20,17 @@ public:
   explicit Step_log(const std::string& path) : path(path)
   {
     if (!path.empty())
-      write("step,n,energy,largest_displacement,mean_displacement,seconds\n");
+      write("step,n,energy,largest_displacement,mean_displacement,seconds,gradient\n");
   }
 
   bool wanted() const { return !path.empty(); }
 
   void step(const Diagram& d, std::size_t step, double seconds)
   {
-    char line[160];
-    std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g\n", step, d.number_of_vertices(),
-                  d.energy(), d.largest_displacement(), d.mean_displacement(), seconds);
+    char line[200];
+    std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g,%.6g\n", step,
+                  d.number_of_vertices(), d.energy(), d.largest_displacement(),
+                  d.mean_displacement(), seconds, d.gradient());
     write(line);
   }
 
@@ -71,8 +72,8 @@ public:
       return;
     any = true;
     std::cerr << "\rseed " << random_source().last_seed() << "  step " << step << "  "
-              << d.number_of_vertices() << " generators  largest displacement "
-              << d.largest_displacement() << "   " << std::flush;
+              << d.number_of_vertices() << " generators  gradient " << d.gradient()
+              << "   " << std::flush;
   }
 
 private:
@@ -91,7 +92,8 @@ void start(Diagram& d, const Run_options& o)
 }
 
 // Each step is timed with the measures of the pass after it, which the next
-// step takes its centroids from; the log's own writing is not.
+// step takes its centroids from; the log's own writing is not. A fixed
+// number of steps is a run to a tolerance never reached.
 void relax(Diagram& d, const Run_options& o, Step_log& log)
 {
   if (log.wanted())
@@ -110,15 +112,13 @@ void relax(Diagram& d, const Run_options& o, Step_log& log)
     since = std::chrono::steady_clock::now();
     return true;
   };
-  if (o.until) {
-    lloyd_until(d, *o.until, o.max_steps, after_step);
-    return;
+  Run_description run = o.run;
+  if (!o.until) {
+    run.most_steps = o.steps;
+    run.tolerance = 0;
   }
-  for (std::size_t i = 0; i < o.steps; ++i) {
-    since = std::chrono::steady_clock::now();
-    d.lloyd();
-    after_step();
-  }
+  if (run.most_steps > 0)
+    relax_until(d, run, after_step);
 }
 
 void save_results(const Diagram& d, const Run_options& o)

@@ -2,14 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
+#include <map>
 
 namespace {
 
 void describe(CLI::App& app, Run_options& o)
 {
   app.description(
-      "Plenko: Voronoi diagrams of generators in the unit square, relaxed by Lloyd's iteration.\n"
+      "Plenko: Voronoi diagrams of generators in the unit square, relaxed towards a centroidal\n"
+      "Voronoi tessellation by Lloyd's iteration or a quasi-Newton minimiser of the energy.\n"
       "Without --batch it opens its window, on FILE's points if given.");
   app.add_option("FILE", o.points_file, "Point file to open the window on");
   app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")->type_name("S");
@@ -25,18 +28,55 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")->type_name("FILE");
   start->require_option(0, 1);
 
-  CLI::Option* steps = app.add_option("--steps", o.steps, "K Lloyd steps")->type_name("K");
-  CLI::Option* until = app.add_option("--until", o.until,
-                                      "Lloyd steps until no generator moves further than TOL "
-                                      "mean spacings in a step")
+  CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")->type_name("K");
+  CLI::Option* until = app.add_option_function<double>(
+                              "--until",
+                              [&o](double tolerance) {
+                                o.until = true;
+                                o.run.stop_rule = Stop_rule::gradient;
+                                o.run.tolerance = tolerance;
+                              },
+                              "Steps until the gradient, the root-mean-square distance from "
+                              "generators to their centroids, falls below TOL mean spacings")
                            ->type_name("TOL")
                            ->check(CLI::PositiveNumber);
-  CLI::Option* max_steps = app.add_option("--max-steps", o.max_steps, "At most K steps with --until")
+  CLI::Option* until_largest = app.add_option_function<double>(
+                                      "--until-largest",
+                                      [&o](double tolerance) {
+                                        o.until = true;
+                                        o.run.stop_rule = Stop_rule::largest_displacement;
+                                        o.run.tolerance = tolerance;
+                                      },
+                                      "Steps until no generator moves further than TOL mean "
+                                      "spacings in a step")
+                                   ->type_name("TOL")
+                                   ->check(CLI::PositiveNumber);
+  CLI::Option* max_steps = app.add_option("--max-steps", o.run.most_steps,
+                                          "At most K steps with --until or --until-largest")
                                ->type_name("K")
                                ->capture_default_str();
+  const std::map<std::string, Relaxation_method> methods = {
+      {"lloyd", Relaxation_method::lloyd},
+      {"overrelaxed", Relaxation_method::overrelaxed},
+      {"quasi-newton", Relaxation_method::quasi_newton}};
+  CLI::Option* method = app.add_option("--method", o.run.method,
+                                       "lloyd: Lloyd steps (the default); overrelaxed: Lloyd "
+                                       "steps over-relaxed by --omega; quasi-newton: a "
+                                       "quasi-Newton minimiser of the energy")
+                            ->type_name("METHOD")
+                            ->transform(CLI::CheckedTransformer(methods));
+  CLI::Option* omega = app.add_option("--omega", o.run.omega,
+                                      "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
+                           ->type_name("W")
+                           ->check(CLI::Range(1.0, std::nextafter(2.0, 1.0)))
+                           ->capture_default_str();
   steps->excludes(until);
-  max_steps->needs(until);
-
+  steps->excludes(until_largest);
+  until->excludes(until_largest);
+  app.callback([&o, max_steps] {
+    if (max_steps->count() > 0 && !o.until)
+      throw CLI::RequiresError("--max-steps", "--until or --until-largest");
+  });
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
   CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
   CLI::Option* png = app.add_option("--png", o.png, "Save a PNG picture")->type_name("FILE");
@@ -46,9 +86,10 @@ void describe(CLI::App& app, Run_options& o)
                           ->capture_default_str();
   CLI::Option* log = app.add_option("--log", o.log,
                                     "CSV line per step to FILE, or - for standard output: "
-                                    "step, n, energy n*E, largest and mean displacement, seconds")
+                                    "step, n, energy n*E, largest and mean displacement, seconds, gradient")
                          ->type_name("FILE");
-  for (CLI::Option* option : {random, grid, load, steps, until, save, svg, png, size, log})
+  for (CLI::Option* option :
+       {random, grid, load, steps, until, until_largest, method, omega, save, svg, png, size, log})
     option->needs(batch);
 }
 

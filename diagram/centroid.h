@@ -81,17 +81,18 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 
 // A fan from the first vertex over a convex polygon: for n vertices, the
 // triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
-// summed in single precision, as the centroid always was; the second moment
-// in double, since n of them make up the energy.
+// summed in single precision, as the centroid always was; the moments about
+// the generator in double, since n of them make up the energy and its
+// gradient.
 template <class Gt, class Tds>
 template <class Polygon>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygon& polygon,
                                                                    const Point& g)
 {
-  Cell_moments m{0, CGAL::NULL_VECTOR, 0};
+  Cell_moments m{0, CGAL::NULL_VECTOR, {}};
   for (std::size_t k = 2; k < polygon.size(); ++k) {
     m.area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), m.first);
-    m.second += second_moment_about(g, polygon[0], polygon[k - 1], polygon[k]);
+    m.about += moments_about(g, polygon[0], polygon[k - 1], polygon[k]);
   }
   return m;
 }

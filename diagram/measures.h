@@ -16,8 +16,30 @@
 template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
+  return double(this->number_of_vertices()) * energy_sum();
+}
+
+// F itself, the sum of the cells' second moments.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::energy_sum() const
+{
   cell_centroids();
-  return double(this->number_of_vertices()) * cached_second_moment;
+  return cached_sums.second;
+}
+
+// How far the generators are from a centroidal tessellation, in mean
+// spacings: g = sqrt(sum_i (n m_i / M)^2 |z_i - c_i|^2 / A), for cells of
+// mass m_i out of M in a domain of area A. For cells of equal mass it is the
+// root-mean-square distance from generators to their centroids, the mean
+// move of the next Lloyd step; it is (n / 2) |grad F| for the unit square.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::gradient() const
+{
+  cell_centroids();
+  if (!(cached_sums.area > 0))
+    return 0;
+  const double n = double(this->number_of_vertices());
+  return n / cached_sums.area * std::sqrt(cached_sums.first_squared / domain().area());
 }
 
 // How far points move, each from *from++ to the next of `to`, in units of

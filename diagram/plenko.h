@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "diagram/run_description.h"
+#include "diagram/second_moment.h"
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
 #include "diagram/voronoi_edge.h"
@@ -76,12 +77,19 @@ public:
                            Voronoi_stretch& stretch) const;
 
   // CENTROIDS
-  // A cell's area, its first moment (area times centroid) and its second
-  // moment about the generator, the integral of |x - g|^2 over the cell.
+  // A cell's area, its first moment (area times centroid) and, in double,
+  // its moments about the generator: among them the second, the integral of
+  // |x - g|^2 over the cell.
   struct Cell_moments {
     FT area;
     Vector first;
-    double second;
+    Moments_about about;
+  };
+  // The cells' moments summed over the diagram: the energy F, the total
+  // area, and the sum of the squared first moments about the generators,
+  // which is |grad F|^2 / 4.
+  struct Cell_sums {
+    double second = 0, area = 0, first_squared = 0;
   };
   bool cell_inside_domain(Vertex_handle v) const;
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
@@ -91,11 +99,22 @@ public:
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
   // RELAXATION
-  bool lloyd(Work_progress* progress = nullptr);
+  // A Lloyd step, over-relaxed by omega: z <- z + omega (c - z).
+  bool lloyd(Work_progress* progress = nullptr, double omega = 1);
   void record_trajectory();
+  // Moves the generators, the i-th in finite-vertex order to targets[i], and
+  // measures the new cells: their centroids, and the gradient of the energy F
+  // as (dF/dx, dF/dy) of each generator in turn. False when asked to stop
+  // before anything changed.
+  bool move_and_measure(const std::vector<Point>& targets, std::vector<Point>& centroids,
+                        std::vector<double>& gradient, Work_progress* progress = nullptr);
+  // Counts a step of a relaxation that moved the generators from `before`.
+  void count_step(const std::vector<Point>& before);
 
   // MEASURES OF THE RELAXATION, since the last seeding, clear or load
   double energy() const;
+  double energy_sum() const;
+  double gradient() const;
   std::size_t lloyd_iterations() const { return iterations; }
   double largest_displacement() const { return last_step.largest; }
   double mean_displacement() const { return last_step.mean; }
@@ -116,9 +135,13 @@ private:
 
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
   void rebuild(const std::vector<Point>& points);
+  void over_relax(std::vector<Point>& targets, double omega) const;
   void triangulate_grid(const std::vector<FT>& coordinates);
-  double compute_all_centroids(std::vector<Point>& result,
-                               const Work_progress* progress = nullptr) const;
+  Cell_sums compute_all_centroids(std::vector<Point>& result,
+                                  const Work_progress* progress = nullptr,
+                                  std::vector<double>* gradient = nullptr) const;
+  bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
+                       Work_progress* progress);
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
   std::vector<Point> clipped_cell(Vertex_handle v) const;
@@ -134,7 +157,7 @@ private:
   bool generators_in_spatial_order = true;
   mutable std::vector<Point> cached_centroids;
   mutable Trajectory_raster<Point> trajectory_picture;
-  mutable double cached_second_moment = 0;
+  mutable Cell_sums cached_sums;
   mutable std::size_t cached_revision = std::size_t(-1);
 
   struct Displacement {
