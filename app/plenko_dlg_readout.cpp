@@ -28,7 +28,8 @@ void CPlenkoDlg::update_readout()
   SetStatusText(energy, format_resource(IDS_STATUS_ENERGY, {significant(e, 7)}));
   SetStatusText(displacement,
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
-                                                          significant(diagram.mean_displacement(), 3)}));
+                                                          significant(diagram.mean_displacement(), 3),
+                                                          significant(diagram.gradient(), 3)}));
   SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
   SetStatusText(seed, format_resource(IDS_STATUS_SEED, {std::to_string(random_source().last_seed())}));

@@ -28,23 +28,28 @@ template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
   Cell_vertices unused;
-  return this->dimension() < 2 || interior_cell_vertices(v, unused);
+  Cell_corners unused_corners;
+  return this->dimension() < 2 || interior_cell_vertices(v, unused, unused_corners);
 }
 
 // Collects the Voronoi vertices of v's cell, counter-clockwise from the
-// circumcentre of v's own face, as long as they show an interior cell.
+// circumcentre of v's own face, as long as they show an interior cell: as
+// floats, and in `corners` unrounded.
 template <class Gt, class Tds>
-bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
+bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                                             Cell_corners& corners) const
 {
   Cell_faces faces;
   if (!finite_faces_around(*this, v, faces))
     return false;
   for (const Face_handle f : faces) {
     Point c;
+    Exact_corner exact;
     if (!circumcentre_in_domain(f->vertex(0)->point(), f->vertex(1)->point(),
-                                f->vertex(2)->point(), c))
+                                f->vertex(2)->point(), c, exact))
       return false;
     vertices.push_back(c);
+    corners.push_back(exact);
   }
   return true;
 }
@@ -64,10 +69,12 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
 {
   if (this->dimension() == 2) {
     Cell_vertices vertices;
-    if (interior_cell_vertices(v, vertices))
-      return fan_moments(vertices, v->point());
+    Cell_corners corners;
+    if (interior_cell_vertices(v, vertices, corners))
+      return fan_moments(vertices, corners, v->point());
   }
-  return fan_moments(clipped_cell(v), v->point());
+  const std::vector<Point> cell = clipped_cell(v);
+  return fan_moments(cell, cell, v->point());
 }
 
 template <class Gt, class Tds>
@@ -82,17 +89,18 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 // A fan from the first vertex over a convex polygon: for n vertices, the
 // triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
 // summed in single precision, as the centroid always was; the moments about
-// the generator in double, since n of them make up the energy and its
-// gradient.
+// the generator in double, over the same polygon with its corners as exact
+// as they are known, since n of them make up the energy and its gradient.
 template <class Gt, class Tds>
-template <class Polygon>
+template <class Polygon, class Exact_polygon>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygon& polygon,
+                                                                   const Exact_polygon& exact,
                                                                    const Point& g)
 {
   Cell_moments m{0, CGAL::NULL_VECTOR, {}};
   for (std::size_t k = 2; k < polygon.size(); ++k) {
     m.area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), m.first);
-    m.about += moments_about(g, polygon[0], polygon[k - 1], polygon[k]);
+    m.about += moments_about(g, exact[0], exact[k - 1], exact[k]);
   }
   return m;
 }

@@ -4,6 +4,7 @@
 #include <Eigen/Core>
 #include <LBFGSpp/BFGSMat.h>
 
+#include <algorithm>
 #include <cstddef>
 
 // A point the minimiser stands on or tries: the positions reached, the
@@ -37,8 +38,10 @@ enum class Lbfgs_step { accepted, stalled, stopped };
 template <class Objective>
 class Lbfgs_minimiser {
 public:
-  Lbfgs_minimiser(Objective& objective, unsigned int memory)
-    : objective(objective), memory(int(memory < 1 ? 1 : memory))
+  // No coordinate moves further than longest_move in one trial: a step
+  // of the memory's making may be far too long early on.
+  Lbfgs_minimiser(Objective& objective, unsigned int memory, double longest_move)
+    : objective(objective), memory(int(memory < 1 ? 1 : memory)), longest_move(longest_move)
   {
   }
 
@@ -60,7 +63,7 @@ public:
       curvature.apply_Hv(current.gradient, -1.0, direction);
       const double slope = current.gradient.dot(direction);
       if (slope < 0) {
-        double t = 1;
+        double t = std::min(1.0, longest_move / direction.cwiseAbs().maxCoeff());
         for (int tries = 0; tries < most_backtracks; ++tries, t /= 2) {
           const Lbfgs_step s = try_step(current.x + t * direction, trial);
           if (s != Lbfgs_step::stalled)
@@ -125,6 +128,7 @@ private:
 
   Objective& objective;
   const int memory;
+  const double longest_move;
   LBFGSpp::BFGSMat<double> curvature;
   int pairs = 0;
   Lbfgs_point current;

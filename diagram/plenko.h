@@ -4,6 +4,7 @@
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <boost/container/small_vector.hpp>
 
+#include "diagram/circumcentre.h"
 #include "diagram/run_description.h"
 #include "diagram/second_moment.h"
 #include "diagram/trajectory.h"
@@ -132,6 +133,7 @@ private:
   // Most cells have six Voronoi vertices; few have more than a dozen.
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
   typedef boost::container::small_vector<Face_handle, 12> Cell_faces;
+  typedef boost::container::small_vector<Exact_corner, 12> Cell_corners;
 
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
   void rebuild(const std::vector<Point>& points);
@@ -143,10 +145,12 @@ private:
   bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                        Work_progress* progress);
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
-  bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
+  bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                              Cell_corners& corners) const;
   std::vector<Point> clipped_cell(Vertex_handle v) const;
-  template <class Polygon>
-  static Cell_moments fan_moments(const Polygon& polygon, const Point& g);
+  template <class Polygon, class Exact_polygon>
+  static Cell_moments fan_moments(const Polygon& polygon, const Exact_polygon& exact,
+                                  const Point& g);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 

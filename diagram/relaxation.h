@@ -6,6 +6,7 @@
 #include "diagram/run_description.h"
 #include "diagram/work_progress.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -33,7 +34,8 @@ Relaxation_report& minimise_energy(Diagram& d, const Run_description& run, Accep
                                    Relaxation_report& report, Work_progress* progress)
 {
   Energy_objective<Diagram> objective(d, progress);
-  Lbfgs_minimiser<Energy_objective<Diagram>> minimiser(objective, run.memory);
+  const double spacing = std::sqrt(d.domain().area() / double(d.number_of_vertices()));
+  Lbfgs_minimiser<Energy_objective<Diagram>> minimiser(objective, run.memory, spacing / 2);
   if (!minimiser.start(objective.positions())) {
     report.stopped = true;
     return report;

@@ -24,8 +24,8 @@ struct Moments_about {
 // With a, b, c the corners relative to g: the first moment is
 // |area| (a + b + c) / 3 and the second |area| / 6 (a.a + b.b + c.c + a.b +
 // b.c + c.a).
-template <class Point>
-Moments_about moments_about(const Point& g, const Point& p, const Point& q, const Point& r)
+template <class Point, class Corner>
+Moments_about moments_about(const Point& g, const Corner& p, const Corner& q, const Corner& r)
 {
   const double ax = double(p.x()) - g.x(), ay = double(p.y()) - g.y();
   const double bx = double(q.x()) - g.x(), by = double(q.y()) - g.y();
