@@ -29,24 +29,21 @@ void describe(CLI::App& app, Run_options& o)
   start->require_option(0, 1);
 
   CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")->type_name("K");
+  const auto until_by = [&o](Stop_rule rule) {
+    return [&o, rule](double tolerance) {
+      o.until = true;
+      o.run.stop_rule = rule;
+      o.run.tolerance = tolerance;
+    };
+  };
   CLI::Option* until = app.add_option_function<double>(
-                              "--until",
-                              [&o](double tolerance) {
-                                o.until = true;
-                                o.run.stop_rule = Stop_rule::gradient;
-                                o.run.tolerance = tolerance;
-                              },
+                              "--until", until_by(Stop_rule::gradient),
                               "Steps until the gradient, the root-mean-square distance from "
                               "generators to their centroids, falls below TOL mean spacings")
                            ->type_name("TOL")
                            ->check(CLI::PositiveNumber);
   CLI::Option* until_largest = app.add_option_function<double>(
-                                      "--until-largest",
-                                      [&o](double tolerance) {
-                                        o.until = true;
-                                        o.run.stop_rule = Stop_rule::largest_displacement;
-                                        o.run.tolerance = tolerance;
-                                      },
+                                      "--until-largest", until_by(Stop_rule::largest_displacement),
                                       "Steps until no generator moves further than TOL mean "
                                       "spacings in a step")
                                    ->type_name("TOL")

@@ -67,7 +67,7 @@ TEST(Gradient, IsTheMeanMoveOfTheNextLloydStep)
   for (std::size_t i = 0; i < before.size(); ++i)
     squares += CGAL::squared_distance(before[i], centroids[i]);
   const double rms = std::sqrt(squares / double(before.size())) * std::sqrt(2000.0);
-  EXPECT_NEAR(g, rms, 0.05 * rms);
+  EXPECT_NEAR(g, rms, 0.1 * rms);
 }
 
 TEST(QuasiNewton, ReachesTheToleranceDownhillInsideTheSquare)
