@@ -73,8 +73,7 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
     if (interior_cell_vertices(v, vertices, corners))
       return fan_moments(vertices, corners, v->point());
   }
-  const std::vector<Point> cell = clipped_cell(v);
-  return fan_moments(cell, cell, v->point());
+  return fan_moments(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
 }
 
 template <class Gt, class Tds>
@@ -107,14 +106,16 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygo
 
 // The square cut by the bisector between v and each Delaunay neighbour:
 // exactly v's Voronoi cell within the square, in any dimension and wherever
-// v lies.
+// v lies. In float for the centroid, as it always was; in double for the
+// moments about the generator.
 template <class Gt, class Tds>
-std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
+template <class P>
+std::vector<P> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
 {
-  const Point& g = v->point();
-  std::vector<Point> cell = {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)};
+  const P g(v->point().x(), v->point().y());
+  std::vector<P> cell = {P(0, 0), P(1, 0), P(1, 1), P(0, 1)};
   for (const Point& n : delaunay_neighbours(v))
-    cell = clip_to_nearer_half_plane(cell, g, n);
+    cell = clip_to_nearer_half_plane(cell, g, P(n.x(), n.y()));
   return cell;
 }
 

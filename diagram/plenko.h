@@ -2,6 +2,7 @@
 #define PLENKO_PLENKO_H
 
 #include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Simple_cartesian.h>
 #include <boost/container/small_vector.hpp>
 
 #include "diagram/circumcentre.h"
@@ -147,7 +148,9 @@ private:
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
                               Cell_corners& corners) const;
-  std::vector<Point> clipped_cell(Vertex_handle v) const;
+  typedef CGAL::Simple_cartesian<double>::Point_2 Exact_point;
+  template <class P>
+  std::vector<P> clipped_cell(Vertex_handle v) const;
   template <class Polygon, class Exact_polygon>
   static Cell_moments fan_moments(const Polygon& polygon, const Exact_polygon& exact,
                                   const Point& g);
