@@ -1,42 +1,33 @@
 #ifndef PLENKO_CONVERGENCE_HISTORY_H
 #define PLENKO_CONVERGENCE_HISTORY_H
 
-#include <cstddef>
+#include "files/step_log.h"
+
+#include <cmath>
 #include <vector>
 
-// The measures of a relaxation, one entry per Lloyd iteration since the
-// last seeding, clear or load.
+// n·E of the hexagonal arrangement, which Lloyd's iteration approaches as n grows.
+inline const double hexagonal_optimum = 5 / (18 * std::sqrt(3.0));
+
+// The measures of a relaxation, one record per Lloyd iteration since the
+// last seeding, clear or load, as the batch mode logs them.
 struct Convergence_history {
-  std::vector<double> iteration;
-  std::vector<double> energy;
-  std::vector<double> largest_displacement;
+  std::vector<Step_record> steps;
 
-  // The measures at `step`. An edit between steps replaces the entry of its
-  // step; a step count that went back means the relaxation started again.
-  void record(std::size_t step, double e, double largest)
+  // An edit between steps replaces the record of its step, keeping the time
+  // the step took; a step count that went back means the relaxation started
+  // again.
+  void record(Step_record measured)
   {
-    if (!iteration.empty() && double(step) < iteration.back())
-      clear();
-    else if (!iteration.empty() && double(step) == iteration.back())
-      pop_back();
-    iteration.push_back(double(step));
-    energy.push_back(e);
-    largest_displacement.push_back(largest);
-  }
-
-private:
-  void clear()
-  {
-    iteration.clear();
-    energy.clear();
-    largest_displacement.clear();
-  }
-
-  void pop_back()
-  {
-    iteration.pop_back();
-    energy.pop_back();
-    largest_displacement.pop_back();
+    if (!steps.empty() && measured.step < steps.back().step)
+      steps.clear();
+    else if (!steps.empty() && measured.step == steps.back().step) {
+      measured.seconds = steps.back().seconds;
+      steps.pop_back();
+    }
+    if (measured.step == 0)
+      measured.seconds = 0;
+    steps.push_back(measured);
   }
 };
 

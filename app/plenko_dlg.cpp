@@ -1,19 +1,14 @@
 #include "app/plenko_dlg.h"
 
-#include "app/about_dlg.h"
 #include "app/platform/menu.h"
 #include "resources/resource.h"
 
-#include <cmath>
 
 CPlenkoDlg::CPlenkoDlg(CWnd* parent)
     : CDialog(IDD_PLENKO_DIALOG, parent),
       icon(LoadIcon(IDR_MAINFRAME)),
-      convergence_chart(*this,
-                        {LoadString(IDS_CHART_TITLE), LoadString(IDS_CHART_ITERATION),
-                         LoadString(IDS_CHART_ENERGY), LoadString(IDS_CHART_DISPLACEMENT),
-                         LoadString(IDS_CHART_HEXAGONAL)},
-                        5 / (18 * std::sqrt(3.0)))
+      convergence_chart(*this, {LoadString(IDS_CHART_TITLE), LoadString(IDS_CHART_ITERATION),
+                                LoadString(IDS_CHART_ENERGY), LoadString(IDS_CHART_DISPLACEMENT)})
 {
   diagram.generate_random(20, true);
 }
@@ -53,15 +48,8 @@ void CPlenkoDlg::OnCancel()
 void CPlenkoDlg::OnSysCommand(unsigned int id)
 {
   switch (id & 0xFFF0) {
-  case IDM_ABOUTBOX: {
-    CAboutDlg about;
-    about.DoModal();
-    break;
-  }
-  case SC_CLOSE:
-    cancel_work();
-    EndDialog(IDCANCEL);
-    break;
+  case IDM_ABOUTBOX: OnHelpAbout(); break;
+  case SC_CLOSE: close_window(); break;
   default: CDialog::OnSysCommand(id); break;
   }
 }

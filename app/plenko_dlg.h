@@ -2,6 +2,8 @@
 #define PLENKO_DLG_H
 
 #include "app/convergence_history.h"
+#include "app/generator_history.h"
+#include "app/saved_state.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
@@ -12,6 +14,7 @@
 #include "render/layer_arrays.h"
 #include "render/view.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -44,10 +47,12 @@ public:
   // last frame it drew; work that builds a successor diagram leaves the
   // window's own free to draw. Commands that would change the generators
   // are disabled meanwhile; clicks that insert wait their turn.
+  struct Lloyd_stretch;
   struct Running_work {
     bool exclusive = false;
     unsigned int label = 0;  // string with the step and the count, or the percentage
     std::shared_ptr<Work_progress> progress;
+    std::shared_ptr<Lloyd_stretch> stretch;  // of a run of Lloyd steps
   };
   bool busy() const { return work.progress != nullptr; }
   bool diagram_taken() const { return busy() && work.exclusive; }
@@ -55,7 +60,25 @@ public:
   struct Lloyd_run {
     std::size_t done = 0, most = 0;
     bool until_converged = false;
+
+    bool goes_on(const Diagram& d, double tolerance) const
+    {
+      if (done >= most || d.number_of_vertices() < 3)
+        return done == 0 && most > 0;  // too few generators still count a step
+      return !(until_converged && done > 0 && d.largest_displacement() < tolerance);
+    }
   };
+  // The steps of a run that the worker took between two frames, and the
+  // measures of those it could take them of. The window may ask it to end
+  // after the step under way.
+  struct Lloyd_stretch {
+    std::atomic<bool> last_step{false};
+    std::size_t steps = 0;
+    double last_seconds = 0;
+    std::vector<Step_record> measured;
+  };
+  // The window shows a run's latest state, no more often than this.
+  static constexpr double most_frames_per_second = 30;
 
   // Replaces the generators, as a seeding does: the relaxation starts again.
   void replace_generators(std::vector<Diagram::Point>& points);
@@ -80,6 +103,7 @@ public:
   HGLRC gl_context = nullptr;
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
+  bool drag_remembered = false;  // the right drag's generators, for Undo
   std::int32_t left_button_down = 0;
   HICON icon;
   bool full_trajectory_reported = false;
@@ -97,7 +121,12 @@ public:
   double convergence_tolerance = default_tolerance;
   unsigned int grid_side = 0;  // of the last grid seeding
   double last_step_seconds = 0;
+  double last_paint_seconds = 0;  // of the last stretch of a run
   Convergence_history history;
+  // The generators before each command, for Undo, within a quarter of the
+  // machine's memory; and whether those shown were saved.
+  Generator_history generator_history{physical_memory_bytes() / 4};
+  Saved_state saved_generators;
   Chart_window convergence_chart;
 
   Running_work work;
@@ -127,12 +156,13 @@ protected:
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[28];
+  static const Command_entry<CPlenkoDlg> commands[33];
 
   // COMMANDS
   void OnFileOpenpoints();
   void OnFileSavepoints();
   void OnFileExportpicture();
+  void OnFileExporthistory();
   void OnFileQuit();
   void OnGeneratorsClear();
   void OnGeneratorsRandom();
@@ -140,6 +170,10 @@ private:
   void OnGeneratorsAddrandom();
   void OnGeneratorsAddsource();
   void OnGeneratorsRemoveallsources();
+  void OnEditUndo();
+  void OnEditRedo();
+  void OnUpdateEditUndo(CCmdUI* ui);
+  void OnUpdateEditRedo(CCmdUI* ui);
   void OnEditOptions();
   void OnAlgorithmsLloyd();
   void OnAlgorithmsLloyd100();
@@ -168,6 +202,8 @@ private:
   void OnViewPandown();
   void OnUpdateViewStretchtowindow(CCmdUI* ui);
   void OnUpdateViewCellsbysides(CCmdUI* ui);
+  void OnHelpShortcuts();
+  void OnHelpAbout();
 
   // INTERACTION
   void relax();
@@ -175,6 +211,7 @@ private:
   void painted_each_step();
   void update_readout();
   void record_measures();
+  void plot_history();
   void show_cursor(CPoint position);
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
@@ -183,6 +220,14 @@ private:
   void emit_from_sources();
   void export_picture(const std::string& path);
   void insert_at(CPoint position);
+
+  // UNDO, REDO AND UNSAVED CHANGES
+  void remember_generators();
+  void restore_generators(bool undo);
+  void save_changes_then(std::function<void()> next);
+  void save_points_then(std::function<void()> next);
+  void close_window();
+  void open_points();
 
   // LONG WORK
   void start_work(unsigned int label, bool exclusive,
@@ -197,17 +242,22 @@ private:
   void run_lloyd_inline();
   void next_background_step();
   void next_repeated_step();
-  void after_background_step(bool completed, double seconds);
+  double stretch_seconds() const;
+  void after_background_steps(const Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;
-  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label);
+  // `before_taking` runs just before the successor takes the diagram's place.
+  void seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count, unsigned int label,
+                   std::function<void()> before_taking);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                     unsigned int side);
+                                     unsigned int side, const std::function<void()>& before_taking);
   void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
   void load_beside(const std::string& path);
-  void save_beside(const std::string& path);
+  void save_beside(const std::string& path, std::function<void()> then);
+  int svg_side() const;
   void export_svg_beside(const std::string& path);
-  void write_beside(unsigned int label, std::function<void()> write);
+  // `then` runs once the file is written.
+  void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
 
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;

@@ -11,10 +11,11 @@
 #include <limits>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[33] = {
     {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
     {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
     {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
+    {ID_FILE_EXPORTHISTORY, &CPlenkoDlg::OnFileExporthistory, nullptr},
     {ID_FILE_QUIT, &CPlenkoDlg::OnFileQuit, nullptr},
     {ID_GENERATORS_CLEAR, &CPlenkoDlg::OnGeneratorsClear, nullptr},
     {ID_GENERATORS_RANDOM, &CPlenkoDlg::OnGeneratorsRandom, nullptr},
@@ -22,6 +23,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
     {ID_GENERATORS_ADDRANDOM, &CPlenkoDlg::OnGeneratorsAddrandom, nullptr},
     {ID_GENERATORS_ADDSOURCE, &CPlenkoDlg::OnGeneratorsAddsource, nullptr},
     {ID_GENERATORS_REMOVEALLSOURCES, &CPlenkoDlg::OnGeneratorsRemoveallsources, nullptr},
+    {ID_EDIT_UNDO, &CPlenkoDlg::OnEditUndo, &CPlenkoDlg::OnUpdateEditUndo},
+    {ID_EDIT_REDO, &CPlenkoDlg::OnEditRedo, &CPlenkoDlg::OnUpdateEditRedo},
     {ID_EDIT_OPTIONS, &CPlenkoDlg::OnEditOptions, nullptr},
     {ID_ALGORITHMS_LLOYD, &CPlenkoDlg::OnAlgorithmsLloyd, nullptr},
     {ID_ALGORITHMS_LLOYD100, &CPlenkoDlg::OnAlgorithmsLloyd100, nullptr},
@@ -43,6 +46,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[28] = {
     {ID_VIEW_PANRIGHT, &CPlenkoDlg::OnViewPanright, nullptr},
     {ID_VIEW_PANUP, &CPlenkoDlg::OnViewPanup, nullptr},
     {ID_VIEW_PANDOWN, &CPlenkoDlg::OnViewPandown, nullptr},
+    {ID_HELP_SHORTCUTS, &CPlenkoDlg::OnHelpShortcuts, nullptr},
+    {ID_HELP_ABOUT, &CPlenkoDlg::OnHelpAbout, nullptr},
 };
 
 // While work runs, what needs the diagram is greyed on the menus, and its
@@ -66,6 +71,7 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 
 void CPlenkoDlg::OnGeneratorsClear()
 {
+  remember_generators();
   if (diagram.number_of_vertices() > inline_work) {
     auto empty = std::make_unique<Diagram>(Diagram::Successor{});
     take_successor(empty, 0);
@@ -81,9 +87,11 @@ void CPlenkoDlg::OnGeneratorsClear()
 void CPlenkoDlg::OnGeneratorsRandom()
 {
   if (generator_count > inline_work) {
-    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING);
+    seed_beside(draw_random_points<Diagram::Point>(generator_count), 0, IDS_PROGRESS_SEEDING,
+                [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, true);
   selected_vertex = nullptr;
@@ -95,9 +103,10 @@ void CPlenkoDlg::OnGeneratorsRandom()
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
   if (generator_count > inline_work) {
-    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING);
+    seed_beside({}, generator_count, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_grid(generator_count, true);
   selected_vertex = nullptr;
@@ -114,9 +123,10 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
     std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
     const std::vector<Diagram::Point> added = draw_random_points<Diagram::Point>(generator_count);
     points.insert(points.end(), added.begin(), added.end());
-    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING);
+    seed_beside(std::move(points), 0, IDS_PROGRESS_SEEDING, [this] { remember_generators(); });
     return;
   }
+  remember_generators();
   BeginWaitCursor();
   diagram.generate_random(generator_count, false);
   grid_side = 0;
@@ -181,11 +191,14 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
+    remember_generators();
     lloyd_run = Lloyd_run{0, std::numeric_limits<std::size_t>::max(), false};
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {
     KillTimer(lloyd_timer);
     lloyd_run.most = lloyd_run.done;
+    if (work.stretch)
+      work.stretch->last_step = true;
   }
 }
 
@@ -273,7 +286,7 @@ void CPlenkoDlg::OnViewConvergence()
 {
   convergence_chart.show(!convergence_chart.is_shown());
   if (convergence_chart.is_shown())
-    convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+    plot_history();
 }
 
 void CPlenkoDlg::OnUpdateViewConvergence(CCmdUI* ui)

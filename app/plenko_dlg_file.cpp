@@ -3,9 +3,11 @@
 #include "app/platform/file_dialog.h"
 #include "app/platform/message_box.h"
 #include "files/point_file.h"
+#include "files/step_log.h"
 #include "picture/picture.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,17 +26,20 @@ std::string chosen_file(bool open, const char* extension, unsigned int filter)
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 
-// Runs `work` on the path under the wait cursor.
-void at_once(CWnd& window, const std::string& path,
+// Runs `work` on the path under the wait cursor; false when it failed, as
+// the user was told.
+bool at_once(CWnd& window, const std::string& path,
              const std::function<void(const std::string&)>& work)
 {
   window.BeginWaitCursor();
   try {
     work(path);
     window.EndWaitCursor();
+    return true;
   } catch (const File_error& error) {
     window.EndWaitCursor();
     AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
+    return false;
   }
 }
 
@@ -52,8 +57,14 @@ std::uintmax_t size_of(const std::string& path)
 
 }  // namespace
 
-// A point takes about 20 bytes in a file.
 void CPlenkoDlg::OnFileOpenpoints()
+{
+  save_changes_then([this] { open_points(); });
+}
+
+// A point takes about 20 bytes in a file. The generators loaded are those
+// saved, as far as the window can tell.
+void CPlenkoDlg::open_points()
 {
   const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
   if (path.empty())
@@ -64,19 +75,33 @@ void CPlenkoDlg::OnFileOpenpoints()
   }
   at_once(*this, path, [this](const std::string& path) {
     std::vector<Diagram::Point> points = read_points(path);
+    remember_generators();
     replace_generators(points);
+    saved_generators.mark(generator_history.present());
   });
 }
 
 void CPlenkoDlg::OnFileSavepoints()
 {
+  save_points_then([] {});
+}
+
+// While a step still holds the diagram, the file is written after it, on
+// the worker.
+void CPlenkoDlg::save_points_then(std::function<void()> next)
+{
   const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER);
   if (path.empty())
     return;
-  if (diagram.number_of_vertices() > inline_work)
-    save_beside(path);
-  else
-    at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); });
+  if (busy() || diagram.number_of_vertices() > inline_work) {
+    save_beside(path, std::move(next));
+    return;
+  }
+  const Generator_history::State state = generator_history.present();
+  if (at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); })) {
+    saved_generators.mark(state);
+    next();
+  }
 }
 
 // The picture is of the view as it is: its layers, at the client area's size.
@@ -98,12 +123,12 @@ void CPlenkoDlg::OnFileExportpicture()
 // after. The SVG shows the whole square.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
-  CRect client;
-  GetClientRect(&client);
   if (is_svg(path)) {
-    save_svg(diagram, shown_layers(), client.Width(), client.Height(), path);
+    save_svg(diagram, shown_layers(), svg_side(), svg_side(), path);
     return;
   }
+  CRect client;
+  GetClientRect(&client);
   wglMakeCurrent(nullptr, nullptr);
   try {
     save_png(client.Width(), client.Height(), [this] { DrawScene(); }, path);
@@ -116,10 +141,17 @@ void CPlenkoDlg::export_picture(const std::string& path)
     wglMakeCurrent(GetDC(), gl_context);
 }
 
+// The history as the batch mode logs a run: the values the chart plots.
+void CPlenkoDlg::OnFileExporthistory()
+{
+  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER);
+  if (!path.empty())
+    at_once(*this, path, [this](const std::string& path) { save_step_log(history.steps, path); });
+}
+
 void CPlenkoDlg::OnFileQuit()
 {
-  cancel_work();
-  EndDialog(IDCANCEL);
+  close_window();
 }
 
 // A file that cannot be read leaves the diagram as it was, as a cancel does.
@@ -142,31 +174,48 @@ void CPlenkoDlg::load_beside(const std::string& path)
         }
       },
       [this, successor, error, progress] {
-        take_successor_unless_stopped(*progress, successor, 0);
+        take_successor_unless_stopped(*progress, successor, 0, [this] {
+          remember_generators();
+          saved_generators.mark(generator_history.present());
+        });
         if (!error->empty() && !progress->stop_requested())
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });
 }
 
-void CPlenkoDlg::save_beside(const std::string& path)
+void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then)
 {
-  write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); });
+  const Generator_history::State state = generator_history.present();
+  write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); },
+               [this, state, then = std::move(then)] {
+                 saved_generators.mark(state);
+                 then();
+               });
+}
+
+// The whole square, square, as large as the window shows it fitted: the
+// window's own shape would stretch it.
+int CPlenkoDlg::svg_side() const
+{
+  CRect client;
+  GetClientRect(&client);
+  return std::min(client.Width(), client.Height());
 }
 
 // The layers and the size are taken now: the window may change them meanwhile.
 void CPlenkoDlg::export_svg_beside(const std::string& path)
 {
-  CRect client;
-  GetClientRect(&client);
   const Frame_layers shown = shown_layers();
-  const int width = client.Width(), height = client.Height();
+  const int side = svg_side();
   write_beside(IDS_PROGRESS_EXPORTING,
-               [this, shown, width, height, path] { save_svg(diagram, shown, width, height, path); });
+               [this, shown, side, path] { save_svg(diagram, shown, side, side, path); },
+               [] {});
 }
 
 // A file written from the diagram, which the worker holds meanwhile; a file
 // that cannot be written is reported when the work ends.
-void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write)
+void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write,
+                              std::function<void()> then)
 {
   auto error = std::make_shared<std::string>();
   start_work(
@@ -178,8 +227,10 @@ void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write)
           *error = e.what();
         }
       },
-      [error] {
-        if (!error->empty())
+      [error, then = std::move(then)] {
+        if (error->empty())
+          then();
+        else
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });
 }

@@ -31,6 +31,9 @@ void CPlenkoDlg::OnLButtonDown(CPoint point)
 {
   left_button_down = 1;
   SetCapture();
+  // A click or a whole left drag is one step back for Undo.
+  if (!add_source_armed && !busy() && has_client_area())
+    remember_generators();
   CDialog::OnLButtonDown(point);
 }
 
@@ -50,6 +53,7 @@ void CPlenkoDlg::OnLButtonUp(CPoint point)
 void CPlenkoDlg::OnRButtonDown(CPoint point)
 {
   right_button_down = 1;
+  drag_remembered = false;
   SetCapture();
   selected_vertex = has_client_area() && !busy()
                         ? diagram.nearest_vertex(window_to_domain(point))
@@ -93,6 +97,9 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
 {
   if (selected_vertex == Diagram::Vertex_handle() || busy())
     return;
+  if (!drag_remembered)
+    remember_generators();
+  drag_remembered = true;
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));
   InvalidateRect(nullptr, false);

@@ -36,7 +36,7 @@ void CPlenkoDlg::update_readout()
 
   record_measures();
   if (convergence_chart.is_shown())
-    convergence_chart.set_points(history.iteration, history.energy, history.largest_displacement);
+    plot_history();
 }
 
 // After every step, whether it is painted or not, and at every paint, for
@@ -44,7 +44,21 @@ void CPlenkoDlg::update_readout()
 // one the next step takes its centroids from.
 void CPlenkoDlg::record_measures()
 {
-  history.record(diagram.lloyd_iterations(), diagram.energy(), diagram.largest_displacement());
+  history.record({diagram.lloyd_iterations(), diagram.number_of_vertices(), diagram.energy(),
+                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds});
+}
+
+// n·E approaches the hexagonal optimum by orders of magnitude: its distance
+// from it is plotted on the logarithmic axis beside the displacement's.
+void CPlenkoDlg::plot_history()
+{
+  std::vector<double> iteration, above_optimum, largest;
+  for (const Step_record& step : history.steps) {
+    iteration.push_back(double(step.step));
+    above_optimum.push_back(step.energy - hexagonal_optimum);
+    largest.push_back(step.largest_displacement);
+  }
+  convergence_chart.set_points(iteration, above_optimum, largest);
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)

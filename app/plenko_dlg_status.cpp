@@ -20,7 +20,8 @@ std::string with_value(std::string text, const std::string& value)
 
 // While "Add source" waits for its click, the view's pane of the status bar
 // says so; then it tells what the view leaves out and, for cells by sides,
-// their share of six-sided ones, counted once per change of the generators.
+// their share of six-sided ones, counted once per change of the generators,
+// and whether Undo lost the last state it should have kept.
 void CPlenkoDlg::show_view_status(bool edges_hidden)
 {
   if (add_source_armed)
@@ -37,5 +38,7 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
   }
   if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
     text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);
+  if (generator_history.lost_a_state())
+    text += (text.empty() ? "" : "  ") + LoadString(IDS_STATE_NOT_KEPT);
   SetStatusText(view_message_pane, text);
 }

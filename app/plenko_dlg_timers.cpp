@@ -17,12 +17,13 @@ void CPlenkoDlg::OnTimer(unsigned int id)
   }
 }
 
-// Ticks while a step runs beside the window are let pass.
+// Ticks while steps run beside the window are let pass. Repetition runs
+// beside the window wherever a run to convergence would: a hundred steps.
 void CPlenkoDlg::next_repeated_step()
 {
   if (busy())
     return;
-  if (diagram.number_of_vertices() > inline_work) {
+  if (diagram.number_of_vertices() * 100 > inline_work) {
     next_background_step();
     return;
   }
@@ -48,4 +49,6 @@ void CPlenkoDlg::emit_from_sources()
 {
   for (const Diagram::Point& source : sources)
     diagram.insert(source);
+  if (!sources.empty())
+    generator_history.note_change();
 }

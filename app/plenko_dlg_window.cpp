@@ -71,11 +71,15 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // OnInitDialog gave the window.
 // While work beside the window holds the diagram, the last frame drawn is
 // shown again; it is kept only for diagrams large enough to be held so.
+// The viewport is set again at every paint: OpenGL looks up the drawable's
+// size when the viewport changes, and a size notice can come before the
+// display server has applied it, which would leave the old height drawn.
 void CPlenkoDlg::OnPaint()
 {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
+  set_frame_viewport(client.Width(), client.Height());
   if (diagram_taken()) {
     draw_frame_image(last_frame, client.Width(), client.Height());
   } else {

@@ -3,6 +3,7 @@
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -10,10 +11,11 @@
 
 // LONG WORK
 // One piece of work at a time runs on the worker. Its end comes back to
-// the window's thread, which then owns the diagram again, shows the result
-// and, for a run of Lloyd steps, paints the step before it starts the next:
-// so the window never draws a triangulation that is being changed, and a
-// toggle of Lloyd (repeat) is heard before the next step begins.
+// the window's thread, which then owns the diagram again and shows the
+// result; so the window never draws a triangulation that is being changed.
+// A run of Lloyd steps goes in stretches: the worker steps until a frame
+// is due, the window records the stretch's steps and paints the latest,
+// and a toggle of Lloyd (repeat) is heard before the next stretch begins.
 
 void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
                             const std::shared_ptr<Work_progress>& progress,
@@ -46,6 +48,8 @@ void CPlenkoDlg::end_work()
 // Into the diagram that the work left, once no further work follows it.
 void CPlenkoDlg::insert_waiting_clicks()
 {
+  if (!waiting_clicks.empty())
+    remember_generators();
   for (const Diagram::Point& p : waiting_clicks)
     diagram.insert(p);
   waiting_clicks.clear();
@@ -58,13 +62,13 @@ void CPlenkoDlg::insert_waiting_clicks()
 // and the successor is thrown away on the worker once it stops.
 void CPlenkoDlg::cancel_work()
 {
-  if (!busy())
-    return;
-  lloyd_run.most = lloyd_run.done;
-  if (lloyd_repeat) {
+  if (lloyd_repeat) {  // between two stretches too
     lloyd_repeat = false;
     KillTimer(lloyd_timer);
   }
+  if (!busy())
+    return;
+  lloyd_run.most = lloyd_run.done;
   work.progress->request_stop();
   if (!work.exclusive) {
     end_work();
@@ -90,6 +94,7 @@ void CPlenkoDlg::show_progress()
     break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
+  case IDS_PROGRESS_RESTORING:
     percent = int(100 * work.progress->fraction());
     text = format_resource(work.label, {std::to_string(percent)});
     break;
@@ -112,6 +117,8 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_ALGORITHMS_LLOYD:
   case ID_ALGORITHMS_LLOYD100:
   case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
+  case ID_EDIT_UNDO:
+  case ID_EDIT_REDO:
   case ID_VIEW_TRAJECTORIES: return true;
   default: return false;
   }
@@ -133,6 +140,7 @@ void CPlenkoDlg::insert_at(CPoint position)
 
 void CPlenkoDlg::start_lloyd_run(std::size_t most, bool until_converged)
 {
+  remember_generators();
   lloyd_run = Lloyd_run{0, most, until_converged};
   const std::size_t steps = until_converged ? 100 : most;  // a typical run to convergence
   if (diagram.number_of_vertices() * steps <= inline_work)
@@ -159,47 +167,65 @@ void CPlenkoDlg::run_lloyd_inline()
 
 bool CPlenkoDlg::lloyd_run_goes_on() const
 {
-  if (lloyd_run.done >= lloyd_run.most || diagram.number_of_vertices() < 3)
-    return lloyd_run.done == 0 && lloyd_run.most > 0;  // too few generators still count a step
-  return !(lloyd_run.until_converged && lloyd_run.done > 0 &&
-           diagram.largest_displacement() < convergence_tolerance);
+  return lloyd_run.goes_on(diagram, convergence_tolerance);
 }
 
-// The step also takes the centroids of its result, which the readout's
-// energy and the next step then find ready; a cancel stops that too.
+// Painting takes the window's time but also the worker's, which waits for
+// it: a stretch lasts a frame's time at least, and long enough that
+// painting takes a small share of the run.
+double CPlenkoDlg::stretch_seconds() const
+{
+  return std::max(1.0 / most_frames_per_second, 20 * last_paint_seconds);
+}
+
+// Each step also takes the centroids of its result, which its measures, the
+// readout's energy and the next step then find ready; a cancel stops that
+// too, and the window measures that step when the stretch ends.
 void CPlenkoDlg::next_background_step()
 {
   const unsigned int label = lloyd_repeat                ? IDS_PROGRESS_REPEAT
                              : lloyd_run.until_converged ? IDS_PROGRESS_CONVERGING
                                                          : IDS_PROGRESS_LLOYD;
-  struct Outcome {
-    bool completed = false;
-    double seconds = 0;
-  };
-  auto outcome = std::make_shared<Outcome>();
+  auto stretch = std::make_shared<Lloyd_stretch>();
   start_work(
       label, true, std::make_shared<Work_progress>(),
-      [this, outcome](Work_progress& progress) {
-        const auto since = std::chrono::steady_clock::now();
-        outcome->completed = diagram.lloyd(&progress);
-        outcome->seconds = seconds_since(since);
-        if (outcome->completed)
-          diagram.take_cell_centroids_ahead(&progress);
+      [this, stretch, run = lloyd_run, tolerance = convergence_tolerance,
+       seconds = stretch_seconds()](Work_progress& progress) mutable {
+        const auto began = std::chrono::steady_clock::now();
+        do {
+          const auto since = std::chrono::steady_clock::now();
+          if (!diagram.lloyd(&progress))
+            return;
+          ++stretch->steps;
+          ++run.done;
+          stretch->last_seconds = seconds_since(since);
+          if (!diagram.take_cell_centroids_ahead(&progress))
+            return;
+          stretch->measured.push_back({diagram.lloyd_iterations(), diagram.number_of_vertices(),
+                                       diagram.energy(), diagram.largest_displacement(),
+                                       diagram.mean_displacement(), stretch->last_seconds});
+        } while (run.goes_on(diagram, tolerance) && !progress.stop_requested() &&
+                 !stretch->last_step && seconds_since(began) < seconds);
       },
-      [this, outcome] { after_background_step(outcome->completed, outcome->seconds); });
+      [this, stretch] { after_background_steps(*stretch); });
+  work.stretch = stretch;
 }
 
-void CPlenkoDlg::after_background_step(bool completed, double seconds)
+void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
 {
-  if (completed) {
-    last_step_seconds = seconds;
-    ++lloyd_run.done;
+  for (const Step_record& step : stretch.measured)
+    history.record(step);
+  if (stretch.steps > 0) {
+    last_step_seconds = stretch.last_seconds;
+    lloyd_run.done += stretch.steps;
     record_measures();
   }
+  const auto since = std::chrono::steady_clock::now();
   RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
-  if (completed && diagram.trajectory.full())
+  last_paint_seconds = seconds_since(since);
+  if (stretch.steps > 0 && diagram.trajectory.full())
     report_full_trajectory();
-  if (completed && !lloyd_repeat && !busy() && lloyd_run_goes_on())
+  if (stretch.steps > 0 && !lloyd_repeat && !busy() && lloyd_run_goes_on())
     next_background_step();
 }
 
@@ -209,7 +235,7 @@ void CPlenkoDlg::after_background_step(bool completed, double seconds)
 // only when complete.
 
 void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int grid_count,
-                             unsigned int label)
+                             unsigned int label, std::function<void()> before_taking)
 {
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
@@ -225,12 +251,15 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, unsigned int gr
         if (next->take_cell_centroids_ahead(&progress))
           *successor = std::move(next);
       },
-      [this, successor, side, progress] { take_successor_unless_stopped(*progress, successor, side); });
+      [this, successor, side, progress, before_taking = std::move(before_taking)] {
+        take_successor_unless_stopped(*progress, successor, side, before_taking);
+      });
 }
 
 void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
                                                const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                               unsigned int side)
+                                               unsigned int side,
+                                               const std::function<void()>& before_taking)
 {
   if (!*successor)
     return;
@@ -238,6 +267,7 @@ void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
     worker.post([successor] { successor->reset(); });
     return;
   }
+  before_taking();
   take_successor(*successor, side);
 }
 

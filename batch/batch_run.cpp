@@ -3,6 +3,7 @@
 #include "diagram/relaxation.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
+#include "files/step_log.h"
 #include "picture/picture.h"
 
 #include <unistd.h>
@@ -20,18 +21,15 @@ public:
   explicit Step_log(const std::string& path) : path(path)
   {
     if (!path.empty())
-      write("step,n,energy,largest_displacement,mean_displacement,seconds,gradient\n");
+      write(step_log_header());
   }
 
   bool wanted() const { return !path.empty(); }
 
   void step(const Diagram& d, std::size_t step, double seconds)
   {
-    char line[200];
-    std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g,%.6g\n", step,
-                  d.number_of_vertices(), d.energy(), d.largest_displacement(),
-                  d.mean_displacement(), seconds, d.gradient());
-    write(line);
+    write(step_log_line({step, d.number_of_vertices(), d.energy(), d.largest_displacement(),
+                         d.mean_displacement(), seconds, d.gradient()}));
   }
 
   void finish()
@@ -83,8 +81,13 @@ private:
 
 void start(Diagram& d, const Run_options& o)
 {
-  if (!o.load.empty())
+  d.set_domain(o.run.domain);
+  if (!o.load.empty()) {
     load_points(o.load, d);
+    if (o.domain_asked)
+      d.set_domain(o.run.domain);
+  } else if (o.hex > 0)
+    d.generate_hexagonal(o.hex, true);
   else if (o.grid > 0)
     d.generate_grid(o.grid, true);
   else

@@ -11,13 +11,12 @@
 #include "app/plenko_app.h"
 #include "app/plenko_dlg.h"
 #include "app/platform/application.h"
+#include "bench/scripted_window.h"
 #include "resources/resource.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -126,13 +125,10 @@ int main(int argc, char** argv)
   {
     CPlenkoDlg dlg;
     theApp.main_window = &dlg;
-    QTimer::singleShot(0, [&] {
-      QWidget* window = nullptr;
-      wait_until([&window] { return (window = QApplication::activeModalWidget()) != nullptr; }, 30);
-      QTest::qWaitForWindowExposed(window);
-      menu_and_escape_during_a_step(dlg, *window, step_size);
-      ctrl_l_presses_during_repeat(dlg, *window, repeat_size);
-      close_during_a_step(dlg, *window, step_size);
+    when_window_shown([&](QWidget& window) {
+      menu_and_escape_during_a_step(dlg, window, step_size);
+      ctrl_l_presses_during_repeat(dlg, window, repeat_size);
+      close_during_a_step(dlg, window, step_size);
     });
     dlg.DoModal();
     std::printf("window gone %.3f s after the close box\n", seconds_between(close_asked, Clock::now()));

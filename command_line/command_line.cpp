@@ -25,9 +25,23 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* grid = start->add_option("--grid", o.grid, "The largest square grid of at most N generators")
                           ->type_name("N")
                           ->check(CLI::Range(1u, 10000000u));
+  CLI::Option* hex = start->add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
+                         ->type_name("K")
+                         ->check(CLI::Range(1u, 3162u));
   CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")->type_name("FILE");
   start->require_option(0, 1);
 
+  const std::map<std::string, Domain::Kind> kinds{{"square", Domain::square},
+                                                   {"periodic", Domain::periodic}};
+  CLI::Option* domain = app.add_option("--domain", o.run.domain.kind,
+                                       "The unit square, or a periodic rectangle 1 wide")
+                            ->type_name("square|periodic")
+                            ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
+  CLI::Option* height = app.add_option("--height", o.run.domain.height,
+                                       "Height H of the periodic rectangle")
+                            ->type_name("H")
+                            ->check(CLI::Range(Domain::least_height, Domain::greatest_height))
+                            ->needs(domain);
   CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")->type_name("K");
   const auto until_by = [&o](Stop_rule rule) {
     return [&o, rule](double tolerance) {
@@ -86,7 +100,8 @@ void describe(CLI::App& app, Run_options& o)
                                     "step, n, energy n*E, largest and mean displacement, seconds, gradient")
                          ->type_name("FILE");
   for (CLI::Option* option :
-       {random, grid, load, steps, until, until_largest, method, omega, save, svg, png, size, log})
+       {random, grid, hex, load, domain, height, steps, until, until_largest, method, omega, save,
+        svg, png, size, log})
     option->needs(batch);
 }
 
@@ -98,6 +113,7 @@ int read_command_line(int argc, char** argv, Run_options& options)
   describe(app, options);
   try {
     app.parse(argc, argv);
+    options.domain_asked = app.count("--domain") > 0;
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return 0;

@@ -14,15 +14,19 @@ struct Run_options {
   std::string points_file;            // the window opens on its points
 
   bool batch = false;
-  // The start: random generators unless a grid or a file is asked for.
+  // What defines the run; a loaded file brings its own domain unless one
+  // is asked for.
+  Run_description run;
+  bool domain_asked = false;
+  // The start: random generators unless a grid, a lattice or a file is asked for.
   unsigned int random = 20;
   unsigned int grid = 0;
+  unsigned int hex = 0;
   std::string load;
   // The steps: a fixed number, or until converged by the run's stop rule,
   // tolerance and most steps; by the run's method either way.
   std::size_t steps = 0;
   bool until = false;
-  Run_description run;
   // The results.
   std::string save, svg, png, log;
   int size = 1024;

@@ -29,7 +29,8 @@ bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
   Cell_vertices unused;
   Cell_corners unused_corners;
-  return this->dimension() < 2 || interior_cell_vertices(v, unused, unused_corners);
+  return the_domain.kind == Domain::periodic || this->dimension() < 2 ||
+         interior_cell_vertices(v, unused, unused_corners);
 }
 
 // Collects the Voronoi vertices of v's cell, counter-clockwise from the
@@ -54,8 +55,25 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
   return true;
 }
 
+// The Voronoi vertices of a generator's cell on the torus, counter-clockwise:
+// the halo makes every cell complete, wherever its vertices lie. As floats,
+// and in `corners` unrounded.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                                             Cell_corners& corners) const
+{
+  Cell_faces faces;
+  finite_faces_around(*this, v, faces);
+  for (const Face_handle f : faces) {
+    const Circumcentre c =
+        circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
+    vertices.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    corners.push_back(Exact_corner{c});
+  }
+}
+
 // The centroid, under uniform density, of v's Voronoi cell cut down to the
-// closed unit square. A cell that misses the square has no centroid; its
+// closed unit square, or whole on the torus. A cell that misses the square has no centroid; its
 // generator then stays where it is.
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
@@ -67,6 +85,12 @@ typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle 
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_handle v) const
 {
+  if (the_domain.kind == Domain::periodic && this->dimension() == 2) {
+    Cell_vertices vertices;
+    Cell_corners corners;
+    complete_cell_vertices(v, vertices, corners);
+    return fan_moments(vertices, corners, v->point());
+  }
   if (this->dimension() == 2) {
     Cell_vertices vertices;
     Cell_corners corners;
@@ -74,6 +98,25 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
       return fan_moments(vertices, corners, v->point());
   }
   return fan_moments(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
+}
+
+// v's cell within the square, or whole on the torus, counter-clockwise: the
+// same polygon that cell_moments measures. Where four or more generators
+// share a circle, its centre stands once for each face that has it.
+template <class Gt, class Tds>
+std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::cell_polygon(Vertex_handle v) const
+{
+  if (this->dimension() == 2) {
+    Cell_vertices vertices;
+    Cell_corners corners;
+    if (the_domain.kind == Domain::periodic) {
+      complete_cell_vertices(v, vertices, corners);
+      return std::vector<Point>(vertices.begin(), vertices.end());
+    }
+    if (interior_cell_vertices(v, vertices, corners))
+      return std::vector<Point>(vertices.begin(), vertices.end());
+  }
+  return clipped_cell<Point>(v);
 }
 
 template <class Gt, class Tds>

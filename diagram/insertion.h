@@ -2,14 +2,29 @@
 #define PLENKO_INSERTION_H
 
 // A vertex inserted or removed on its own may take a place in the vertex
-// order far from its neighbours in the plane.
+// order far from its neighbours in the plane. In a periodic domain a point
+// placed outside the period goes in wrapped, and the halo follows the
+// generators.
+
+// The square takes a point anywhere, to be clipped with its cell; the
+// torus wraps it into the period.
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::placed(const Point& p) const
+{
+  return the_domain.kind == Domain::periodic ? confined_point(the_domain, p) : p;
+}
 
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Vertex_handle Plenko<Gt, Tds>::insert(const Point& p, Face_handle start)
 {
   ++changes;
   generators_in_spatial_order = false;
-  return Base::insert(p, start);
+  if (the_domain.kind == Domain::square)
+    return Base::insert(p, start);
+  lift_halo();
+  const Vertex_handle v = Base::insert(placed(p));
+  place_halo();
+  return v;
 }
 
 template <class Gt, class Tds>
@@ -18,7 +33,15 @@ std::ptrdiff_t Plenko<Gt, Tds>::insert(InputIterator first, InputIterator last)
 {
   ++changes;
   generators_in_spatial_order = false;
-  return Base::insert(first, last);
+  if (the_domain.kind == Domain::square)
+    return Base::insert(first, last);
+  std::vector<Point> points;
+  for (; first != last; ++first)
+    points.push_back(placed(*first));
+  lift_halo();
+  const std::ptrdiff_t added = Base::insert(points.begin(), points.end());
+  place_halo();
+  return added;
 }
 
 template <class Gt, class Tds>
@@ -26,7 +49,14 @@ void Plenko<Gt, Tds>::remove(Vertex_handle v)
 {
   ++changes;
   generators_in_spatial_order = false;
-  Base::remove(v);
+  if (the_domain.kind == Domain::square) {
+    Base::remove(v);
+    return;
+  }
+  const Point p = confined_point(the_domain, v->point());
+  lift_halo();
+  Base::remove(Base::nearest_vertex(p));
+  place_halo();
 }
 
 template <class Gt, class Tds>
@@ -36,6 +66,7 @@ void Plenko<Gt, Tds>::clear()
   generators_in_spatial_order = true;
   restart_measures();
   Base::clear();
+  halo.forget();
 }
 
 #endif

@@ -2,8 +2,8 @@
 #define PLENKO_LLOYD_H
 
 #include "diagram/cells_ahead.h"
-#include "diagram/confine.h"
 #include "diagram/moving_points.h"
+#include "diagram/period.h"
 #include "diagram/work_shares.h"
 
 // One step of Lloyd's relaxation: every generator moves to the centroid of
@@ -16,8 +16,7 @@
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
 {
-  const std::size_t n = this->number_of_vertices();
-  if (n < 3)
+  if (this->number_of_vertices() < 3)
     return true;
   if (!take_cell_centroids(centroids, progress)) {
     centroids.clear();
@@ -25,14 +24,12 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
   }
   if (omega != 1)
     over_relax(centroids, omega);
-  const std::size_t steps = iterations + 1;
   std::vector<Point> before;
   if (!move_generators(centroids, before, progress)) {
     centroids.clear();
     return false;
   }
-  iterations = steps;  // a rebuild's clear started the measures again
-  last_step = displacement(before.begin(), centroids);
+  count_step(before, centroids);
   return true;
 }
 
@@ -42,36 +39,66 @@ void Plenko<Gt, Tds>::over_relax(std::vector<Point>& targets, double omega) cons
 {
   auto target = targets.begin();
   for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v, ++target) {
-    double x = v->point().x() + omega * (double(target->x()) - v->point().x());
-    double y = v->point().y() + omega * (double(target->y()) - v->point().y());
-    confine(domain(), x, y);
-    *target = Point(FT(x), FT(y));
+    const double x = v->point().x() + omega * (double(target->x()) - v->point().x());
+    const double y = v->point().y() + omega * (double(target->y()) - v->point().y());
+    *target = confined_point<Point>(the_domain, x, y);
   }
 }
 
-// The moving-vertices step where the triangulation has faces, a rebuild
-// where it has none; `before` gets the points the generators had.
+// Every generator to its target at once; `before` gets the points they had.
+// False when asked to stop before the first flip, with the generators where
+// they were.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                                       Work_progress* progress)
 {
-  if (this->dimension() == 2) {
-    if (!move_vertices(static_cast<Base&>(*this), targets, before, progress))
-      return false;
-    if (record_trajectories)
-      trajectory.record_step(before.begin(), before.size());
-    changes += 2;  // as many as the rebuild below counts, whichever way a step goes
-    return true;
-  }
+  const bool moved = the_domain.kind == Domain::periodic ? move_on_torus(targets, before, progress)
+                                                         : move_in_square(targets, before, progress);
+  if (moved)
+    changes += 2;  // as many as a rebuild counts, whichever way a step goes
+  return moved;
+}
+
+// The moving-vertices step where the triangulation has faces, a rebuild
+// where it has none.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+                                     Work_progress* progress)
+{
+  if (this->dimension() == 2)
+    return move_vertices(static_cast<Base&>(*this), targets, before, progress);
   before.assign(this->points_begin(), this->points_end());
-  if (record_trajectories)
-    record_trajectory();
   const std::size_t steps = iterations;
   const Displacement last = last_step;
   rebuild(targets);
   iterations = steps;  // a rebuild's clear started the measures again
   last_step = last;
   return true;
+}
+
+// On the torus the targets wrap into the period, and the halo is lifted for
+// the step and placed again after it, so the step moves generators alone
+// and their copies follow.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
+                                    Work_progress* progress)
+{
+  Base& generators = *this;
+  std::vector<Point> wrapped;
+  wrapped.reserve(targets.size());
+  for (const Point& p : targets)
+    wrapped.push_back(confined_point(the_domain, p));
+  lift_halo();
+  bool moved = true;
+  if (generators.dimension() == 2)
+    moved = move_vertices(generators, wrapped, before, progress);
+  else {
+    before.assign(Base::points_begin(), Base::points_end());
+    generators.clear();
+    generators.insert(wrapped.begin(), wrapped.end());
+  }
+  place_halo();
+  return moved;
 }
 
 // One evaluation of F and its gradient: one update of the triangulation and
@@ -93,12 +120,17 @@ bool Plenko<Gt, Tds>::move_and_measure(const std::vector<Point>& targets,
   return true;
 }
 
+// A step of any method moved the generators from `before` to `after`, both
+// in finite-vertex order; where generators merged there is no telling who
+// went where, and the last step's displacements stay as they were.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::count_step(const std::vector<Point>& before)
+void Plenko<Gt, Tds>::count_step(const std::vector<Point>& before, const std::vector<Point>& after)
 {
   ++iterations;
-  if (before.size() == this->number_of_vertices())
-    last_step = displacement(before.begin(), std::vector<Point>(this->points_begin(), this->points_end()));
+  if (before.size() == after.size())
+    last_step = displacement(before.begin(), after);
+  if (record_trajectories)
+    trajectory.record_step(before.begin(), before.size());
 }
 
 // Generators all on one line have no faces to move them by.

@@ -12,11 +12,14 @@
 
 // n E of the current generators, exact on every clipped cell; computed with
 // the cells' centroids, in the pass that a frame's centroid rings or the
-// next Lloyd step would make anyway.
+// next Lloyd step would make anyway. Divided by the domain's area squared,
+// it is the same for the same arrangement of cells in any domain: 1/6 for
+// square cells, 5 / (18 sqrt 3) for regular hexagons.
 template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
-  return double(this->number_of_vertices()) * energy_sum();
+  const double area = the_domain.area();
+  return double(this->number_of_vertices()) * energy_sum() / (area * area);
 }
 
 // F itself, the sum of the cells' second moments.
@@ -39,26 +42,27 @@ double Plenko<Gt, Tds>::gradient() const
   if (!(cached_sums.area > 0))
     return 0;
   const double n = double(this->number_of_vertices());
-  return n / cached_sums.area * std::sqrt(cached_sums.first_squared / domain().area());
+  return n / cached_sums.area * std::sqrt(cached_sums.first_squared / the_domain.area());
 }
 
 // How far points move, each from *from++ to the next of `to`, in units of
-// the mean spacing 1 / sqrt(n) so that the figures compare across sizes.
+// the mean spacing sqrt(A / n) so that the figures compare across sizes and
+// domains. On the torus a point that crossed a side moved the short way.
 template <class Gt, class Tds>
 template <class PointIterator>
-typename Plenko<Gt, Tds>::Displacement Plenko<Gt, Tds>::displacement(PointIterator from,
-                                                                     const std::vector<Point>& to)
+typename Plenko<Gt, Tds>::Displacement
+Plenko<Gt, Tds>::displacement(PointIterator from, const std::vector<Point>& to) const
 {
   Displacement d;
   double sum = 0;
   for (const Point& p : to) {
-    const double dx = double(p.x()) - from->x(), dy = double(p.y()) - from->y();
-    const double distance = std::sqrt(dx * dx + dy * dy);
+    const Offset o = offset(the_domain, double(p.x()) - from->x(), double(p.y()) - from->y());
+    const double distance = std::sqrt(o.x * o.x + o.y * o.y);
     d.largest = std::max(d.largest, distance);
     sum += distance;
     ++from;
   }
-  const double spacing = 1 / std::sqrt(double(to.size()));
+  const double spacing = std::sqrt(the_domain.area() / double(to.size()));
   d.largest /= spacing;
   d.mean = sum / double(to.size()) / spacing;
   return d;

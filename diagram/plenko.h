@@ -6,6 +6,8 @@
 #include <boost/container/small_vector.hpp>
 
 #include "diagram/circumcentre.h"
+#include "diagram/generator_iterator.h"
+#include "diagram/halo.h"
 #include "diagram/run_description.h"
 #include "diagram/second_moment.h"
 #include "diagram/trajectory.h"
@@ -15,9 +17,12 @@
 
 #include <vector>
 
-// The generators of a Voronoi diagram over the unit square, kept as their
-// Delaunay triangulation. The Voronoi diagram itself is never stored: edges
-// and cells are read off the triangulation by duality when they are needed.
+// The generators of a Voronoi diagram over the unit square or a periodic
+// rectangle, kept as their Delaunay triangulation. The Voronoi diagram
+// itself is never stored: edges and cells are read off the triangulation by
+// duality when they are needed. In a periodic domain the triangulation also
+// holds the halo, copies of the generators near the sides; the vertices,
+// points and count below are the generators' alone.
 template <class Gt, class Tds>
 class Plenko : public CGAL::Delaunay_triangulation_2<Gt, Tds> {
   typedef CGAL::Delaunay_triangulation_2<Gt, Tds> Base;
@@ -37,7 +42,9 @@ public:
   typedef typename Base::Face_circulator        Face_circulator;
   typedef typename Base::Edge_circulator        Edge_circulator;
   typedef typename Base::Vertex_circulator      Vertex_circulator;
-  typedef typename Base::Finite_vertices_iterator Finite_vertices_iterator;
+  typedef Generator_iterator<typename Base::Finite_vertices_iterator, Vertex_handle>
+      Finite_vertices_iterator;
+  typedef CGAL::Filter_iterator<typename Base::Point_iterator, Leave_out_copies> Point_iterator;
   typedef typename Base::Finite_edges_iterator  Finite_edges_iterator;
 
   Trajectory<Point> trajectory;
@@ -60,12 +67,24 @@ public:
   void clear();
   std::size_t revision() const { return changes; }
 
-  // THE DOMAIN, which seeding, clipping, the cells and the measures follow
+  // THE GENERATORS, without the halo's copies
+  std::size_t number_of_vertices() const;
+  Finite_vertices_iterator finite_vertices_begin() const;
+  Finite_vertices_iterator finite_vertices_end() const;
+  Point_iterator points_begin() const;
+  Point_iterator points_end() const;
+  bool is_copy(Vertex_handle v) const;
+
+  // THE DOMAIN, which seeding, clipping, the cells and the measures follow.
+  // Setting it keeps the generators, wrapped into a period or projected
+  // onto the square.
   const Domain& domain() const { return the_domain; }
+  void set_domain(const Domain& domain);
 
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
+  void generate_hexagonal(unsigned int rows, bool clear_first);
   bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);
   void replace_generators_by(Plenko& successor);
 
@@ -97,12 +116,15 @@ public:
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
   Cell_moments cell_moments(Vertex_handle v) const;
+  std::vector<Point> cell_polygon(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
   // RELAXATION
   // A Lloyd step, over-relaxed by omega: z <- z + omega (c - z).
   bool lloyd(Work_progress* progress = nullptr, double omega = 1);
+  bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
+                       Work_progress* progress = nullptr);
   void record_trajectory();
   // Moves the generators, the i-th in finite-vertex order to targets[i], and
   // measures the new cells: their centroids, and the gradient of the energy F
@@ -110,8 +132,9 @@ public:
   // before anything changed.
   bool move_and_measure(const std::vector<Point>& targets, std::vector<Point>& centroids,
                         std::vector<double>& gradient, Work_progress* progress = nullptr);
-  // Counts a step of a relaxation that moved the generators from `before`.
-  void count_step(const std::vector<Point>& before);
+  // Counts a step of a relaxation that moved the generators from `before`
+  // to `after`.
+  void count_step(const std::vector<Point>& before, const std::vector<Point>& after);
 
   // MEASURES OF THE RELAXATION, since the last seeding, clear or load
   double energy() const;
@@ -137,16 +160,21 @@ private:
   typedef boost::container::small_vector<Exact_corner, 12> Cell_corners;
 
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
+  bool insert_runs(const std::vector<Point>& points, Work_progress* progress);
   void rebuild(const std::vector<Point>& points);
   void over_relax(std::vector<Point>& targets, double omega) const;
+  bool move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+                      Work_progress* progress);
+  bool move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
+                     Work_progress* progress);
   void triangulate_grid(const std::vector<FT>& coordinates);
   Cell_sums compute_all_centroids(std::vector<Point>& result,
                                   const Work_progress* progress = nullptr,
                                   std::vector<double>* gradient = nullptr) const;
-  bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
-                       Work_progress* progress);
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
   bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                              Cell_corners& corners) const;
+  void complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
                               Cell_corners& corners) const;
   typedef CGAL::Simple_cartesian<double>::Point_2 Exact_point;
   template <class P>
@@ -158,6 +186,10 @@ private:
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
   Domain the_domain;
+  Halo<Base> halo;
+  void lift_halo();
+  Point placed(const Point& p) const;
+  void place_halo();
   std::size_t changes = 0;
   // Whether the library's vertex order follows a space-filling curve, so
   // that points taken in that order need no sorting before insertion.
@@ -168,16 +200,17 @@ private:
   mutable std::size_t cached_revision = std::size_t(-1);
 
   struct Displacement {
-    double largest = 0, mean = 0;  // in units of the mean spacing 1 / sqrt(n)
+    double largest = 0, mean = 0;  // in units of the mean spacing sqrt(A / n)
   };
   void restart_measures();
   template <class PointIterator>
-  static Displacement displacement(PointIterator from, const std::vector<Point>& to);
+  Displacement displacement(PointIterator from, const std::vector<Point>& to) const;
   std::size_t iterations = 0;
   Displacement last_step;
 };
 
 #include "diagram/plenko_lifetime.h"
+#include "diagram/generators.h"
 #include "diagram/insertion.h"
 #include "diagram/seeding.h"
 #include "diagram/boundary.h"

@@ -48,7 +48,7 @@ Relaxation_report& minimise_energy(Diagram& d, const Run_description& run, Accep
       report.stopped = true;
     if (step != Lbfgs_step::accepted)
       break;
-    d.count_step(before);
+    d.count_step(before, std::vector<typename Diagram::Point>(d.points_begin(), d.points_end()));
     if (!accepted())
       break;
   }

@@ -38,6 +38,9 @@ void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
     this->clear();
   restart_measures();
   std::vector<Point> points = draw_random_points<Point>(count);
+  if (the_domain.kind == Domain::periodic)
+    for (Point& p : points)
+      p = confined_point<Point>(the_domain, p.x(), p.y() * the_domain.height);
   insert_generators(points);
 }
 
@@ -64,15 +67,36 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
     c += step;
   }
 
-  if (this->number_of_vertices() == 0 && n >= 2) {
+  if (this->number_of_vertices() == 0 && n >= 2 && the_domain.kind == Domain::square) {
     triangulate_grid(coordinates);
     return;
   }
   std::vector<Point> points;
   points.reserve(std::size_t(n) * n);
+  const double height = the_domain.kind == Domain::periodic ? the_domain.height : 1;
   for (FT x : coordinates)
     for (FT y : coordinates)
-      points.emplace_back(x, y);
+      points.emplace_back(x, static_cast<float>(y * height));
+  insert_generators(points);
+}
+
+// `rows` offset rows of `rows` generators each, a quarter spacing in from
+// the left on even rows and three quarters on odd ones: in a period of
+// height sqrt(3)/2 with an even number of rows, a regular hexagonal
+// lattice; in the square, offset rows cut by the sides as any cell is.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::generate_hexagonal(unsigned int rows, bool clear_first)
+{
+  if (clear_first)
+    this->clear();
+  restart_measures();
+  const double height = the_domain.kind == Domain::periodic ? the_domain.height : 1;
+  std::vector<Point> points;
+  points.reserve(std::size_t(rows) * rows);
+  for (unsigned int j = 0; j < rows; ++j)
+    for (unsigned int i = 0; i < rows; ++i)
+      points.emplace_back(static_cast<float>((i + (j % 2 ? 0.75 : 0.25)) / rows),
+                          static_cast<float>((j + 0.5) * height / rows));
   insert_generators(points);
 }
 
@@ -110,6 +134,15 @@ template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points, Work_progress* progress)
 {
   ++changes;
+  lift_halo();
+  const bool all_in = insert_runs(points, progress);
+  place_halo();
+  return all_in;
+}
+
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::insert_runs(const std::vector<Point>& points, Work_progress* progress)
+{
   const std::size_t run = 16384;
   if (progress)
     progress->start(points.size());
@@ -119,7 +152,7 @@ bool Plenko<Gt, Tds>::insert_in_order(const std::vector<Point>& points, Work_pro
       return false;
     const std::size_t end = std::min(points.size(), i + run);
     for (std::size_t k = i; k < end; ++k)
-      hint = Base::insert(points[k], hint)->face();
+      hint = Base::insert(placed(points[k]), hint)->face();
     if (progress)
       progress->advance(end - i);
   }
@@ -135,6 +168,8 @@ void Plenko<Gt, Tds>::replace_generators_by(Plenko& successor)
 {
   const bool centroids_ahead = successor.cached_revision == successor.changes;
   Base::swap(successor);
+  std::swap(the_domain, successor.the_domain);
+  std::swap(halo, successor.halo);
   std::swap(generators_in_spatial_order, successor.generators_in_spatial_order);
   cached_centroids.swap(successor.cached_centroids);
   std::swap(cached_sums, successor.cached_sums);

@@ -13,14 +13,17 @@
 // and a first line "x,y" is taken as the header a spreadsheet writes.
 // Written files hold "x,y" lines with 9 significant digits, enough for every
 // float to read back as exactly itself; numpy.loadtxt(path, delimiter=",")
-// and spreadsheets read them as they are.
+// and spreadsheets read them as they are. A periodic diagram's file starts
+// with a comment line naming its domain, "# domain periodic 1 H", which
+// numpy skips and the reader takes; a file without it is the unit square's.
 
 constexpr std::size_t most_points_in_a_file = 10000000;
 
 // Every point of the file, in file order; throws File_error.
 std::vector<Diagram::Point> read_points(const std::string& path);
+std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain);
 
-// Replaces the diagram's generators by the file's. On any error the diagram
+// Replaces the diagram's generators and domain by the file's. On any error the diagram
 // is left exactly as it was: the whole file is read before it is touched.
 void load_points(const std::string& path, Diagram& diagram);
 

@@ -38,6 +38,10 @@ public:
     text = trimmed(text);
     if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")  // a spreadsheet's byte order mark
       text = trimmed(text.substr(3));
+    if (number == 1 && text.substr(0, domain_tag.size()) == domain_tag) {
+      domain = domain_named(text.substr(domain_tag.size()));
+      return;
+    }
     if (text.empty() || text.front() == '#' || (number == 1 && text == "x,y"))
       return;
     if (points.size() == most_points_in_a_file)
@@ -58,8 +62,42 @@ public:
 
   const std::string path;
   std::vector<Diagram::Point> points;
+  Domain domain;
 
 private:
+  static constexpr std::string_view domain_tag = "# domain";
+
+  // "square", or "periodic 1 H" with H in the heights a period may have.
+  Domain domain_named(std::string_view text) const
+  {
+    text = trimmed(text);
+    if (text == "square")
+      return Domain();
+    const std::string_view periodic = "periodic";
+    if (text.substr(0, periodic.size()) != periodic)
+      fail("the domain is neither \"square\" nor \"periodic 1 H\"");
+    text = trimmed(text.substr(periodic.size()));
+    if (text.empty() || number_at(text) != 1 || !skip_separator(text))
+      fail("a periodic domain needs the width 1 and a height");
+    const Domain d{Domain::periodic, height_at(text)};
+    if (!trimmed(text).empty())
+      fail("more than a width and a height after \"periodic\"");
+    return d;
+  }
+
+  double height_at(std::string_view& text) const
+  {
+    const std::size_t length = std::min(text.find_first_of(" \t\r,"), text.size());
+    double height = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + length, height);
+    if (end != text.data() + length || error != std::errc() ||
+        !(Domain::least_height <= height && height <= Domain::greatest_height))
+      fail("the period's height \"" + std::string(text.substr(0, std::min<std::size_t>(length, 40))) +
+           "\" is not a number from 0.25 to 4");
+    text.remove_prefix(length);
+    return height;
+  }
+
   // The number at the front of `text`, which is left after it.
   float number_at(std::string_view& text) const
   {
@@ -136,6 +174,12 @@ void read_lines(int fd, Point_reader& reader)
 
 std::vector<Diagram::Point> read_points(const std::string& path)
 {
+  Domain unused;
+  return read_points(path, unused);
+}
+
+std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain)
+{
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     cannot_read(path);
@@ -155,12 +199,15 @@ std::vector<Diagram::Point> read_points(const std::string& path)
     throw;
   }
   ::close(fd);
+  domain = reader.domain;
   return std::move(reader.points);
 }
 
 void load_points(const std::string& path, Diagram& diagram)
 {
-  std::vector<Diagram::Point> points = read_points(path);
+  Domain domain;
+  std::vector<Diagram::Point> points = read_points(path, domain);
   diagram.clear();
+  diagram.set_domain(domain);
   diagram.insert_generators(points);
 }

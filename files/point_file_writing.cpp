@@ -3,6 +3,7 @@
 #include "files/part_file.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +22,9 @@ void save_points(const Diagram& diagram, const std::string& path)
   std::vector<char> block(1 << 20);
   const std::size_t longest_line = 2 * 32 + 2;
   char* out = block.data();
+  const Domain& domain = diagram.domain();
+  if (domain.kind == Domain::periodic)  // every digit of the height, as it was set
+    out += std::snprintf(out, 64, "# domain periodic 1 %.17g\n", domain.height);
   for (auto v = diagram.finite_vertices_begin(); v != diagram.finite_vertices_end(); ++v) {
     if (std::size_t(block.data() + block.size() - out) < longest_line) {
       file.write(block.data(), std::size_t(out - block.data()));

@@ -69,6 +69,12 @@ Sided_cells visible_cells_by_sides(const Diagram& d, const Vertex_grid& grid, co
   return {out.take(), std::move(rgb)};
 }
 
+int sides_inside(const Diagram& d, Diagram::Vertex_handle v)
+{
+  Corners corners;
+  return inner_cell(d, v, corners) ? int(corners.size()) : 0;
+}
+
 double six_sided_share(const Diagram& d)
 {
   if (d.dimension() < 2)

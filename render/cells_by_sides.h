@@ -21,6 +21,10 @@ void side_colour(int sides, float rgb[3]);
 Sided_cells visible_cells_by_sides(const Diagram& d, const Vertex_grid& grid, const View& view,
                                    const View::Box& wanted);
 
+// The number of sides of v's cell when it lies wholly inside the square,
+// otherwise 0.
+int sides_inside(const Diagram& d, Diagram::Vertex_handle v);
+
 // The share of six-sided cells among the cells inside the square; 0 for none.
 double six_sided_share(const Diagram& d);
 

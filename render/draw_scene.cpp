@@ -1,6 +1,7 @@
 #include "app/plenko_dlg.h"
 #include "render/centroid_rings.h"
 #include "render/frame.h"
+#include "render/side_legend.h"
 #include "render/view_drawing.h"
 #include "render/view_vertices.h"
 #include "render/visible_layers.h"
@@ -12,14 +13,17 @@
 
 // Layers in stacking order: with no depth test, each one paints over the
 // ones before it. The rings set no width: they take the width in force.
-// Cells a few pixels wide show as their colours or their generators: their
-// edges would only paint the picture black.
+// Cells a few pixels wide show as pictures of how densely their generators
+// lie, or how many of them are not hexagons: their edges and points would
+// only paint the picture black.
 void CPlenkoDlg::DrawScene()
 {
   load_view_projection(view);
   clear_view(view);
   const bool edges_hidden = cells_too_small_for_edges();
-  if (show_cells_by_sides) {
+  if (show_cells_by_sides && edges_hidden) {
+    draw_pixel_picture(layers.defect_share(diagram, view));
+  } else if (show_cells_by_sides) {
     const Sided_cells& cells = layers.cells_by_sides(diagram, view);
     draw_filled_triangles(cells.xy, cells.rgb);
   }
@@ -27,8 +31,10 @@ void CPlenkoDlg::DrawScene()
     draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
   if (show_voronoi_edges && !edges_hidden)
     draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
-  if (show_generators && !(edges_hidden && show_cells_by_sides))
-    draw_points(layers.generators(diagram, view), edges_hidden ? 1.0f : 3.0f, 0, 0, 0);
+  if (show_generators && edges_hidden && !show_cells_by_sides)
+    draw_pixel_picture(layers.generator_density(diagram, view));
+  else if (show_generators && !edges_hidden)
+    draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
   if (show_centroids)
     draw_centroid_rings(layers, diagram, view, 1, 0, 0);
   if (show_trajectories) {
@@ -43,6 +49,8 @@ void CPlenkoDlg::DrawScene()
     draw_lines(circumcircle_lines(diagram, selected_vertex, view), 2.0f, 0, 1, 0);
   draw_sources();
   end_view_frame();
+  if (show_cells_by_sides)
+    draw_side_legend(view);
   glFlush();
   show_view_status(edges_hidden);
 }

@@ -13,6 +13,17 @@ const std::vector<float>& Layer_arrays::current(Layer& layer, const Diagram& d,
   return layer.xy;
 }
 
+const Pixel_picture& Layer_arrays::current(Picture& picture, const Diagram& d, const View& view,
+                                           Painter paint)
+{
+  if (picture.revision != d.revision() || picture.view != view) {
+    picture.pixels = paint(d, grid_of(d), view);
+    picture.revision = d.revision();
+    picture.view = view;
+  }
+  return picture.pixels;
+}
+
 const Vertex_grid& Layer_arrays::grid_of(const Diagram& d)
 {
   if (!grid || grid_revision != d.revision()) {
@@ -50,4 +61,14 @@ const Sided_cells& Layer_arrays::cells_by_sides(const Diagram& d, const View& vi
     cells_view = view;
   }
   return cells;
+}
+
+const Pixel_picture& Layer_arrays::generator_density(const Diagram& d, const View& view)
+{
+  return current(density, d, view, ::generator_density);
+}
+
+const Pixel_picture& Layer_arrays::defect_share(const Diagram& d, const View& view)
+{
+  return current(defects, d, view, ::defect_share);
 }

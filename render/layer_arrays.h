@@ -3,6 +3,7 @@
 
 #include "diagram/diagram.h"
 #include "render/cells_by_sides.h"
+#include "render/pixel_density.h"
 #include "render/vertex_grid.h"
 #include "render/view.h"
 
@@ -22,6 +23,8 @@ public:
   const std::vector<float>& generators(const Diagram& d, const View& view);
   const std::vector<float>& centroid_rings(const Diagram& d, const View& view);
   const Sided_cells& cells_by_sides(const Diagram& d, const View& view);
+  const Pixel_picture& generator_density(const Diagram& d, const View& view);
+  const Pixel_picture& defect_share(const Diagram& d, const View& view);
 
 private:
   struct Layer {
@@ -32,9 +35,17 @@ private:
 
   const std::vector<float>& current(Layer& layer, const Diagram& d, const View& view,
                                     Builder build);
+  struct Picture {
+    Pixel_picture pixels;
+    std::size_t revision = std::size_t(-1);
+    View view;
+  };
+  typedef Pixel_picture (*Painter)(const Diagram&, const Vertex_grid&, const View&);
+  const Pixel_picture& current(Picture& picture, const Diagram& d, const View& view, Painter paint);
   const Vertex_grid& grid_of(const Diagram& d);
 
   Layer voronoi, delaunay, points, rings;
+  Picture density, defects;
   Sided_cells cells;
   std::size_t cells_revision = std::size_t(-1);
   View cells_view;

@@ -1,5 +1,7 @@
 #include "render/view_drawing.h"
 
+#include "render/viewport_bitmap.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -89,4 +91,14 @@ void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float
   draw_arrays(GL_TRIANGLES, xy);
   glDisableClientState(GL_COLOR_ARRAY);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+}
+
+void draw_pixel_picture(const Pixel_picture& picture)
+{
+  if (picture.rgb.empty())
+    return;
+  at_viewport_corner([&] {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
+  });
 }

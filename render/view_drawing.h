@@ -1,6 +1,7 @@
 #ifndef PLENKO_RENDER_VIEW_DRAWING_H
 #define PLENKO_RENDER_VIEW_DRAWING_H
 
+#include "render/pixel_density.h"
 #include "render/view.h"
 
 #include <vector>
@@ -22,6 +23,8 @@ void draw_lines(const std::vector<float>& xy, float r, float g, float b);
 void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b);
 void draw_points(const std::vector<float>& xy, float size, float r, float g, float b);
 // Filled triangles with a colour per vertex; polygons are outlines again after.
+// The picture over the whole client area, pixel for pixel.
+void draw_pixel_picture(const Pixel_picture& picture);
 void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb);
 
 #endif

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-// A one-bit picture of the whole viewport, rows from the bottom, drawn in
-// the current colour whatever the projection: the raster position takes the
-// colour, at the viewport's corner.
-inline void draw_bitmap_over_viewport(int width, int height, const std::uint8_t* bits)
+// Runs `draw` with the raster position at the viewport's bottom left
+// corner, whatever the projection; the matrices are as they were after.
+template <class Draw>
+void at_viewport_corner(Draw draw)
 {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -17,11 +17,18 @@ inline void draw_bitmap_over_viewport(int width, int height, const std::uint8_t*
   glPushMatrix();
   glLoadIdentity();
   glRasterPos2f(-1, -1);
-  glBitmap(width, height, 0, 0, 0, 0, bits);
+  draw();
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
+}
+
+// A one-bit picture of the whole viewport, rows from the bottom, drawn in
+// the current colour: the raster position takes the colour.
+inline void draw_bitmap_over_viewport(int width, int height, const std::uint8_t* bits)
+{
+  at_viewport_corner([&] { glBitmap(width, height, 0, 0, 0, 0, bits); });
 }
 
 #endif

@@ -19,6 +19,8 @@ std::vector<Accelerator_table> accelerator_tables()
           {'S', key_modifier::control, ID_FILE_SAVEPOINTS},
           {'E', key_modifier::control, ID_FILE_EXPORTPICTURE},
           {'Q', key_modifier::control, ID_FILE_QUIT},
+          {'Z', key_modifier::control, ID_EDIT_UNDO},
+          {'Z', key_modifier::control | key_modifier::shift, ID_EDIT_REDO},
           {VK_HOME, 0, ID_VIEW_FIT},
           {VK_LEFT, 0, ID_VIEW_PANLEFT},
           {VK_RIGHT, 0, ID_VIEW_PANRIGHT},

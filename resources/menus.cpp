@@ -11,6 +11,7 @@ std::vector<Menu_template> menus()
                {"Open points…\tCtrl+O", ID_FILE_OPENPOINTS},
                {"Save points…\tCtrl+S", ID_FILE_SAVEPOINTS},
                {"Export picture…\tCtrl+E", ID_FILE_EXPORTPICTURE},
+               {"Export history…", ID_FILE_EXPORTHISTORY},
                {"", 0},
                {"Quit\tCtrl+Q", ID_FILE_QUIT},
            }},
@@ -26,6 +27,9 @@ std::vector<Menu_template> menus()
            }},
           {"Edit",
            {
+               {"Undo\tCtrl+Z", ID_EDIT_UNDO},
+               {"Redo\tCtrl+Shift+Z", ID_EDIT_REDO},
+               {"", 0},
                {"Options...\tO", ID_EDIT_OPTIONS},
            }},
           {"Algorithms",
@@ -47,6 +51,12 @@ std::vector<Menu_template> menus()
                {"Fit\tHome", ID_VIEW_FIT},
                {"Stretch to window", ID_VIEW_STRETCHTOWINDOW},
                {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
+           }},
+          {"Help",
+           {
+               {"Keyboard shortcuts", ID_HELP_SHORTCUTS},
+               {"", 0},
+               {"About Plenko...", ID_HELP_ABOUT},
            }},
       }};
   return {main_menu};

@@ -19,9 +19,8 @@ std::vector<String_entry> strings()
       {IDS_UNTIL_CONVERGED, "Lloyd until converged (tolerance %1)\tU"},
       {IDS_CHART_TITLE, "Convergence"},
       {IDS_CHART_ITERATION, "iteration"},
-      {IDS_CHART_ENERGY, "energy n·E"},
+      {IDS_CHART_ENERGY, "n·E − 5/(18√3) (hexagonal)"},
       {IDS_CHART_DISPLACEMENT, "largest displacement (spacings)"},
-      {IDS_CHART_HEXAGONAL, "hexagonal optimum 5/(18√3) ≈ 0.160375"},
       {IDS_TRAJECTORY_FULL,
        "The trajectories have filled their memory budget of %1 MiB, so recording "
        "has stopped; the relaxation goes on. Switch Trajectories off and on again "
@@ -37,5 +36,30 @@ std::vector<String_entry> strings()
       {IDS_PROGRESS_SAVING, "Saving points…"},
       {IDS_PROGRESS_EXPORTING, "Exporting the picture…"},
       {IDS_CANCEL_WORK, "Cancel"},
+      {IDS_SHORTCUTS,
+       "Keyboard shortcuts\n\n"
+       "R\trandom generators\n"
+       "G\tgenerators on a grid\n"
+       "L\tone Lloyd step\n"
+       "Ctrl+L\tLloyd steps on and off\n"
+       "U\tLloyd until converged\n"
+       "Escape\tstop the work under way\n"
+       "O\toptions (number of generators, tolerance)\n"
+       "C, V, D\tcentroids, Voronoi edges, Delaunay edges\n"
+       "Home\tfit the square to the window\n"
+       "Arrows\tpan\n"
+       "Ctrl+O\topen points\n"
+       "Ctrl+S\tsave points\n"
+       "Ctrl+E\texport the picture\n"
+       "Ctrl+Q\tquit\n\n"
+       "Mouse: a left click or drag adds generators, a right drag moves the "
+       "nearest one, the wheel zooms, the middle button pans."},
+      {IDS_HISTORY_FILTER, "CSV log (*.csv)|*.csv||"},
+      {IDS_SAVE_CHANGES, "Save changes?"},
+      {IDS_SAVE_BUTTON, "Save"},
+      {IDS_DISCARD_BUTTON, "Discard"},
+      {IDS_CANCEL_BUTTON, "Cancel"},
+      {IDS_STATE_NOT_KEPT, "Not enough memory to keep the last state for Undo."},
+      {IDS_PROGRESS_RESTORING, "Restoring %1%"},
   };
 }

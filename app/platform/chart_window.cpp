@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPointer>
@@ -13,36 +14,70 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A step of 1, 2 or 5 times a power of ten, so that the x axis has at most
+// `ticks` intervals and labels only whole numbers.
+double whole_tick_interval(double span, int ticks)
+{
+  double interval = 1;
+  for (double decade = 1;; decade *= 10)
+    for (double factor : {1.0, 2.0, 5.0})
+      if ((interval = factor * decade) * ticks >= span)
+        return interval;
+}
+
+// Whole decades around the positive values.
+struct Decades {
+  double low = 0, high = 0;
+  bool any = false;
+
+  void add(double value)
+  {
+    low = any ? std::min(low, value) : value;
+    high = any ? std::max(high, value) : value;
+    any = true;
+  }
+
+  void set_range(QLogValueAxis& axis) const
+  {
+    if (!any)
+      return axis.setRange(1, 10);
+    axis.setRange(std::pow(10, std::floor(std::log10(low))),
+                  std::pow(10, std::ceil(std::log10(high)) + (low == high)));
+  }
+};
+
+}  // namespace
+
 class Chart_window::Window {
 public:
-  Window(QWidget* parent, const Chart_labels& labels, double reference) : reference_value(reference)
+  Window(QWidget* parent, const Chart_labels& labels)
   {
     widget = new QWidget(parent, Qt::Tool);
     widget->setObjectName(QStringLiteral("chart_window"));
     widget->setWindowTitle(QString::fromStdString(labels.title));
-    widget->resize(560, 380);
+    widget->resize(640, 420);
     auto* chart = new QChart();
-    linear = named(new QLineSeries(), labels.linear_axis);
-    line = named(new QLineSeries(), labels.reference);
-    logarithmic = named(new QLineSeries(), labels.log_axis);
-    for (QLineSeries* series : {linear, line, logarithmic})
-      chart->addSeries(series);
-    line->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    left = named(new QLineSeries(), labels.left_axis);
+    right = named(new QLineSeries(), labels.right_axis);
+    chart->addSeries(left);
+    chart->addSeries(right);
+    // Below the plot the legend has the chart's whole width for its names.
+    chart->legend()->setAlignment(Qt::AlignBottom);
 
     x_axis = titled(new QValueAxis(), labels.x_axis);
     x_axis->setLabelFormat(QStringLiteral("%d"));
-    linear_axis = titled(new QValueAxis(), labels.linear_axis);
-    log_axis = titled(new QLogValueAxis(), labels.log_axis);
-    log_axis->setLabelFormat(QStringLiteral("%.0e"));
+    x_axis->setTickType(QValueAxis::TicksDynamic);
+    left_axis = log_axis(labels.left_axis);
+    right_axis = log_axis(labels.right_axis);
     chart->addAxis(x_axis, Qt::AlignBottom);
-    chart->addAxis(linear_axis, Qt::AlignLeft);
-    chart->addAxis(log_axis, Qt::AlignRight);
-    for (QLineSeries* series : {linear, line}) {
-      series->attachAxis(x_axis);
-      series->attachAxis(linear_axis);
-    }
-    logarithmic->attachAxis(x_axis);
-    logarithmic->attachAxis(log_axis);
+    chart->addAxis(left_axis, Qt::AlignLeft);
+    chart->addAxis(right_axis, Qt::AlignRight);
+    left->attachAxis(x_axis);
+    left->attachAxis(left_axis);
+    right->attachAxis(x_axis);
+    right->attachAxis(right_axis);
 
     view = new QChartView(chart, widget);
     view->setRenderHint(QPainter::Antialiasing);
@@ -53,38 +88,41 @@ public:
 
   ~Window() { delete widget.data(); }
 
-  void set_points(const std::vector<double>& x, const std::vector<double>& values,
-                  const std::vector<double>& positive)
+  void set_points(const std::vector<double>& x, const std::vector<double>& left_values,
+                  const std::vector<double>& right_values)
   {
-    QList<QPointF> linear_points, log_points;
-    double low = reference_value, high = reference_value;
-    double log_low = 1, log_high = 1;
-    bool any_positive = false;
+    QList<QPointF> left_points, right_points;
+    Decades left_decades, right_decades;
     for (std::size_t i = 0; i < x.size(); ++i) {
-      linear_points.append(QPointF(x[i], values[i]));
-      low = std::min(low, values[i]);
-      high = std::max(high, values[i]);
-      if (positive[i] > 0) {
-        log_points.append(QPointF(x[i], positive[i]));
-        log_low = any_positive ? std::min(log_low, positive[i]) : positive[i];
-        log_high = any_positive ? std::max(log_high, positive[i]) : positive[i];
-        any_positive = true;
+      if (left_values[i] > 0) {
+        left_points.append(QPointF(x[i], left_values[i]));
+        left_decades.add(left_values[i]);
+      }
+      if (right_values[i] > 0) {
+        right_points.append(QPointF(x[i], right_values[i]));
+        right_decades.add(right_values[i]);
       }
     }
-    const double last = x.empty() ? 1 : std::max(1.0, x.back());
-    linear->replace(linear_points);
-    logarithmic->replace(log_points);
-    line->replace({QPointF(0, reference_value), QPointF(last, reference_value)});
-    x_axis->setRange(0, last);
-    const double margin = std::max(1e-6, (high - low) * 0.05);
-    linear_axis->setRange(low - margin, high + margin);
-    log_axis->setRange(std::pow(10, std::floor(std::log10(log_low))),
-                       std::pow(10, std::ceil(std::log10(log_high)) + (log_low == log_high)));
+    left->replace(left_points);
+    right->replace(right_points);
+    // A line needs two points: markers show the first ones alone.
+    left->setPointsVisible(left_points.size() <= few_points);
+    right->setPointsVisible(right_points.size() <= few_points);
+    left_decades.set_range(*left_axis);
+    right_decades.set_range(*right_axis);
+
+    const double first = x.empty() ? 0 : x.front();
+    const double last = x.empty() ? 1 : std::max(first + 1, x.back());
+    x_axis->setRange(first, last);
+    x_axis->setTickAnchor(first);
+    x_axis->setTickInterval(whole_tick_interval(last - first, 8));
   }
 
   QPointer<QWidget> widget;
 
 private:
+  static constexpr int few_points = 50;
+
   template <class Series>
   static Series* named(Series* series, const std::string& name)
   {
@@ -99,15 +137,20 @@ private:
     return axis;
   }
 
-  const double reference_value;
+  static QLogValueAxis* log_axis(const std::string& title)
+  {
+    QLogValueAxis* axis = titled(new QLogValueAxis(), title);
+    axis->setLabelFormat(QStringLiteral("%.0e"));
+    return axis;
+  }
+
   QChartView* view = nullptr;
-  QLineSeries *linear = nullptr, *line = nullptr, *logarithmic = nullptr;
-  QValueAxis *x_axis = nullptr, *linear_axis = nullptr;
-  QLogValueAxis* log_axis = nullptr;
+  QLineSeries *left = nullptr, *right = nullptr;
+  QValueAxis* x_axis = nullptr;
+  QLogValueAxis *left_axis = nullptr, *right_axis = nullptr;
 };
 
-Chart_window::Chart_window(CWnd& owner, const Chart_labels& labels, double reference)
-    : owner(owner), labels(labels), reference(reference)
+Chart_window::Chart_window(CWnd& owner, const Chart_labels& labels) : owner(owner), labels(labels)
 {
 }
 
@@ -118,7 +161,7 @@ void Chart_window::create()
 {
   Dialog_window* parent = Dialog_window::of(&owner);
   if (!window || !window->widget)
-    window = parent ? std::make_unique<Window>(parent, labels, reference) : nullptr;
+    window = parent ? std::make_unique<Window>(parent, labels) : nullptr;
 }
 
 void Chart_window::show(bool shown)
@@ -133,10 +176,10 @@ bool Chart_window::is_shown() const
   return window && window->widget && window->widget->isVisible();
 }
 
-void Chart_window::set_points(const std::vector<double>& x, const std::vector<double>& linear,
-                              const std::vector<double>& logarithmic)
+void Chart_window::set_points(const std::vector<double>& x, const std::vector<double>& left,
+                              const std::vector<double>& right)
 {
   create();
   if (window)
-    window->set_points(x, linear, logarithmic);
+    window->set_points(x, left, right);
 }

@@ -5,6 +5,7 @@
 #include "app/platform/dialog.h"
 #include "app/platform/dialog_units.h"
 #include "app/platform/menu_bar.h"
+#include "app/platform/pane_flow.h"
 #include "app/platform/system_menu.h"
 
 #include <QCloseEvent>
@@ -75,8 +76,10 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
       sys_menu->attach_to(*bar);
     layout->setMenuBar(bar);
   }
+  // The client area takes whatever the window gains, in both directions.
   layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
-                                              : build_control_panel(resource, client));
+                                              : build_control_panel(resource, client),
+                    1);
   if (resource.style & style::status_bar) {
     status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -243,15 +246,19 @@ void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
 {
   if (!status)
     return;
+  if (!pane_area) {
+    pane_area = new QWidget(status);
+    new Pane_flow(pane_area, 2);  // the readout's panes fill more than one row
+    status->addWidget(pane_area, 1);
+  }
   while (status_panes.size() <= pane) {
-    status_panes.push_back(new QLabel(status));
+    status_panes.push_back(new QLabel(pane_area));
     status_panes.back()->setObjectName(QStringLiteral("status_pane_%1").arg(status_panes.size() - 1));
     status_panes.back()->setContentsMargins(4, 0, 8, 0);
-    // Panes give way to the client area: a long text never widens the window.
-    status_panes.back()->setMinimumWidth(1);
-    status->addWidget(status_panes.back());
+    pane_area->layout()->addWidget(status_panes.back());
   }
   status_panes[pane]->setText(QString::fromStdString(text));
+  status_panes[pane]->setVisible(!text.empty());
 }
 
 void Dialog_window::show_progress(const std::string& text, int percent,

@@ -70,6 +70,7 @@ private:
   std::unique_ptr<System_menu> sys_menu;
   std::map<int, QWidget*> controls;
   QStatusBar* status = nullptr;
+  QWidget* pane_area = nullptr;  // the panes, in as many rows as they need
   std::vector<QLabel*> status_panes;
   QProgressBar* progress = nullptr;
   QPushButton* cancel_button = nullptr;

@@ -3,11 +3,19 @@
 
 #include <string>
 
-constexpr unsigned int MB_OK = 0;
-constexpr unsigned int MB_ICONEXCLAMATION = 1u << 4;
+#include <vector>
 
-// A modal message with an OK button, over the window in front, captioned
-// with the application's name. Returns IDOK.
-int AfxMessageBox(const std::string& text, unsigned int type = MB_OK);
+constexpr unsigned int MB_OK = 0;
+constexpr unsigned int MB_YESNOCANCEL = 3;
+constexpr unsigned int MB_ICONEXCLAMATION = 1u << 4;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// A modal message over the window in front, captioned with the
+// application's name: with an OK button (returns IDOK), or with three
+// (IDYES, IDNO, IDCANCEL; Escape and the close box answer IDCANCEL).
+// `captions` name the buttons in that order instead of the desktop's words.
+int AfxMessageBox(const std::string& text, unsigned int type = MB_OK,
+                  const std::vector<std::string>& captions = {});
 
 #endif

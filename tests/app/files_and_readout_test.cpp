@@ -16,8 +16,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
+#include <cmath>
+#include <cstdio>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +64,19 @@ void choose_file(const std::string& path, QString* message = nullptr)
     name->setText(QString::fromStdString(path));
     QTest::keyClick(name, Qt::Key_Return);
   });
+}
+
+// The whole square drawn square, as large as the window shows it.
+void expect_square_svg(const std::string& svg, int side)
+{
+  int width = 0, height = 0;
+  const std::size_t at = svg.find("<svg ");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(std::sscanf(svg.c_str() + svg.find("width=", at), "width=\"%d\" height=\"%d\"", &width,
+                        &height), 2);
+  EXPECT_EQ(width, side);
+  EXPECT_EQ(height, side);
+  EXPECT_NE(svg.find("viewBox=\"0 0 1 1\"", at), std::string::npos);
 }
 
 void choose(QWidget& window, const char* popup, const char* item)
@@ -118,6 +135,8 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
 
     QTest::keyClick(&window, Qt::Key_R);
     QTest::keyClick(&window, Qt::Key_L);
+    // Taken as saved: the question Open asks first is tested with Undo.
+    dlg.saved_generators.mark(dlg.generator_history.present());
     choose_file(file);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(generators(dlg.diagram), shown);
@@ -158,6 +177,7 @@ TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
     const std::string svg = Temporary_folder::contents(folder.file("frame.svg"));
     EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);
     EXPECT_NE(svg.find("<circle"), std::string::npos);
+    expect_square_svg(svg, std::min(shown.width(), shown.height()));
 
     // The window draws on after the export.
     const int before = dlg.paints;
@@ -222,6 +242,8 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
   });
 }
 
+// How far n·E is above the hexagonal optimum, on a logarithmic axis; the
+// first point shows alone, and the iteration axis counts whole steps.
 TEST_F(MainDialog, ConvergencePanelPlotsEachIterationSinceTheLastSeeding)
 {
   run_modal(dlg, [this](QWidget& window) {
@@ -235,18 +257,58 @@ TEST_F(MainDialog, ConvergencePanelPlotsEachIterationSinceTheLastSeeding)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     const auto energy = [view] { return static_cast<QLineSeries*>(view->chart()->series()[0]); };
+    const double optimum = 5 / (18 * std::sqrt(3.0));
+    ASSERT_EQ(energy()->count(), 1);
+    EXPECT_TRUE(energy()->pointsVisible());
+    EXPECT_DOUBLE_EQ(energy()->at(0).y(), dlg.diagram.energy() - optimum);
+    EXPECT_EQ(energy()->attachedAxes()[1]->type(), QAbstractAxis::AxisTypeLogValue);
 
     for (int i = 0; i < 3; ++i)
       QTest::keyClick(&window, Qt::Key_L);
     ASSERT_TRUE(wait_for([&] { return energy()->count() == 4; })) << energy()->count();
     EXPECT_EQ(energy()->at(3).x(), 3);
-    EXPECT_DOUBLE_EQ(energy()->at(3).y(), dlg.diagram.energy());
+    EXPECT_DOUBLE_EQ(energy()->at(3).y(), dlg.diagram.energy() - optimum);
     EXPECT_LT(energy()->at(3).y(), energy()->at(0).y());
+    auto* iterations = static_cast<QValueAxis*>(energy()->attachedAxes()[0]);
+    EXPECT_EQ(iterations->min(), 0);
+    EXPECT_EQ(iterations->max(), 3);
+    EXPECT_EQ(iterations->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(iterations->tickInterval(), 1);
+    const QRectF legend = view->chart()->legend()->geometry();
+    EXPECT_TRUE(QRectF(QPointF(0, 0), view->chart()->size()).contains(legend));
 
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([&] { return energy()->count() == 1; }));
     choose(window, "View", "Convergence");
     EXPECT_FALSE(view->isVisible());
+  });
+}
+
+// The history comes out as the batch mode's log of the same steps.
+TEST_F(MainDialog, ExportHistoryWritesTheBatchLogOfTheSteps)
+{
+  Temporary_folder folder;
+  run_modal(dlg, [&](QWidget& window) {
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(&window, Qt::Key_L);
+    choose_file(folder.file("history.csv"));
+    choose(window, "File", "Export history…");
+    std::istringstream log(Temporary_folder::contents(folder.file("history.csv")));
+    std::string line;
+    std::getline(log, line);
+    EXPECT_EQ(line, "step,n,energy,largest_displacement,mean_displacement,seconds");
+    for (std::size_t step = 0; step <= 3; ++step) {
+      ASSERT_TRUE(std::getline(log, line)) << step;
+      std::size_t at_step = 0, n = 0;
+      double energy = 0, largest = 0, mean = 0, seconds = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%zu,%zu,%lf,%lf,%lf,%lf", &at_step, &n, &energy,
+                            &largest, &mean, &seconds), 6) << line;
+      EXPECT_EQ(at_step, step);
+      EXPECT_EQ(n, 20u);
+      EXPECT_FLOAT_EQ(energy, dlg.history.steps[step].energy);
+      EXPECT_EQ(seconds > 0, step > 0) << line;
+    }
+    EXPECT_FALSE(std::getline(log, line));
   });
 }
 

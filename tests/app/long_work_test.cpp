@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
-// Work long enough to act on while it runs beside the window: a hundred
-// steps of 20,000 generators, or seeding millions.
+// Work long enough to act on while it runs beside the window: relaxing
+// 20,000 generators to convergence, or seeding millions.
 
 namespace {
 
-constexpr std::uint32_t run_size = 20000;  // a hundred steps of it run beside the window
+constexpr std::uint32_t run_size = 20000;  // its runs go beside the window
 
 QProgressBar* progress_bar(QWidget& window)
 {
@@ -35,12 +37,35 @@ void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
   ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
 }
 
-void start_hundred_steps(Recording_dlg& dlg, QWidget& window)
+// Relaxing 20,000 generators to convergence takes thousands of steps.
+void start_long_run(Recording_dlg& dlg, QWidget& window)
 {
-  menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
-      ->trigger();
+  QTest::keyClick(&window, Qt::Key_U);
   ASSERT_TRUE(dlg.diagram_taken());
   ASSERT_TRUE(wait_for([&dlg] { return dlg.lloyd_run.done >= 2; }));
+}
+
+// A key goes where a user's would: to the open popup, else to the widget
+// with the keyboard focus.
+void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+  QWidget* to = QApplication::activePopupWidget();
+  if (!to)
+    to = QApplication::focusWidget();
+  QTest::keyClick(to ? to : &window, key, modifiers);
+}
+
+// Clicks a menu's title on the menu bar and closes the menu with Escape,
+// which leaves the menu bar with the keyboard focus.
+void open_and_escape_menu(QWidget& window, const QString& title)
+{
+  auto* bar = window.findChild<QMenuBar*>();
+  QMenu* menu = menu_popup(window, title);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(wait_for([menu] { return menu->isVisible(); }));
+  press(window, Qt::Key_Escape);
+  ASSERT_TRUE(wait_for([menu] { return !menu->isVisible(); }));
 }
 
 }  // namespace
@@ -49,18 +74,18 @@ TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QProgressBar* bar = progress_bar(window);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd "))) << bar->format().toStdString();
-    EXPECT_TRUE(bar->format().endsWith(QStringLiteral(" / 100"))) << bar->format().toStdString();
+    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd until converged: step ")))
+        << bar->format().toStdString();
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t done = dlg.lloyd_run.done;
     EXPECT_GE(done, 2u);
-    EXPECT_LT(done, 100u);
+    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(dlg.diagram.is_valid());
@@ -74,13 +99,13 @@ TEST_F(MainDialog, TheCancelButtonStopsARunAsEscapeDoes)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancel_work"));
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
     cancel->click();
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    EXPECT_LT(dlg.diagram.lloyd_iterations(), 100u);
+    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.lloyd_run.done);
   });
 }
@@ -117,7 +142,7 @@ TEST_F(MainDialog, MenusOpenDuringWorkWithWhatNeedsTheDiagramGreyed)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QMenu* generators = menu_popup(window, QStringLiteral("Generators"));
     generators->popup(window.mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(wait_for([generators] { return generators->isVisible(); }));
@@ -143,7 +168,7 @@ TEST_F(MainDialog, AClickDuringWorkInsertsOnceItEnds)
 {
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
     QWindow* surface = client_surface(window);
     const QPoint centre(surface->width() / 2, surface->height() / 2);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, centre);
@@ -159,11 +184,17 @@ TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
 {
   const int result = run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, run_size);
-    start_hundred_steps(dlg, window);
+    start_long_run(dlg, window);
+    when_modal_opens([](QWidget& question) {
+      for (auto* button : question.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("Discard"))
+          button->click();
+      }
+    });
     window.close();
   });
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_LT(dlg.lloyd_run.done, 100u);
+  EXPECT_LT(dlg.lloyd_run.done, default_most_steps);
   EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
 }
 
@@ -188,5 +219,63 @@ TEST_F(MainDialog, CtrlLStartsAndStopsStepsBesideTheWindowOnEveryPress)
       EXPECT_FALSE(dlg.busy());
       EXPECT_EQ(dlg.diagram.lloyd_iterations(), stopped);
     }
+  });
+}
+
+// Escape stops long work wherever the keyboard focus went: after a menu was
+// opened and closed with Escape before the work, and during it.
+struct Escaped_run {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class EscapeAfterAMenu : public MainDialog, public testing::WithParamInterface<Escaped_run> {};
+
+TEST_P(EscapeAfterAMenu, StopsTheRun)
+{
+  const Escaped_run run = GetParam();
+  run_modal(dlg, [this, run](QWidget& window) {
+    seed_inline(dlg, window, run_size);
+    open_and_escape_menu(window, QStringLiteral("Generators"));
+    press(window, run.key, run.modifiers);
+    ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+    open_and_escape_menu(window, QStringLiteral("View"));
+    ASSERT_TRUE(dlg.busy() || dlg.lloyd_repeat);
+    press(window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy() && !dlg.lloyd_repeat; }));
+    const std::size_t stopped = dlg.diagram.lloyd_iterations();
+    QTest::qWait(300);
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_FALSE(dlg.lloyd_repeat);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), stopped);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EscapeAfterAMenu,
+    testing::Values(Escaped_run{"UntilConverged", Qt::Key_U, Qt::NoModifier},
+                    Escaped_run{"Repeat", Qt::Key_L, Qt::ControlModifier}),
+    [](const testing::TestParamInfo<Escaped_run>& info) { return std::string(info.param.name); });
+
+// The worker steps on between frames: a run of small steps is painted far
+// less often than it steps, and its chart still has every step.
+TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    seed_inline(dlg, window, 2000);
+    const int paints = dlg.paints;
+    menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
+        ->trigger();
+    ASSERT_TRUE(dlg.diagram_taken());
+    EXPECT_EQ(progress_bar(window)->format(), QStringLiteral("Lloyd 1 / 100"));
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::size_t steps = dlg.diagram.lloyd_iterations();
+    ASSERT_EQ(steps, 100u);
+    EXPECT_LT(dlg.paints - paints, int(steps / 2));
+    ASSERT_EQ(dlg.history.steps.size(), steps + 1);
+    for (std::size_t i = 0; i <= steps; ++i)
+      EXPECT_EQ(dlg.history.steps[i].step, i);
+    EXPECT_DOUBLE_EQ(dlg.history.steps.back().energy, dlg.diagram.energy());
   });
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -101,12 +103,14 @@ TEST(MainWindow, DestroyNoticeReleasesTheContextAndEmptiesTheTriangulation)
 TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
 {
   const QStringList expected = {
-      "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | - | Quit\tCtrl+Q",
+      "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | "
+      "Export history… | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
-      "Edit: Options...\tO",
+      "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides",
+      "Help: Keyboard shortcuts | - | About Plenko...",
   };
   Recording_dlg dlg;
   run_modal(dlg, [&expected](QWidget& window) {
@@ -141,6 +145,29 @@ TEST(MainWindow, SystemMenuOpensOnAltSpaceItsItemsArriveAsSystemCommandsAndClose
   EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST(MainWindow, HelpListsTheKeyboardShortcutsAndShowsAbout)
+{
+  Recording_dlg dlg;
+  run_modal(dlg, [](QWidget& window) {
+    QString shortcuts, about;
+    when_modal_opens([&shortcuts](QWidget& box) {
+      shortcuts = qobject_cast<QMessageBox*>(&box)->text();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    menu_item(window, QStringLiteral("Help"), QStringLiteral("Keyboard shortcuts"))->trigger();
+    for (const char* key : {"R\t", "U\t", "Ctrl+L\t", "Escape\t", "Home\t", "Ctrl+E\t"})
+      EXPECT_TRUE(shortcuts.contains(QString::fromUtf8(key))) << key;
+
+    when_modal_opens([&about](QWidget& box) {
+      about = box.windowTitle();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    menu_item(window, QStringLiteral("Help"), QStringLiteral("About Plenko..."))->trigger();
+    EXPECT_EQ(about, QStringLiteral("About Plenko"));
+    EXPECT_TRUE(window.isVisible());
+  });
+}
+
 class Resize : public testing::TestWithParam<QSize> {};
 
 TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
@@ -157,6 +184,13 @@ TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
              dlg.size_cy == now.height() && repainted_after_size(dlg);
     }));
 
+    // The drawing area fills the window between the menu bar and the status bar.
+    const int top = window.findChild<QMenuBar*>()->geometry().bottom() + 1;
+    const int bottom = window.findChild<QStatusBar*>()->geometry().top();
+    const int edges = 4;  // the sunken frame around the drawing area
+    EXPECT_GE(surface.height(), bottom - top - edges);
+    EXPECT_GE(surface.width(), window.width() - edges);
+
     const QImage image = grab(surface);
     expect_client_matches_grab(dlg, image);
     expect_generators_drawn(dlg, image);
@@ -164,7 +198,7 @@ TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Resize, testing::Values(QSize(300, 460), QSize(820, 240)),
+INSTANTIATE_TEST_SUITE_P(Shapes, Resize, testing::Values(QSize(300, 460), QSize(820, 240), QSize(900, 800)),
                          [](const testing::TestParamInfo<QSize>& info) {
                            return std::to_string(info.param.width()) + "x" +
                                   std::to_string(info.param.height());

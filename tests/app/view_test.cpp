@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -197,8 +198,10 @@ TEST_F(ViewControls, TheWindowOpensWithinTheAvailableScreen)
   });
 }
 
-// A hundred thousand generators at full view: the edges give way to the
-// cells' colours, and the status bar says why and how many have six sides.
+// A hundred thousand generators at full view: the edges give way to an even
+// grey of their density, or with cells by sides to the share of cells that
+// are not hexagons beside a key to the colours; the status bar says why and
+// how many have six sides. Zoomed in, the cells themselves show again.
 TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
 {
   open([this] {
@@ -213,7 +216,12 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
     dlg.RedrawWindow();
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Edges hidden at this zoom")));
     const QImage plain = grab(*surface);
-    EXPECT_LT(count_pixels(plain, is_black), plain.width() * plain.height() / 2);
+    const int square = std::min(plain.width(), plain.height());
+    EXPECT_LT(count_pixels(plain, is_black), square * square / 100);
+    const int mid_grey = count_pixels(plain, [](QRgb p) {
+      return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 70 && qRed(p) < 190;
+    });
+    EXPECT_GT(mid_grey, square * square * 9 / 10);
 
     menu_item(*window, QStringLiteral("View"), QStringLiteral("Cells by number of sides"))
         ->trigger();
@@ -225,16 +233,24 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
     EXPECT_GT(percent, 20);  // random points: about 29 %
     EXPECT_LT(percent, 40);
     EXPECT_TRUE(text.contains(QStringLiteral("Edges hidden")));
-    const QImage cells = grab(*surface);
-    const int five = count_pixels(cells, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 120; });
-    const int seven = count_pixels(cells, [](QRgb p) { return qRed(p) > 200 && qBlue(p) < 100; });
-    EXPECT_GT(five, cells.width() * cells.height() / 20);
-    EXPECT_GT(seven, cells.width() * cells.height() / 20);
+    // Most random cells are not hexagons: the defect colour, dark red.
+    auto is_five = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 120; };
+    auto is_seven = [](QRgb p) { return qRed(p) > 200 && qBlue(p) < 100; };
+    const QImage shares = grab(*surface);
+    const int defect = count_pixels(shares, [](QRgb p) {
+      return qRed(p) > 120 && qRed(p) < 180 && qGreen(p) < 70 && qBlue(p) < 50;
+    });
+    EXPECT_GT(defect, square * square / 2);
+    EXPECT_GT(count_pixels(shares, is_five), 100) << "the key's swatch";
+    EXPECT_LT(count_pixels(shares, is_five), 400);
 
     for (int k = 0; k < 12; ++k)
       wheel(QPoint(surface->width() / 2, surface->height() / 2), 1);
     dlg.RedrawWindow();
     EXPECT_FALSE(status->text().contains(QStringLiteral("Edges hidden")));
+    const QImage cells = grab(*surface);
+    EXPECT_GT(count_pixels(cells, is_five), cells.width() * cells.height() / 20);
+    EXPECT_GT(count_pixels(cells, is_seven), cells.width() * cells.height() / 20);
   });
 }
 

@@ -70,6 +70,11 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       "--batch --size 0 --png a.png",
       "--batch --steps many",
       "--frobnicate",
+      "--batch --domain torus",
+      "--batch --domain periodic --height 5",
+      "--batch --domain periodic --height 0.2",
+      "--batch --height 0.5",             // a height is for a periodic domain
+      "--batch --hex 4 --grid 16",
   };
   Temporary_folder folder;
   for (const char* arguments : cases) {

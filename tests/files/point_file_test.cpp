@@ -53,6 +53,32 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
   EXPECT_TRUE(loaded.is_valid());
 }
 
+// The first line names the domain, every digit of its height; numpy skips it.
+TEST(PointFile, PeriodicDomainComesBackWithItsGenerators)
+{
+  Temporary_folder folder;
+  const Domain domain{Domain::periodic, std::sqrt(3.0) / 2};
+  Diagram saved;
+  saved.set_domain(domain);
+  random_source().seed(12);
+  saved.generate_random(2000, true);
+  saved.lloyd();
+  const std::string file = folder.file("periodic.csv");
+  save_points(saved, file);
+  const std::string text = Temporary_folder::contents(file);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "# domain periodic 1 0.8660254037844386");
+
+  Diagram loaded;
+  load_points(file, loaded);
+  EXPECT_EQ(loaded.domain(), domain);
+  EXPECT_EQ(generators(loaded), generators(saved));
+  EXPECT_NEAR(loaded.energy(), saved.energy(), 1e-12);
+
+  load_points(folder.write("square.csv", "# domain square\n0.5,0.5\n"), loaded);
+  EXPECT_EQ(loaded.domain(), Domain());
+  EXPECT_EQ(loaded.number_of_vertices(), 1u);
+}
+
 TEST(PointFile, SavesOneCommaSeparatedLinePerGenerator)
 {
   Temporary_folder folder;
@@ -110,6 +136,17 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
       {"not a number", "nan 0.5\n", "1: \"nan\" is not a finite number"},
       {"infinity", "0.5 -inf\n", "1: \"-inf\" is not a finite number"},
       {"beyond single precision", "0.5 1e39\n", "1: \"1e39\" is out of the range of single precision"},
+      {"unknown domain", "# domain torus\n0.5 0.5\n",
+       "1: the domain is neither \"square\" nor \"periodic 1 H\""},
+      {"period not 1 wide", "# domain periodic 2 0.5\n", "1: a periodic domain needs the width 1 and a height"},
+      {"period without height", "# domain periodic 1\n", "1: a periodic domain needs the width 1 and a height"},
+      {"period too tall", "# domain periodic 1 5\n0.5 0.5\n",
+       "1: the period's height \"5\" is not a number from 0.25 to 4"},
+      {"period height a word", "# domain periodic 1 high\n",
+       "1: the period's height \"high\" is not a number from 0.25 to 4"},
+      {"more after the period", "# domain periodic 1 0.5 0.5\n",
+       "1: more than a width and a height after \"periodic\""},
+      {"bad point after a good domain", "# domain periodic 1 0.5\n0.5 x\n", "2: \"x\" is not a number"},
   };
   Temporary_folder folder;
   Diagram d;

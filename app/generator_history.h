@@ -1,0 +1,106 @@
+#ifndef PLENKO_GENERATOR_HISTORY_H
+#define PLENKO_GENERATOR_HISTORY_H
+
+#include "diagram/diagram.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <new>
+#include <optional>
+#include <vector>
+
+// The generators as they were before each command that changed them, for
+// Undo, and as they were before each undo, for Redo. Only the points are
+// kept, not their triangulation: 8 bytes a generator a state. The states
+// together stay within a memory budget and a number of states; the oldest
+// go first.
+class Generator_history {
+public:
+  typedef std::vector<Diagram::Point> Points;
+  // Names the set of generators a state holds, so that the window can tell
+  // whether the generators shown are those it saved.
+  typedef std::uint64_t State;
+
+  static constexpr std::size_t most_states = 20;
+
+  explicit Generator_history(std::size_t budget_bytes) : budget(budget_bytes) {}
+
+  // Before a command changes the generators: keeps the generators in
+  // [first, last) for Undo, and forgets the states Redo would bring back.
+  // False when they could not be kept.
+  template <class PointIterator>
+  bool record(PointIterator first, PointIterator last);
+  // A change that no command made, which Undo does not take back.
+  void note_change();
+
+  bool can_undo() const { return !undo_states.empty(); }
+  bool can_redo() const { return !redo_states.empty(); }
+  // What Undo and Redo would bring back.
+  const Points& undo_points() const { return undo_states.back().points; }
+  const Points& redo_points() const { return redo_states.back().points; }
+  // Just before the generators in [first, last) give way to undo_points()
+  // or redo_points(): they become the state to go the other way to. False
+  // when they could not be kept.
+  template <class PointIterator>
+  bool undo(PointIterator first, PointIterator last)
+  {
+    return step(undo_states, redo_states, copy(first, last));
+  }
+  template <class PointIterator>
+  bool redo(PointIterator first, PointIterator last)
+  {
+    return step(redo_states, undo_states, copy(first, last));
+  }
+
+  // Whether the last state to be kept could not be, until one is.
+  bool lost_a_state() const { return !last_kept; }
+  State present() const { return present_state; }
+  std::size_t bytes() const { return bytes_kept; }
+  std::size_t states() const { return undo_states.size() + redo_states.size(); }
+
+private:
+  struct Kept {
+    Points points;
+    State state;
+  };
+  // Empty when memory ran out.
+  template <class PointIterator>
+  static std::optional<Points> copy(PointIterator first, PointIterator last);
+  bool step(std::deque<Kept>& from, std::deque<Kept>& to, std::optional<Points> shown);
+  bool keep(std::deque<Kept>& stack, std::optional<Points> points, State state);
+  void make_room();
+  void forget(std::deque<Kept>& stack, bool oldest);
+
+  std::size_t budget;
+  std::size_t bytes_kept = 0;
+  bool last_kept = true;
+  State present_state = 0, next_state = 1;
+  std::deque<Kept> undo_states, redo_states;  // newest at the back
+};
+
+// Physical memory, for the history's budget; 0 when the system does not say.
+std::size_t physical_memory_bytes();
+
+template <class PointIterator>
+bool Generator_history::record(PointIterator first, PointIterator last)
+{
+  while (can_redo())
+    forget(redo_states, false);
+  const State shown = present_state;
+  note_change();
+  return keep(undo_states, copy(first, last), shown);
+}
+
+template <class PointIterator>
+std::optional<Generator_history::Points> Generator_history::copy(PointIterator first,
+                                                                  PointIterator last)
+{
+  try {
+    return Points(first, last);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+#endif

@@ -1,0 +1,76 @@
+#ifndef PLENKO_GENERATORS_H
+#define PLENKO_GENERATORS_H
+
+#include <cmath>
+#include <vector>
+
+template <class Gt, class Tds>
+std::size_t Plenko<Gt, Tds>::number_of_vertices() const
+{
+  return Base::number_of_vertices() - halo.size();
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Finite_vertices_iterator Plenko<Gt, Tds>::finite_vertices_begin() const
+{
+  return Finite_vertices_iterator(Base::finite_vertices_end(), Leave_out_copies{&the_domain},
+                                  Base::finite_vertices_begin());
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Finite_vertices_iterator Plenko<Gt, Tds>::finite_vertices_end() const
+{
+  return Finite_vertices_iterator(Base::finite_vertices_end(), Leave_out_copies{&the_domain},
+                                  Base::finite_vertices_end());
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Point_iterator Plenko<Gt, Tds>::points_begin() const
+{
+  return Point_iterator(Base::points_end(), Leave_out_copies{&the_domain}, Base::points_begin());
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Point_iterator Plenko<Gt, Tds>::points_end() const
+{
+  return Point_iterator(Base::points_end(), Leave_out_copies{&the_domain});
+}
+
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::is_copy(Vertex_handle v) const
+{
+  return the_domain.kind == Domain::periodic && !this->is_infinite(v) &&
+         !in_period(the_domain, v->point());
+}
+
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::set_domain(const Domain& domain)
+{
+  std::vector<Point> points(points_begin(), points_end());
+  for (Point& p : points)
+    p = confined_point(domain, p);
+  clear();
+  the_domain = domain;
+  insert_generators(points);
+}
+
+// Copies go before the generators move or change in number, and come back
+// after: the band and its copies depend on all of them.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::lift_halo()
+{
+  if (the_domain.kind == Domain::periodic)
+    halo.lift(*this, the_domain);
+}
+
+// A band of two and a half mean spacings holds every circle of a relaxed
+// diagram's cells; sparser corners of a random one widen it.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::place_halo()
+{
+  const std::size_t n = Base::number_of_vertices();
+  if (the_domain.kind == Domain::periodic && n > 0)
+    halo.place(*this, the_domain, 2.5 * std::sqrt(the_domain.area() / double(n)));
+}
+
+#endif

@@ -1,0 +1,133 @@
+#ifndef PLENKO_HALO_H
+#define PLENKO_HALO_H
+
+#include "diagram/circumcentre.h"
+#include "diagram/period.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// THE HALO of a periodic diagram: copies of the generators that lie within
+// a band along each side, placed across the opposite side, inside the same
+// triangulation. A generator's cell is then complete when every empty
+// circle of its faces lies where all copies are present: the period
+// widened by the band on every side. Nothing here rests on a guessed band:
+// after the copies are placed the circles are checked, and the band is
+// widened until they all fit.
+//
+// The copies are told from the generators by their points alone, which lie
+// outside the period; so they need no bookkeeping, and nothing of them is
+// lost when the moving-vertices step removes and inserts vertices.
+template <class DT>
+class Halo {
+  typedef typename DT::Point Point;
+
+public:
+  // Copies for the generators of t, whose domain is periodic, in a band as
+  // wide as `least_band` or as the band last needed, whichever is wider.
+  void place(DT& t, const Domain& domain, double least_band)
+  {
+    band = std::max(band, least_band);
+    for (;;) {
+      insert_copies(t, domain);
+      if (complete(t, domain) || band >= widest_band(domain))
+        return;
+      lift(t, domain);
+      band = std::min(2 * band, widest_band(domain));
+    }
+  }
+
+  // Removes every copy, leaving the generators alone in t.
+  void lift(DT& t, const Domain& domain)
+  {
+    std::vector<typename DT::Vertex_handle> copies;
+    for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v)
+      if (!in_period(domain, v->point()))
+        copies.push_back(v);
+    for (const auto v : copies)
+      t.remove(v);
+    placed = 0;
+  }
+
+  // After the triangulation was cleared: a new set of generators finds the
+  // band it needs afresh.
+  void forget()
+  {
+    band = 0;
+    placed = 0;
+  }
+  double width() const { return band; }
+  std::size_t size() const { return placed; }
+
+  // Whether the disk about c through g lies where every copy is present.
+  bool covers(const Domain& domain, const Circumcentre& c, double radius) const
+  {
+    return -band <= c.x - radius && c.x + radius < 1 + band && -band <= c.y - radius &&
+           c.y + radius < domain.height + band;
+  }
+
+private:
+  // A band this wide holds the copies of every generator in all eight
+  // neighbouring periods and beyond: any set of generators is complete then.
+  static double widest_band(const Domain& domain) { return 2 * std::max(1.0, domain.height); }
+
+  // The copies of p shifted by whole periods that fall within the band.
+  void add_copies(const Domain& domain, const Point& p, std::vector<Point>& copies) const
+  {
+    const double h = domain.height;
+    const int across = int(std::ceil(band)), up = int(std::ceil(band / h));
+    for (int i = -across; i <= across; ++i)
+      for (int j = -up; j <= up; ++j) {
+        const double x = p.x() + i, y = p.y() + j * h;
+        if ((i != 0 || j != 0) && -band <= x && x < 1 + band && -band <= y && y < h + band)
+          copies.emplace_back(static_cast<float>(x), static_cast<float>(y));
+      }
+  }
+
+  void insert_copies(DT& t, const Domain& domain)
+  {
+    std::vector<Point> copies;
+    for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v)
+      if (near_a_side(domain, v->point()))
+        add_copies(domain, v->point(), copies);
+    placed = std::size_t(t.insert(copies.begin(), copies.end()));
+  }
+
+  bool near_a_side(const Domain& domain, const Point& p) const
+  {
+    return p.x() < band || 1 - p.x() <= band || p.y() < band || domain.height - p.y() <= band;
+  }
+
+  // Every face with a generator among its corners is finite and has its
+  // empty circle within the band.
+  bool complete(const DT& t, const Domain& domain) const
+  {
+    for (auto f = t.all_faces_begin(); f != t.all_faces_end(); ++f) {
+      const bool has_generator = in_period(domain, corner(t, f, 0)) ||
+                                 in_period(domain, corner(t, f, 1)) ||
+                                 in_period(domain, corner(t, f, 2));
+      if (!has_generator)
+        continue;
+      if (t.is_infinite(f))
+        return false;
+      const Point& p = f->vertex(0)->point();
+      const Circumcentre c = circumcentre(p, f->vertex(1)->point(), f->vertex(2)->point());
+      if (!covers(domain, c, std::hypot(c.x - p.x(), c.y - p.y())))
+        return false;
+    }
+    return true;
+  }
+
+  // The infinite vertex stands outside every period.
+  static Point corner(const DT& t, typename DT::All_faces_iterator f, int i)
+  {
+    const auto v = f->vertex(i);
+    return t.is_infinite(v) ? Point(-1, -1) : v->point();
+  }
+
+  double band = 0;
+  std::size_t placed = 0;
+};
+
+#endif

@@ -1,0 +1,58 @@
+#ifndef PLENKO_PERIOD_H
+#define PLENKO_PERIOD_H
+
+#include "diagram/run_description.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Generators of a periodic domain live in the half-open rectangle
+// [0, 1) x [0, H), H rounded to float as the points are; anything outside
+// it is a copy of a generator across a side.
+template <class Point>
+bool in_period(const Domain& domain, const Point& p)
+{
+  return 0 <= p.x() && p.x() < 1 && 0 <= p.y() && p.y() < static_cast<float>(domain.height);
+}
+
+// c reduced modulo `length` into [0, length) in double, then rounded; a
+// value so close below `length` that it rounds up to it is the side's
+// other end, 0.
+inline float wrapped_coordinate(double c, double length)
+{
+  const float w = static_cast<float>(c - length * std::floor(c / length));
+  return w < static_cast<float>(length) ? w : 0.f;
+}
+
+// Where a point placed or moved to p stays: wrapped into the period on the
+// torus, projected onto the closed square otherwise.
+template <class Point>
+Point confined_point(const Domain& domain, double x, double y)
+{
+  if (domain.kind == Domain::periodic)
+    return Point(wrapped_coordinate(x, domain.width()), wrapped_coordinate(y, domain.height));
+  return Point(static_cast<float>(std::clamp(x, 0.0, 1.0)),
+               static_cast<float>(std::clamp(y, 0.0, 1.0)));
+}
+
+template <class Point>
+Point confined_point(const Domain& domain, const Point& p)
+{
+  return confined_point<Point>(domain, p.x(), p.y());
+}
+
+// The difference between two points, (dx, dy) apart as given: on the torus
+// the shortest among its images across the sides.
+struct Offset {
+  double x, y;
+};
+
+inline Offset offset(const Domain& domain, double dx, double dy)
+{
+  if (domain.kind == Domain::square)
+    return {dx, dy};
+  const double w = domain.width(), h = domain.height;
+  return {dx - w * std::round(dx / w), dy - h * std::round(dy / h)};
+}
+
+#endif

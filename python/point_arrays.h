@@ -1,0 +1,33 @@
+#ifndef PLENKO_PYTHON_POINT_ARRAYS_H
+#define PLENKO_PYTHON_POINT_ARRAYS_H
+
+#include "diagram/diagram.h"
+
+#include <pybind11/numpy.h>
+
+#include <string>
+#include <vector>
+
+// The diagram's points and cells as numpy arrays, one row per generator in
+// the triangulation's vertex order, coordinates in double: every float the
+// diagram holds is exactly one.
+
+// The rows of an (n, 2) array as generators; raises ValueError, naming the
+// row, for a wrong shape, a coordinate that is not finite, or a point
+// outside the domain. `source` starts each message.
+std::vector<Diagram::Point> points_from_array(const pybind11::array_t<double>& array,
+                                              const Domain& domain, const std::string& source);
+void check_points(const std::vector<Diagram::Point>& points, const Domain& domain,
+                  const std::string& source);
+
+pybind11::array_t<double> generators_array(const Diagram& d);
+pybind11::array_t<double> centroids_array(const Diagram& d);
+
+// Every cell's polygon within the domain, counter-clockwise: their corners
+// one after another, and where each cell's corners start, with the end of
+// the last as a final entry.
+pybind11::tuple cells_arrays(const Diagram& d);
+// The number of corners of each cell's polygon.
+pybind11::array_t<int> sides_array(const Diagram& d);
+
+#endif

@@ -1,0 +1,71 @@
+#ifndef PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
+#define PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
+
+#include "diagram/diagram.h"
+#include "python/step_history.h"
+
+#include <pybind11/pybind11.h>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a relaxation to a tolerance did.
+struct Relaxation_record {
+  std::size_t steps = 0, evaluations = 0;
+  bool converged = false, stopped = false;
+  double seconds = 0;
+};
+
+// A diagram as a script holds it: the generators, the description of the
+// run they take part in, and the history of their steps. Calls that change
+// it run without the GIL and stop on Ctrl+C (see run_interruptibly); one at
+// a time, so that another thread's call meanwhile raises RuntimeError
+// rather than find the triangulation half changed. The progress callable a
+// step calls may read the diagram: between steps it is whole.
+class Scripted_diagram {
+public:
+  explicit Scripted_diagram(const Run_description& run) : run(run), diagram(Diagram::Successor())
+  {
+  }
+
+  void start(std::vector<Diagram::Point> points);
+  void start_seeded(void (Diagram::*seeding)(unsigned int, bool), unsigned int count);
+
+  void lloyd(std::size_t steps, const pybind11::object& progress);
+  // The relaxation `wanted` describes, from the generators as they are.
+  Relaxation_record minimise(const Run_description& wanted, const pybind11::object& progress);
+  // Hands the last row of the history to the script's callable; false
+  // when it answered False.
+  bool tell(const pybind11::object& progress);
+
+  const Diagram& for_reading() const;
+  // For a write that the GIL is released around, such as a file.
+  template <class Write>
+  void writing(Write write)
+  {
+    Work working(*this);
+    pybind11::gil_scoped_release unlocked;
+    write(static_cast<const Diagram&>(diagram));
+  }
+
+  Run_description run;
+  Step_history history;
+  std::optional<std::uint32_t> seed;
+
+private:
+  class Work {
+  public:
+    explicit Work(Scripted_diagram& d);
+    ~Work() { d.working = false; }
+
+  private:
+    Scripted_diagram& d;
+  };
+
+  Diagram diagram;
+  std::atomic<bool> working{false}, pausing{false};
+};
+
+#endif

@@ -1,0 +1,220 @@
+#include "tests/diagram/small_diagrams.h"
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+const double hexagonal_energy = 5 / (18 * std::sqrt(3.0));
+const double hexagonal_height = std::sqrt(3.0) / 2;
+
+Domain periodic(double height) { return Domain{Domain::periodic, height}; }
+
+Diagram periodic_diagram(double height, const std::vector<Point>& generators)
+{
+  Diagram d;
+  d.set_domain(periodic(height));
+  d.insert(generators.begin(), generators.end());
+  return d;
+}
+
+double total_area(const Diagram& d)
+{
+  double area = 0;
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    area += d.cell_moments(v).area;
+  return area;
+}
+
+std::size_t sides(const Diagram& d, Diagram::Vertex_handle v)
+{
+  return std::size_t(CGAL::circulator_size(d.incident_faces(v)));
+}
+
+void expect_generators_in_period(const Diagram& d)
+{
+  for (auto p = d.points_begin(); p != d.points_end(); ++p)
+    ASSERT_TRUE(in_period(d.domain(), *p)) << *p;
+}
+
+// A cell and its measures computed on their own, in double, from the
+// Delaunay triangulation of the generators and their eight neighbouring
+// copies: the cell of a generator in the middle period.
+struct Reference_cell {
+  double area = 0, second = 0;
+};
+
+std::map<std::pair<float, float>, Reference_cell> cells_from_nine_copies(
+    const std::vector<Point>& generators, double height)
+{
+  typedef CGAL::Exact_predicates_inexact_constructions_kernel K;
+  CGAL::Delaunay_triangulation_2<K> t;
+  for (const Point& p : generators)
+    for (int i = -1; i <= 1; ++i)
+      for (int j = -1; j <= 1; ++j)
+        t.insert(K::Point_2(p.x() + i, p.y() + j * height));
+  std::map<std::pair<float, float>, Reference_cell> cells;
+  for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v) {
+    const K::Point_2 g = v->point();
+    if (g.x() < 0 || g.x() >= 1 || g.y() < 0 || g.y() >= height)
+      continue;
+    std::vector<K::Point_2> corners;
+    auto f = t.incident_faces(v), first = f;
+    do
+      corners.push_back(t.circumcenter(f));
+    while (++f != first);
+    Reference_cell cell;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      // Triangle (g, a, b): area and integral of |x - g|^2 over it.
+      const K::Vector_2 a = corners[k] - g, b = corners[(k + 1) % corners.size()] - g;
+      const double area = (a.x() * b.y() - a.y() * b.x()) / 2;
+      cell.area += area;
+      cell.second += area * (a * a + b * b + a * b) / 6;
+    }
+    cells[{float(g.x()), float(g.y())}] = cell;
+  }
+  return cells;
+}
+
+std::vector<Point> random_points(std::size_t n, double height, unsigned seed)
+{
+  random_source().seed(seed);
+  Diagram d;
+  d.set_domain(periodic(height));
+  d.generate_random(unsigned(n), true);
+  return std::vector<Point>(d.points_begin(), d.points_end());
+}
+
+}  // namespace
+
+// Regular hexagons of area H / n have second moment 5 / (18 sqrt 3) (H/n)^2,
+// squares of area a have a^2 / 6: n E / H^2 gives those constants.
+TEST(PeriodicDomain, LatticesHaveTheirExactEnergyAreaAndSides)
+{
+  for (unsigned k : {2u, 8u, 40u}) {
+    Diagram d;
+    d.set_domain(periodic(hexagonal_height));
+    d.generate_hexagonal(k, true);
+    ASSERT_EQ(d.number_of_vertices(), k * k);
+    EXPECT_NEAR(d.energy(), hexagonal_energy, 1e-6) << k;
+    EXPECT_NEAR(total_area(d), hexagonal_height, 1e-5) << k;
+    for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+      ASSERT_EQ(sides(d, v), 6u) << k << ": " << v->point();
+  }
+  const struct {
+    double height;
+    unsigned columns, rows;
+  } squares[] = {{1, 1, 1}, {1, 7, 7}, {0.5, 8, 4}, {2, 3, 6}, {0.25, 12, 3}};
+  for (const auto& c : squares) {
+    std::vector<Point> points;
+    for (unsigned i = 0; i < c.columns; ++i)
+      for (unsigned j = 0; j < c.rows; ++j)
+        points.emplace_back(float((i + 0.5) / c.columns), float((j + 0.5) * c.height / c.rows));
+    const Diagram d = periodic_diagram(c.height, points);
+    EXPECT_NEAR(d.energy(), 1.0 / 6, 1e-6) << c.columns << " x " << c.rows;
+    EXPECT_NEAR(total_area(d), c.height, 1e-5) << c.columns << " x " << c.rows;
+  }
+}
+
+TEST(PeriodicDomain, CellsMatchThoseOfNineCopies)
+{
+  const struct {
+    std::size_t n;
+    double height;
+  } cases[] = {{1, 1}, {2, 0.25}, {3, 4}, {7, 0.8}, {60, hexagonal_height}, {500, 1.7}};
+  for (const auto& c : cases) {
+    const std::vector<Point> points = random_points(c.n, c.height, unsigned(c.n));
+    const auto reference = cells_from_nine_copies(points, c.height);
+    const Diagram d = periodic_diagram(c.height, points);
+    ASSERT_TRUE(d.is_valid());
+    ASSERT_EQ(d.number_of_vertices(), reference.size());
+    double second = 0;
+    for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
+      const Reference_cell& r = reference.at({v->point().x(), v->point().y()});
+      const auto m = d.cell_moments(v);
+      EXPECT_NEAR(m.area, r.area, 1e-6 * c.height) << c.n << " generators: " << v->point();
+      second += r.second;
+    }
+    const double n = double(c.n);
+    EXPECT_NEAR(d.energy(), n * second / (c.height * c.height), 1e-5) << c.n << " generators";
+  }
+}
+
+// Across each side and each corner, by insertion and by a step's move.
+TEST(PeriodicDomain, PointsLeavingThePeriodComeBackAcrossTheOppositeSide)
+{
+  const float h = 0.5f;
+  const struct {
+    float x, y, wrapped_x, wrapped_y;
+  } cases[] = {
+      {1.25f, 0.2f, 0.25f, 0.2f},   {-0.25f, 0.2f, 0.75f, 0.2f}, {0.4f, 0.55f, 0.4f, 0.05f},
+      {0.4f, -0.05f, 0.4f, 0.45f},  {1.1f, 0.6f, 0.1f, 0.1f},    {-0.1f, -0.1f, 0.9f, 0.4f},
+      {1.0f, 0.5f, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    Diagram d = periodic_diagram(h, {Point(0.5f, 0.25f), Point(0.3f, 0.15f), Point(0.8f, 0.4f)});
+    const Point p = d.insert(Point(c.x, c.y))->point();
+    EXPECT_NEAR(p.x(), c.wrapped_x, 1e-6) << c.x << ", " << c.y;
+    EXPECT_NEAR(p.y(), c.wrapped_y, 1e-6) << c.x << ", " << c.y;
+    EXPECT_EQ(d.number_of_vertices(), 4u);
+
+    std::vector<Point> targets(d.points_begin(), d.points_end()), before;
+    for (Point& t : targets)
+      t = Point(t.x() + (c.x - c.wrapped_x), t.y() + (c.y - c.wrapped_y));
+    d.move_generators(targets, before);
+    expect_generators_in_period(d);
+    EXPECT_EQ(d.number_of_vertices(), 4u) << c.x << ", " << c.y;
+    EXPECT_NEAR(total_area(d), h, 1e-6);
+    ASSERT_TRUE(d.is_valid());
+  }
+}
+
+// Every step wraps some generators across the sides and moves copies in and
+// out of the band; no cell may go missing or count twice.
+TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
+{
+  random_source().seed(3);
+  Diagram d;
+  d.set_domain(periodic(0.6));
+  d.generate_random(400, true);
+  double energy = d.energy();
+  for (int step = 0; step < 150; ++step) {
+    // A push across the sides now and then, as a drag or a wild step would.
+    if (step % 25 == 0) {
+      std::vector<Point> targets(d.points_begin(), d.points_end()), before;
+      for (Point& t : targets)
+        t = Point(t.x() + 0.37f, t.y() - 0.29f);
+      d.move_generators(targets, before);
+      energy = d.energy();
+    }
+    d.lloyd();
+    ASSERT_EQ(d.number_of_vertices(), 400u) << step;
+    ASSERT_NEAR(total_area(d), 0.6, 1e-5) << step;
+    expect_generators_in_period(d);
+    EXPECT_LE(d.energy(), energy + 1e-9) << step;
+    energy = d.energy();
+  }
+  ASSERT_TRUE(d.is_valid());
+  EXPECT_LT(d.energy(), 0.163);
+}
+
+TEST(PeriodicDomain, SwitchingDomainsKeepsTheGeneratorsInside)
+{
+  Diagram d;
+  d.generate_grid(100, true);
+  d.set_domain(periodic(0.5));
+  EXPECT_EQ(d.number_of_vertices(), 100u);  // the rows above the period wrap onto those below
+  expect_generators_in_period(d);
+  EXPECT_NEAR(total_area(d), 0.5, 1e-6);
+  d.set_domain(periodic(3));
+  d.generate_random(50, true);
+  d.set_domain(Domain());
+  EXPECT_EQ(d.number_of_vertices(), 50u);
+  for (auto p = d.points_begin(); p != d.points_end(); ++p)
+    EXPECT_TRUE(Diagram::in_domain(*p)) << *p;
+  EXPECT_EQ(d.number_of_vertices(), std::size_t(std::distance(d.finite_vertices_begin(),
+                                                              d.finite_vertices_end())));
+}

@@ -1,0 +1,171 @@
+"""The module over real triangulations: creation, reading, files, and the
+same run as the batch mode's."""
+
+import os
+import subprocess
+
+import numpy as np
+import pytest
+
+import plenko
+
+
+def shoelace(corners, starts):
+    x, y = corners[:, 0], corners[:, 1]
+    areas = []
+    for a, b in zip(starts[:-1], starts[1:]):
+        cx, cy = x[a:b], y[a:b]
+        areas.append(0.5 * np.sum(cx * np.roll(cy, -1) - np.roll(cx, -1) * cy))
+    return np.array(areas)
+
+
+def rows(points):
+    """The points as a set of exact coordinate pairs, whatever their order."""
+    return sorted(map(tuple, points.tolist()))
+
+
+def test_from_an_array_keeps_every_point_exactly():
+    given = np.random.default_rng(5).random((500, 2)).astype(np.float32)
+    d = plenko.Diagram(given)
+    assert d.points.shape == (500, 2) and d.points.dtype == np.float64
+    assert rows(d.points) == rows(given.astype(np.float64))
+    assert len(d) == 500 and d.iterations == 0 and d.is_valid()
+    assert d.centroids.shape == (500, 2)
+    assert 0 < d.energy < 1
+
+
+@pytest.mark.parametrize("make, count", [
+    (lambda: plenko.Diagram.random(300, seed=11), 300),
+    (lambda: plenko.Diagram.grid(30), 25),
+    (lambda: plenko.Diagram.hexagonal(10), 100),
+    (lambda: plenko.Diagram.hexagonal(1), 1),
+])
+def test_each_seeding_fills_the_square(make, count):
+    d = make()
+    assert len(d) == count and d.is_valid()
+    assert np.all((d.points >= 0) & (d.points <= 1))
+
+
+def test_a_seed_repeats_its_generators_and_another_does_not():
+    a, b = plenko.Diagram.random(200, seed=3), plenko.Diagram.random(200, seed=3)
+    assert np.array_equal(a.points, b.points) and a.seed == 3
+    assert rows(plenko.Diagram.random(200, seed=4).points) != rows(a.points)
+    assert plenko.Diagram.random(200).seed is None
+
+
+@pytest.mark.parametrize("array, reason", [
+    (np.zeros(4), r"\(n, 2\) array, not one of shape \(4,\)"),
+    (np.zeros((3, 3)), r"shape \(3, 3\)"),
+    (np.array([[0.5, 0.5], [np.nan, 0.2]]), r"point 1 \(nan, 0.2\) is not finite"),
+    (np.array([[0.5, np.inf]]), r"point 0 .* is not finite"),
+    (np.array([[0.5, 0.5], [0.1, 0.1], [1.5, 0.25]]), r"point 2 \(1.5, 0.25\) lies outside"),
+    (np.array([[-0.001, 0.5]]), r"point 0 .* lies outside the unit square"),
+])
+def test_bad_arrays_say_why(array, reason):
+    with pytest.raises(ValueError, match=reason):
+        plenko.Diagram(array)
+
+
+@pytest.mark.parametrize("call, error, reason", [
+    (lambda: plenko.Diagram.random(10, domain="circle"), ValueError, "domain must be"),
+    (lambda: plenko.Diagram.random(10, height=2), ValueError, "height applies"),
+    (lambda: plenko.Diagram.random(10, domain="periodic", height=9), ValueError, "between"),
+    (lambda: plenko.Diagram.random(10, domain="periodic"), NotImplementedError, "periodic"),
+    (lambda: plenko.Diagram.random(10, density=np.ones((4, 4))), NotImplementedError, "density"),
+    (lambda: plenko.Diagram.random(10, density="dark.png"), NotImplementedError, "density"),
+    (lambda: plenko.Diagram.random(10).minimise(method="quasi-newton"), NotImplementedError,
+     "quasi-Newton"),
+    (lambda: plenko.Diagram.random(10).minimise(method="newton"), ValueError, "method must"),
+    (lambda: plenko.Diagram.random(10).minimise(stop="gradient"), NotImplementedError, "gradient"),
+    (lambda: plenko.Diagram.random(10).minimise(tol=0), ValueError, "tol"),
+    (lambda: plenko.Diagram.random(10).svg("x.svg", size=0), ValueError, "size"),
+])
+def test_run_arguments_are_checked_before_any_work(call, error, reason):
+    with pytest.raises(error, match=reason):
+        call()
+
+
+def batch(folder, arguments):
+    return subprocess.run([os.environ["PLENKO_EXECUTABLE"], "--batch", *arguments], cwd=folder,
+                          capture_output=True, text=True, check=True).stdout
+
+
+def test_a_step_is_the_batch_modes_step(tmp_path):
+    log = batch(tmp_path, ["--seed", "7", "--random", "2000", "--steps", "2", "--log", "-",
+                           "--save", "after.csv"]).splitlines()
+    d = plenko.Diagram.random(2000, seed=7)
+    d.lloyd(2)
+    h = d.history
+    for row in (0, 1, 2):
+        ours = "%d,%d,%.9g,%.6g,%.6g" % (h["step"][row], h["n"][row], h["energy"][row],
+                                          h["largest_displacement"][row],
+                                          h["mean_displacement"][row])
+        assert log[row + 1].rsplit(",", 1)[0] == ours
+    saved = np.loadtxt(tmp_path / "after.csv", delimiter=",", dtype=np.float32)
+    assert np.array_equal(saved.astype(np.float64), d.points)
+
+
+@pytest.mark.parametrize("make", [
+    lambda: plenko.Diagram.random(3000, seed=1),
+    lambda: plenko.Diagram.grid(400),  # four generators to every circle
+    lambda: plenko.Diagram(np.array([[0.1, 0.2], [0.8, 0.3], [0.4, 0.9]])),
+    lambda: plenko.Diagram(np.array([[0.1, 0.1], [0.5, 0.5], [0.9, 0.9]])),  # on one line
+])
+def test_cells_tile_the_square(make):
+    d = make()
+    corners, starts = d.cells()
+    assert starts[0] == 0 and starts[-1] == len(corners) and len(starts) == len(d) + 1
+    areas = shoelace(corners, starts)
+    assert np.all(areas > 0)  # each counter-clockwise
+    assert areas.sum() == pytest.approx(1, abs=1e-5)
+    assert np.array_equal(d.sides(), np.diff(starts))
+
+
+def test_relaxation_makes_more_cells_six_sided():
+    d = plenko.Diagram.random(2000, seed=2)
+    before = np.mean(d.sides() == 6)
+    d.lloyd(30)
+    assert np.mean(d.sides() == 6) > before + 0.2
+
+
+def test_save_and_load_give_back_the_same_generators(tmp_path):
+    d = plenko.Diagram.random(1000, seed=9)
+    d.lloyd(3)
+    d.save(str(tmp_path / "points.csv"))
+    e = plenko.load(str(tmp_path / "points.csv"))
+    assert rows(e.points) == rows(d.points)
+    # the same cells, their corners summed from another first corner
+    assert e.energy == pytest.approx(d.energy, rel=1e-6)
+    assert e.iterations == 0
+
+
+def test_files_that_cannot_be_read_raise_file_errors(tmp_path):
+    with pytest.raises(plenko.FileError, match="missing.csv: cannot be read"):
+        plenko.load(str(tmp_path / "missing.csv"))
+    (tmp_path / "bad.csv").write_text("0.1,0.2\n0.3,abc\n")
+    with pytest.raises(OSError, match=r"bad.csv:2: \"abc\" is not a number"):
+        plenko.load(str(tmp_path / "bad.csv"))
+    (tmp_path / "far.csv").write_text("0.1,0.2\n3,0.5\n")
+    with pytest.raises(ValueError, match=r"far.csv: point 1 \(3.0, 0.5\) lies outside"):
+        plenko.load(str(tmp_path / "far.csv"))
+    with pytest.raises(plenko.FileError):
+        plenko.Diagram.random(10).save(str(tmp_path / "no" / "such" / "folder.csv"))
+
+
+def test_pictures_have_the_size_asked_for(tmp_path):
+    d = plenko.Diagram.random(100, seed=1)
+    d.png(str(tmp_path / "d.png"), size=300)
+    header = (tmp_path / "d.png").read_bytes()[:24]
+    assert header[:8] == b"\x89PNG\r\n\x1a\n"
+    assert int.from_bytes(header[16:20], "big") == int.from_bytes(header[20:24], "big") == 300
+    d.svg(str(tmp_path / "d.svg"), size=300, delaunay=True)
+    assert "<svg" in (tmp_path / "d.svg").read_text()
+
+
+def test_minimise_stops_when_converged_or_after_max_steps():
+    r = plenko.Diagram.grid(100).minimise(tol=1e-3)
+    assert (r.steps, r.converged, r.stopped) == (1, True, False)
+    d = plenko.Diagram.random(200, seed=3)
+    r = d.minimise(tol=1e-9, max_steps=3)
+    assert (r.steps, r.evaluations, r.converged) == (3, 3, False)
+    assert d.iterations == 3 and len(d.history["step"]) == 4

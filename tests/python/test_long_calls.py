@@ -1,0 +1,84 @@
+"""Long calls: the GIL released, Ctrl+C, and the progress callable."""
+
+import os
+import signal
+import threading
+
+import numpy as np
+import pytest
+
+import plenko
+
+
+def test_ctrl_c_stops_a_run_and_keeps_the_steps_done():
+    d = plenko.Diagram.random(200000, seed=5)
+    first_step = threading.Event()
+
+    def interrupt():
+        first_step.wait()
+        os.kill(os.getpid(), signal.SIGINT)
+
+    threading.Thread(target=interrupt).start()
+    with pytest.raises(KeyboardInterrupt):
+        d.lloyd(10000, progress=lambda step, measures: first_step.set())
+    assert 1 <= d.iterations < 10000
+    assert len(d.history["step"]) == d.iterations + 1
+    assert d.is_valid()
+    corners, starts = d.cells()
+    assert len(starts) == len(d) + 1
+    steps = d.iterations
+    d.lloyd()
+    assert d.iterations == steps + 1
+
+
+def test_other_threads_run_during_a_step():
+    d = plenko.Diagram.random(300000, seed=6)
+    ticks, done, busy = [0], threading.Event(), []
+
+    def meanwhile():
+        while not done.is_set():
+            ticks[0] += 1
+            if not busy:
+                try:
+                    d.points
+                except RuntimeError as error:
+                    busy.append(str(error))
+
+    helper = threading.Thread(target=meanwhile)
+    helper.start()
+    before = ticks[0]
+    d.lloyd(2)
+    during = ticks[0] - before
+    done.set()
+    helper.join()
+    assert during > 100
+    assert busy and "busy" in busy[0]
+
+
+def test_progress_hears_every_step_and_may_stop_the_run():
+    heard = []
+    d = plenko.Diagram.random(500, seed=8)
+
+    def progress(step, measures):
+        heard.append((step, measures["energy"], len(d.points)))
+        return step < 4
+
+    r = d.minimise(tol=1e-12, progress=progress)
+    assert (r.steps, r.stopped, r.converged) == (4, True, False)
+    assert [h[0] for h in heard] == [1, 2, 3, 4]
+    assert [h[1] for h in heard] == list(d.history["energy"][1:])
+    assert all(h[2] == 500 for h in heard)  # the diagram reads whole between steps
+
+
+def test_an_error_in_progress_ends_the_run_and_keeps_its_steps():
+    d = plenko.Diagram.random(500, seed=8)
+
+    def progress(step, measures):
+        if step == 2:
+            raise ZeroDivisionError("from the script")
+
+    with pytest.raises(ZeroDivisionError, match="from the script"):
+        d.lloyd(10, progress=progress)
+    assert d.iterations == 2
+    d.lloyd()
+    assert d.iterations == 3
