@@ -131,8 +131,12 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 // A fan from the first vertex over a convex polygon: for n vertices, the
 // triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
 // summed in single precision, as the centroid always was; the moments about
-// the generator in double, over the same polygon with its corners as exact
-// as they are known, since n of them make up the energy and its gradient.
+// the generator in double, over the same cell with its corners as exact as
+// they are known, since n of them make up the energy and its gradient. The
+// two polygons need not have as many corners: where a bisector passes
+// through a corner, as on every grid, one clipping keeps the corner and the
+// other cuts it into two that nearly coincide. So each is fanned over its
+// own corners.
 template <class Gt, class Tds>
 template <class Polygon, class Exact_polygon>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygon& polygon,
@@ -140,10 +144,10 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygo
                                                                    const Point& g)
 {
   Cell_moments m{0, CGAL::NULL_VECTOR, {}};
-  for (std::size_t k = 2; k < polygon.size(); ++k) {
+  for (std::size_t k = 2; k < polygon.size(); ++k)
     m.area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), m.first);
+  for (std::size_t k = 2; k < exact.size(); ++k)
     m.about += moments_about(g, exact[0], exact[k - 1], exact[k]);
-  }
   return m;
 }
 
