@@ -23,10 +23,10 @@ class Energy_objective {
   typedef typename Diagram::Point Point;
 
 public:
-  explicit Energy_objective(Diagram& d, Work_progress* progress = nullptr)
-    : d(d), progress(progress)
-  {
-  }
+  explicit Energy_objective(Diagram& d) : d(d) {}
+
+  // Where the evaluations that follow hear a request to stop.
+  void listen_to(Work_progress* asking) { progress = asking; }
 
   static Eigen::VectorXd flatten(const std::vector<Point>& points)
   {
@@ -91,7 +91,7 @@ private:
   }
 
   Diagram& d;
-  Work_progress* progress;
+  Work_progress* progress = nullptr;
   std::vector<Point> centroids;
   std::vector<double> gradient;
 };

@@ -1,14 +1,11 @@
 #ifndef PLENKO_RELAXATION_H
 #define PLENKO_RELAXATION_H
 
-#include "diagram/energy_objective.h"
-#include "diagram/lbfgs_minimiser.h"
+#include "diagram/energy_minimisation.h"
 #include "diagram/run_description.h"
 #include "diagram/work_progress.h"
 
-#include <cmath>
 #include <cstddef>
-#include <vector>
 
 // How a relaxation to a tolerance ended: the iterates it accepted, the
 // evaluations of the cells they took, and whether it converged or was
@@ -27,32 +24,18 @@ bool has_converged(const Diagram& d, const Run_description& run)
   return measure < run.tolerance;
 }
 
-// The quasi-Newton method: each iterate is counted as a step of the
-// diagram, from where the generators stood before it.
 template <class Diagram, class Accepted>
 Relaxation_report& minimise_energy(Diagram& d, const Run_description& run, Accepted accepted,
                                    Relaxation_report& report, Work_progress* progress)
 {
-  Energy_objective<Diagram> objective(d, progress);
-  const double spacing = std::sqrt(d.domain().area() / double(d.number_of_vertices()));
-  Lbfgs_minimiser<Energy_objective<Diagram>> minimiser(objective, run.memory, spacing / 2);
-  if (!minimiser.start(objective.positions())) {
-    report.stopped = true;
-    return report;
-  }
+  Energy_minimisation<Diagram> minimisation(d, run.memory);
   for (;;) {
-    const std::vector<typename Diagram::Point> before(d.points_begin(), d.points_end());
-    const Lbfgs_step step = minimiser.step();
-    report.evaluations = minimiser.evaluations;
-    if (step == Lbfgs_step::stopped)
-      report.stopped = true;
-    if (step != Lbfgs_step::accepted)
-      break;
-    d.count_step(before, std::vector<typename Diagram::Point>(d.points_begin(), d.points_end()));
-    if (!accepted())
-      break;
+    const Lbfgs_step step = minimisation.step(progress);
+    report.evaluations = minimisation.evaluations();
+    report.stopped = step == Lbfgs_step::stopped;
+    if (step != Lbfgs_step::accepted || !accepted())
+      return report;
   }
-  return report;
 }
 
 // Relaxes by the run's method until its stop rule falls below the

@@ -76,6 +76,7 @@ Relaxation_record Scripted_diagram::minimise(const Run_description& wanted,
     record.evaluations = report.evaluations;
     record.converged = report.converged || diagram.number_of_vertices() < 3;
     record.stopped = after_step.told_to_stop() || work.stop_requested();
+    record.gradient = diagram.gradient();
   });
   record.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return record;

@@ -162,3 +162,41 @@ TEST(Relaxation, EachMethodMeetsItsStopRule)
       EXPECT_LT(report.steps, steps_of_lloyd);
   }
 }
+
+// On the torus steps wrap across the sides instead of stopping at them, and
+// the cells are whole: every method still arrives, the quasi-Newton one
+// downhill all the way, with every generator in the period. Its tolerance
+// is ten times the square's: the copies across the far sides are rounded
+// to the floats near 1, whose spacing is a hundred times that near 0.01,
+// and the cells along the seams stop fitting exactly to where the energy
+// would show a smaller gradient.
+TEST(Relaxation, OnTheTorusEachMethodArrivesWithTheGeneratorsInThePeriod)
+{
+  Domain torus;
+  torus.kind = Domain::periodic;
+  torus.height = 0.8;
+  Run_description overrelaxed = to_gradient(Relaxation_method::overrelaxed, 1e-3);
+  overrelaxed.omega = 1.5;
+  for (const Run_description& run :
+       {to_gradient(Relaxation_method::quasi_newton, 1e-4), overrelaxed}) {
+    Diagram d;
+    d.set_domain(torus);
+    seed_random(d, 300);
+    double last = d.energy();
+    bool downhill = true, in_period_throughout = true;
+    const Relaxation_report report = relax_until(d, run, [&] {
+      downhill = downhill && d.energy() <= last;
+      last = d.energy();
+      for (auto p = d.points_begin(); p != d.points_end(); ++p)
+        in_period_throughout = in_period_throughout && in_period(torus, *p);
+      return true;
+    });
+    EXPECT_TRUE(report.converged);
+    EXPECT_LT(d.gradient(), run.tolerance);
+    EXPECT_TRUE(in_period_throughout);
+    EXPECT_EQ(d.number_of_vertices(), 300u);
+    if (run.method == Relaxation_method::quasi_newton)
+      EXPECT_TRUE(downhill);
+    EXPECT_TRUE(d.is_valid());
+  }
+}
