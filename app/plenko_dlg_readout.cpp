@@ -45,20 +45,23 @@ void CPlenkoDlg::update_readout()
 void CPlenkoDlg::record_measures()
 {
   history.record({diagram.lloyd_iterations(), diagram.number_of_vertices(), diagram.energy(),
-                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds});
+                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds,
+                  diagram.gradient()});
 }
 
 // n·E approaches the hexagonal optimum by orders of magnitude: its distance
-// from it is plotted on the logarithmic axis beside the displacement's.
+// from it is plotted on the logarithmic axis beside the largest displacement
+// and the gradient, both in mean spacings.
 void CPlenkoDlg::plot_history()
 {
-  std::vector<double> iteration, above_optimum, largest;
+  std::vector<double> iteration, above_optimum, largest, gradient;
   for (const Step_record& step : history.steps) {
     iteration.push_back(double(step.step));
     above_optimum.push_back(step.energy - hexagonal_optimum);
     largest.push_back(step.largest_displacement);
+    gradient.push_back(step.gradient);
   }
-  convergence_chart.set_points(iteration, above_optimum, largest);
+  convergence_chart.set_points(iteration, above_optimum, {largest, gradient});
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)

@@ -107,7 +107,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Export history… | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | - | Add source | Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU",
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
+      "- | Minimise energy",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides",
       "Help: Keyboard shortcuts | - | About Plenko...",
