@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,12 +59,6 @@ QString status_pane(QWidget& window, int pane)
 {
   auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
   return label ? label->text() : QString();
-}
-
-std::vector<Point> sorted(std::vector<Point> points)
-{
-  std::sort(points.begin(), points.end());
-  return points;
 }
 
 QProgressBar* progress_bar(QWidget& window)
@@ -198,8 +191,9 @@ struct Omega_entry {
 class OmegaEntry : public MainDialog, public testing::WithParamInterface<Omega_entry> {};
 
 // ω is refused outside [1, 2) with a message and the dialog kept open;
-// taken, it over-relaxes the next Lloyd step exactly as the diagram's own
-// over-relaxed step does.
+// taken, it over-relaxes the next Lloyd step as the diagram's own
+// over-relaxed step does, to the rounding of a triangulation built in
+// another order.
 TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStep)
 {
   const Omega_entry& row = GetParam();
@@ -235,7 +229,9 @@ TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStep)
     twin.insert(before.begin(), before.end());
     twin.lloyd(nullptr, omega);
     QTest::keyClick(&window, Qt::Key_L);
-    EXPECT_EQ(sorted(generators_in_order(dlg.diagram)), sorted(generators_in_order(twin)));
+    ASSERT_EQ(dlg.diagram.number_of_vertices(), twin.number_of_vertices());
+    for (const Point& p : generators_in_order(dlg.diagram))
+      EXPECT_LT(CGAL::squared_distance(twin.nearest_vertex(p)->point(), p), 1e-12) << p;
   });
   EXPECT_EQ(message.isEmpty(), !row.refused) << message.toStdString();
   if (row.refused)
