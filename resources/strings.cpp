@@ -11,7 +11,7 @@ std::vector<String_entry> strings()
       {IDS_STATUS_GRID, "%1 generators (%2 × %2 grid)"},
       {IDS_STATUS_ITERATIONS, "iteration %1"},
       {IDS_STATUS_ENERGY, "n·E %1"},
-      {IDS_STATUS_DISPLACEMENT, "moved at most %1, mean %2 spacings, gradient %3"},
+      {IDS_STATUS_DISPLACEMENT, "moved ≤ %1, mean %2, gradient %3 spacings"},
       {IDS_STATUS_STEP_TIME, "step %1 s"},
       {IDS_STATUS_RUNNING, "Lloyd running"},
       {IDS_STATUS_CURSOR, "x %1, y %2"},

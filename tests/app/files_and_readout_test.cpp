@@ -97,7 +97,7 @@ TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
     QTest::keyClick(&window, Qt::Key_L);
     QTest::keyClick(&window, Qt::Key_L);
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == "iteration 2"; }));
-    EXPECT_TRUE(status_pane(window, 3).startsWith("moved at most ")) << status_pane(window, 3).toStdString();
+    EXPECT_TRUE(status_pane(window, 3).startsWith("moved ≤ ")) << status_pane(window, 3).toStdString();
     EXPECT_TRUE(status_pane(window, 4).startsWith("step ")) << status_pane(window, 4).toStdString();
     EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1").arg(random_source().last_seed()));
 

@@ -102,7 +102,8 @@ TEST_F(MainDialog, MinimiseEnergyRunsBesideTheWindowUntilTheGradientIsBelowTheTo
       EXPECT_LE(dlg.history.steps[i].energy, dlg.history.steps[i - 1].energy) << i;
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == QStringLiteral("iteration %1").arg(steps); }));
     EXPECT_TRUE(status_pane(window, 3).endsWith(
-        QStringLiteral("gradient %1").arg(QString::fromStdString(significant(dlg.diagram.gradient(), 3)))))
+        QStringLiteral("gradient %1 spacings")
+            .arg(QString::fromStdString(significant(dlg.diagram.gradient(), 3)))))
         << status_pane(window, 3).toStdString();
 
     QChartView* view = chart_view();

@@ -226,10 +226,11 @@ TEST_F(Undo, HistoryGoesBackThroughSeveralCommandsAndANewCommandEndsRedo)
     redo(window);
     EXPECT_EQ(generators(dlg.diagram), states[1]);
     EXPECT_TRUE(offered(window, "Redo\tCtrl+Shift+Z"));
-    QTest::keyClick(&window, Qt::Key_L);
+    QTest::keyClick(&window, Qt::Key_R);
+    const Generators seeded = generators(dlg.diagram);
     EXPECT_FALSE(offered(window, "Redo\tCtrl+Shift+Z"));
     redo(window);
-    EXPECT_NE(generators(dlg.diagram), states[2]);
+    EXPECT_EQ(generators(dlg.diagram), seeded);
     item(window, "Edit", "Undo\tCtrl+Z")->trigger();
     EXPECT_EQ(generators(dlg.diagram), states[1]);
   });
