@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-// Edits the number of generators that the seeding commands produce. The
-// caller sets generator_count before opening the dialog and reads it back
-// only when the dialog ends with OK.
+// Edits the number of generators that the seeding commands produce, the
+// tolerance of a run until converged and the over-relaxation of Lloyd
+// steps. The caller sets the fields before opening the dialog and reads
+// them back only when the dialog ends with OK.
 class CDialogOptions : public CDialog {
 public:
   explicit CDialogOptions(CWnd* parent = nullptr);
@@ -17,10 +18,12 @@ public:
   static constexpr std::uint32_t most_generators = 10000000;
 
   std::uint32_t generator_count = 0;
-  // Lloyd until converged stops when no generator moved further, in mean spacings.
+  // A run until converged stops when the gradient falls below it, in mean spacings.
   double tolerance = 0;
   static constexpr double smallest_tolerance = ::smallest_tolerance;
   static constexpr double largest_tolerance = ::largest_tolerance;
+  // Lloyd steps move generators omega times as far as their centroids, 1 <= omega < 2.
+  double omega = 1;
 
 protected:
   bool OnInitDialog() override;

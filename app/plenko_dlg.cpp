@@ -7,8 +7,11 @@
 CPlenkoDlg::CPlenkoDlg(CWnd* parent)
     : CDialog(IDD_PLENKO_DIALOG, parent),
       icon(LoadIcon(IDR_MAINFRAME)),
-      convergence_chart(*this, {LoadString(IDS_CHART_TITLE), LoadString(IDS_CHART_ITERATION),
-                                LoadString(IDS_CHART_ENERGY), LoadString(IDS_CHART_DISPLACEMENT)})
+      convergence_chart(*this, {LoadString(IDS_CHART_TITLE),
+                                LoadString(IDS_CHART_ITERATION),
+                                LoadString(IDS_CHART_ENERGY),
+                                LoadString(IDS_CHART_SPACINGS),
+                                {LoadString(IDS_CHART_DISPLACEMENT), LoadString(IDS_CHART_GRADIENT)}})
 {
   diagram.generate_random(20, true);
   origin.seeded(random_source().last_seed(), random_source().seedings_started());

@@ -4,12 +4,13 @@
 #include "app/convergence_history.h"
 #include "app/generator_history.h"
 #include "app/generators_origin.h"
+#include "app/relaxation_run.h"
 #include "app/saved_state.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
-#include "diagram/convergence.h"
 #include "diagram/diagram.h"
+#include "diagram/run_description.h"
 #include "render/frame.h"
 #include "render/frame_image.h"
 #include "render/layer_arrays.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The main window. Its whole client area is one OpenGL surface showing the
@@ -57,27 +59,17 @@ public:
   };
   bool busy() const { return work.progress != nullptr; }
   bool diagram_taken() const { return busy() && work.exclusive; }
-  // Lloyd (100 iterations), until converged, or one step: how far it is.
-  struct Lloyd_run {
-    std::size_t done = 0, most = 0;
-    bool until_converged = false;
-
-    bool goes_on(const Diagram& d, double tolerance) const
-    {
-      if (done >= most || d.number_of_vertices() < 3)
-        return done == 0 && most > 0;  // too few generators still count a step
-      return !(until_converged && done > 0 && d.largest_displacement() < tolerance);
-    }
-  };
   // The steps of a run that the worker took between two frames, and the
   // measures of those it could take them of. The window may ask it to end
-  // after the step under way.
+  // after the step under way; the run ends itself when no step could lower
+  // the energy any further.
   struct Lloyd_stretch {
     std::atomic<bool> last_step{false};
     bool out_of_memory = false;
     std::size_t steps = 0;
     double last_seconds = 0;
     std::vector<Step_record> measured;
+    bool run_ended = false;
   };
   // The window shows a run's latest state, no more often than this.
   static constexpr double most_frames_per_second = 30;
@@ -124,8 +116,9 @@ public:
   // The status bar's pane after the readout's, for what the view has to say.
   static constexpr unsigned int view_message_pane = 8;
 
+  // How the window's runs relax, and when a run until converged stops.
+  Run_description run;
   // What the status bar and the convergence chart show besides the diagram.
-  double convergence_tolerance = default_tolerance;
   unsigned int grid_side = 0;  // of the last grid seeding
   Generators_origin origin;
   double last_step_seconds = 0;
@@ -138,7 +131,7 @@ public:
   Chart_window convergence_chart;
 
   Running_work work;
-  Lloyd_run lloyd_run;
+  Relaxation_run lloyd_run;
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
 
@@ -164,7 +157,7 @@ protected:
   void OnTimer(unsigned int id) override;
 
 private:
-  static const Command_entry<CPlenkoDlg> commands[33];
+  static const Command_entry<CPlenkoDlg> commands[34];
   static const Command_entry<CPlenkoDlg> domain_commands[6];
 
   // COMMANDS
@@ -189,6 +182,7 @@ private:
   void OnAlgorithmsLloydrepeat();
   void OnAlgorithmsLloyduntilconverged();
   void OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui);
+  void OnAlgorithmsMinimise();
   void OnViewCentroids();
   void OnViewVoronoiedges();
   void OnViewDelaunayedges();
@@ -260,6 +254,8 @@ private:
   void show_progress();
   bool needs_the_diagram(unsigned int command) const;
   void start_lloyd_run(std::size_t most, bool until_converged);
+  unsigned int run_label() const;
+  std::string minimising_progress() const;
   void run_lloyd_inline();
   void next_background_step();
   void next_repeated_step();

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[33] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
     {ID_FILE_OPENPOINTS, &CPlenkoDlg::OnFileOpenpoints, nullptr},
     {ID_FILE_SAVEPOINTS, &CPlenkoDlg::OnFileSavepoints, nullptr},
     {ID_FILE_EXPORTPICTURE, &CPlenkoDlg::OnFileExportpicture, nullptr},
@@ -32,6 +32,7 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[33] = {
      &CPlenkoDlg::OnUpdateAlgorithmsLloydrepeat},
     {ID_ALGORITHMS_LLOYDUNTILCONVERGED, &CPlenkoDlg::OnAlgorithmsLloyduntilconverged,
      &CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged},
+    {ID_ALGORITHMS_MINIMISE, &CPlenkoDlg::OnAlgorithmsMinimise, nullptr},
     {ID_VIEW_CENTROIDS, &CPlenkoDlg::OnViewCentroids, &CPlenkoDlg::OnUpdateViewCentroids},
     {ID_VIEW_VORONOIEDGES, &CPlenkoDlg::OnViewVoronoiedges, &CPlenkoDlg::OnUpdateViewVoronoiedges},
     {ID_VIEW_DELAUNAYEDGES, &CPlenkoDlg::OnViewDelaunayedges, &CPlenkoDlg::OnUpdateViewDelaunayedges},
@@ -212,10 +213,12 @@ void CPlenkoDlg::OnEditOptions()
 {
   CDialogOptions options(nullptr);
   options.generator_count = generator_count;
-  options.tolerance = convergence_tolerance;
+  options.tolerance = run.tolerance;
+  options.omega = run.omega;
   if (options.DoModal() == IDOK) {
     generator_count = options.generator_count;
-    convergence_tolerance = options.tolerance;
+    run.tolerance = options.tolerance;
+    run.omega = options.omega;
     InvalidateRect(nullptr, false);
   }
 }
@@ -239,7 +242,7 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
     remember_generators();
-    lloyd_run = Lloyd_run{0, std::numeric_limits<std::size_t>::max(), false};
+    lloyd_run = Relaxation_run{0, std::numeric_limits<std::size_t>::max(), false, nullptr};
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {
     KillTimer(lloyd_timer);
@@ -249,8 +252,8 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
   }
 }
 
-// Each step is painted before the next, until no generator moves further
-// than the tolerance; the measures are read at each paint.
+// Each step is painted before the next, until the gradient falls below the
+// tolerance; the measures are read at each paint.
 void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
 {
   start_lloyd_run(default_most_steps, true);
@@ -258,13 +261,13 @@ void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
 
 void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)
 {
-  ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(convergence_tolerance)}));
+  ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(run.tolerance)}));
 }
 
 void CPlenkoDlg::relax()
 {
   const auto since = std::chrono::steady_clock::now();
-  diagram.lloyd();
+  diagram.lloyd(nullptr, run.omega);
   last_step_seconds = seconds_since(since);
   selected_vertex = nullptr;
   record_measures();

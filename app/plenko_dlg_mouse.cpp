@@ -58,7 +58,7 @@ void CPlenkoDlg::OnRButtonDown(CPoint point)
   drag_remembered = false;
   SetCapture();
   selected_vertex = has_client_area() && !busy()
-                        ? diagram.nearest_vertex(window_to_domain(point))
+                        ? diagram.nearest_generator(window_to_domain(point))
                         : Diagram::Vertex_handle();
   InvalidateRect(nullptr, false);
   CDialog::OnRButtonDown(point);

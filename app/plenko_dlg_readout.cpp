@@ -28,7 +28,8 @@ void CPlenkoDlg::update_readout()
   SetStatusText(energy, format_resource(IDS_STATUS_ENERGY, {significant(e, 7)}));
   SetStatusText(displacement,
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
-                                                          significant(diagram.mean_displacement(), 3)}));
+                                                          significant(diagram.mean_displacement(), 3),
+                                                          significant(diagram.gradient(), 3)}));
   SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
   SetStatusText(seed, origin.text());
@@ -44,20 +45,23 @@ void CPlenkoDlg::update_readout()
 void CPlenkoDlg::record_measures()
 {
   history.record({diagram.lloyd_iterations(), diagram.number_of_vertices(), diagram.energy(),
-                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds});
+                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds,
+                  diagram.gradient()});
 }
 
 // n·E approaches the hexagonal optimum by orders of magnitude: its distance
-// from it is plotted on the logarithmic axis beside the displacement's.
+// from it is plotted on the logarithmic axis beside the largest displacement
+// and the gradient, both in mean spacings.
 void CPlenkoDlg::plot_history()
 {
-  std::vector<double> iteration, above_optimum, largest;
+  std::vector<double> iteration, above_optimum, largest, gradient;
   for (const Step_record& step : history.steps) {
     iteration.push_back(double(step.step));
     above_optimum.push_back(step.energy - hexagonal_optimum);
     largest.push_back(step.largest_displacement);
+    gradient.push_back(step.gradient);
   }
-  convergence_chart.set_points(iteration, above_optimum, largest);
+  convergence_chart.set_points(iteration, above_optimum, {largest, gradient});
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)

@@ -36,9 +36,11 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     }
     char percent[16];
     std::snprintf(percent, sizeof percent, "%.1f", 100 * sides.six_sided_share());
-    const bool torus = diagram.domain().kind == Domain::periodic;
-    text = with_value(LoadString(torus ? IDS_SIX_SIDED_ALL : IDS_SIX_SIDED_SHARE), percent) + " " +
-           format_resource(IDS_SIDE_COUNTS, {std::to_string(sides.five), std::to_string(sides.seven)});
+    if (diagram.domain().kind == Domain::periodic)
+      text = with_value(LoadString(IDS_SIX_SIDED_ALL), percent) + " " +
+             format_resource(IDS_SIDE_COUNTS, {std::to_string(sides.five), std::to_string(sides.seven)});
+    else
+      text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
   }
   if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
     text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);

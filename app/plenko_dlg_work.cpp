@@ -101,6 +101,7 @@ void CPlenkoDlg::show_progress()
     text = format_resource(work.label, {std::to_string(lloyd_run.done + 1),
                                         std::to_string(lloyd_run.most)});
     break;
+  case IDS_PROGRESS_MINIMISING: text = minimising_progress(); break;
   case IDS_PROGRESS_REPEAT:
   case IDS_PROGRESS_CONVERGING:
     text = format_resource(work.label, {std::to_string(lloyd_run.done + 1)});
@@ -135,6 +136,7 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_ALGORITHMS_LLOYD:
   case ID_ALGORITHMS_LLOYD100:
   case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
+  case ID_ALGORITHMS_MINIMISE:
   case ID_EDIT_UNDO:
   case ID_EDIT_REDO:
   case ID_VIEW_TRAJECTORIES: return true;
@@ -161,7 +163,7 @@ void CPlenkoDlg::insert_at(CPoint position)
 void CPlenkoDlg::start_lloyd_run(std::size_t most, bool until_converged)
 {
   remember_generators();
-  lloyd_run = Lloyd_run{0, most, until_converged};
+  lloyd_run = Relaxation_run{0, most, until_converged, nullptr};
   const std::size_t steps = until_converged ? 100 : most;  // a typical run to convergence
   if (diagram.number_of_vertices() * steps <= inline_work)
     run_lloyd_inline();
@@ -187,7 +189,7 @@ void CPlenkoDlg::run_lloyd_inline()
 
 bool CPlenkoDlg::lloyd_run_goes_on() const
 {
-  return lloyd_run.goes_on(diagram, convergence_tolerance);
+  return lloyd_run.goes_on(diagram, run);
 }
 
 // Painting takes the window's time but also the worker's, which waits for
@@ -203,29 +205,29 @@ double CPlenkoDlg::stretch_seconds() const
 // too, and the window measures that step when the stretch ends.
 void CPlenkoDlg::next_background_step()
 {
-  const unsigned int label = lloyd_repeat                ? IDS_PROGRESS_REPEAT
-                             : lloyd_run.until_converged ? IDS_PROGRESS_CONVERGING
-                                                         : IDS_PROGRESS_LLOYD;
   auto stretch = std::make_shared<Lloyd_stretch>();
   start_work(
-      label, true, std::make_shared<Work_progress>(),
-      [this, stretch, run = lloyd_run, tolerance = convergence_tolerance,
+      run_label(), true, std::make_shared<Work_progress>(),
+      [this, stretch, relaxation = lloyd_run, description = run,
        seconds = stretch_seconds()](Work_progress& progress) mutable {
         const auto began = std::chrono::steady_clock::now();
         try {
           do {
             const auto since = std::chrono::steady_clock::now();
-            if (!diagram.lloyd(&progress))
+            const Relaxation_run::Outcome outcome = relaxation.step(diagram, description, &progress);
+            stretch->run_ended = outcome == Relaxation_run::finished;
+            if (outcome != Relaxation_run::stepped)
               return;
             ++stretch->steps;
-            ++run.done;
+            ++relaxation.done;
             stretch->last_seconds = seconds_since(since);
             if (!diagram.take_cell_centroids_ahead(&progress))
               return;
             stretch->measured.push_back({diagram.lloyd_iterations(), diagram.number_of_vertices(),
                                          diagram.energy(), diagram.largest_displacement(),
-                                         diagram.mean_displacement(), stretch->last_seconds});
-          } while (run.goes_on(diagram, tolerance) && !progress.stop_requested() &&
+                                         diagram.mean_displacement(), stretch->last_seconds,
+                                         diagram.gradient()});
+          } while (relaxation.goes_on(diagram, description) && !progress.stop_requested() &&
                    !stretch->last_step && seconds_since(began) < seconds);
         } catch (const std::bad_alloc&) {
           stretch->out_of_memory = true;
@@ -259,6 +261,8 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
     lloyd_run.done += stretch.steps;
     record_measures();
   }
+  if (stretch.run_ended)
+    lloyd_run.most = lloyd_run.done;
   const auto since = std::chrono::steady_clock::now();
   RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
   last_paint_seconds = seconds_since(since);

@@ -2,6 +2,7 @@
 
 #include "diagram/convergence.h"
 #include "diagram/memory_budget.h"
+#include "diagram/relaxation.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -31,7 +32,7 @@ public:
   void step(const Diagram& d, std::size_t step, double seconds)
   {
     write(step_log_line({step, d.number_of_vertices(), d.energy(), d.largest_displacement(),
-                         d.mean_displacement(), seconds}));
+                         d.mean_displacement(), seconds, d.gradient()}));
   }
 
   void finish()
@@ -72,8 +73,8 @@ public:
       return;
     any = true;
     std::cerr << "\rseed " << random_source().last_seed() << "  step " << step << "  "
-              << d.number_of_vertices() << " generators  largest displacement "
-              << d.largest_displacement() << "   " << std::flush;
+              << d.number_of_vertices() << " generators  gradient " << d.gradient()
+              << "   " << std::flush;
   }
 
 private:
@@ -100,7 +101,8 @@ void start(Diagram& d, const Run_options& o)
 }
 
 // Each step is timed with the measures of the pass after it, which the next
-// step takes its centroids from; the log's own writing is not.
+// step takes its centroids from; the log's own writing is not. A fixed
+// number of steps is a run to a tolerance never reached.
 void relax(Diagram& d, const Run_options& o, Step_log& log)
 {
   if (log.wanted())
@@ -119,15 +121,13 @@ void relax(Diagram& d, const Run_options& o, Step_log& log)
     since = std::chrono::steady_clock::now();
     return true;
   };
-  if (o.until) {
-    lloyd_until(d, *o.until, o.max_steps, after_step);
-    return;
+  Run_description run = o.run;
+  if (!o.until) {
+    run.most_steps = o.steps;
+    run.tolerance = 0;
   }
-  for (std::size_t i = 0; i < o.steps; ++i) {
-    since = std::chrono::steady_clock::now();
-    d.lloyd();
-    after_step();
-  }
+  if (run.most_steps > 0)
+    relax_until(d, run, after_step);
 }
 
 // A picture that could not be saved under its name is refused before the run.

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -18,7 +19,8 @@ constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max()
 void describe(CLI::App& app, Run_options& o)
 {
   app.description(
-      "Plenko: Voronoi diagrams of generators in the unit square, relaxed by Lloyd's iteration.\n"
+      "Plenko: Voronoi diagrams of generators in the unit square, relaxed towards a centroidal\n"
+      "Voronoi tessellation by Lloyd's iteration or a quasi-Newton minimiser of the energy.\n"
       "Without --batch it opens its window, on FILE's points if given.");
   app.add_option("FILE", o.points_file, "Point file to open the window on");
   app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
@@ -59,21 +61,55 @@ void describe(CLI::App& app, Run_options& o)
                             ->type_name("H")
                             ->check(number_from(Domain::least_height, Domain::greatest_height))
                             ->needs(domain);
-  CLI::Option* steps = app.add_option("--steps", o.steps, "K Lloyd steps")
+  CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")
                            ->type_name("K")
                            ->check(whole_number(0, most_steps));
-  CLI::Option* until = app.add_option("--until", o.until,
-                                      "Lloyd steps until no generator moves further than TOL "
-                                      "mean spacings in a step")
+  const auto until_by = [&o](Stop_rule rule) {
+    return [&o, rule](double tolerance) {
+      o.until = true;
+      o.run.stop_rule = rule;
+      o.run.tolerance = tolerance;
+    };
+  };
+  CLI::Option* until = app.add_option_function<double>(
+                              "--until", until_by(Stop_rule::gradient),
+                              "Steps until the gradient, the root-mean-square distance from "
+                              "generators to their centroids, falls below TOL mean spacings")
                            ->type_name("TOL")
                            ->check(number_from(smallest_tolerance, largest_tolerance));
-  CLI::Option* max_steps = app.add_option("--max-steps", o.max_steps, "At most K steps with --until")
+  CLI::Option* until_largest = app.add_option_function<double>(
+                                      "--until-largest", until_by(Stop_rule::largest_displacement),
+                                      "Steps until no generator moves further than TOL mean "
+                                      "spacings in a step")
+                                   ->type_name("TOL")
+                                   ->check(number_from(smallest_tolerance, largest_tolerance));
+  CLI::Option* max_steps = app.add_option("--max-steps", o.run.most_steps,
+                                          "At most K steps with --until or --until-largest")
                                ->type_name("K")
                                ->check(whole_number(1, most_steps))
                                ->capture_default_str();
+  const std::map<std::string, Relaxation_method> methods = {
+      {"lloyd", Relaxation_method::lloyd},
+      {"overrelaxed", Relaxation_method::overrelaxed},
+      {"quasi-newton", Relaxation_method::quasi_newton}};
+  CLI::Option* method = app.add_option("--method", o.run.method,
+                                       "lloyd: Lloyd steps (the default); overrelaxed: Lloyd "
+                                       "steps over-relaxed by --omega; quasi-newton: a "
+                                       "quasi-Newton minimiser of the energy")
+                            ->type_name("METHOD")
+                            ->transform(CLI::CheckedTransformer(methods));
+  CLI::Option* omega = app.add_option("--omega", o.run.omega,
+                                      "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
+                           ->type_name("W")
+                           ->check(CLI::Range(1.0, std::nextafter(2.0, 1.0)))
+                           ->capture_default_str();
   steps->excludes(until);
-  max_steps->needs(until);
-
+  steps->excludes(until_largest);
+  until->excludes(until_largest);
+  app.callback([&o, max_steps] {
+    if (max_steps->count() > 0 && !o.until)
+      throw CLI::RequiresError("--max-steps", "--until or --until-largest");
+  });
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
   CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
   CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")->type_name("FILE");
@@ -83,10 +119,11 @@ void describe(CLI::App& app, Run_options& o)
                           ->capture_default_str();
   CLI::Option* log = app.add_option("--log", o.log,
                                     "CSV line per step to FILE, or - for standard output: "
-                                    "step, n, energy n*E, largest and mean displacement, seconds")
+                                    "step, n, energy n*E, largest and mean displacement, seconds, gradient")
                          ->type_name("FILE");
   for (CLI::Option* option :
-       {random, grid, hex, load, seeding, domain, height, steps, until, save, svg, png, size, log})
+       {random, grid, hex, load, seeding, domain, height, steps, until, until_largest, method, omega,
+        save, svg, png, size, log})
     option->needs(batch);
 }
 

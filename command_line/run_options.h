@@ -1,7 +1,6 @@
 #ifndef PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 #define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 
-#include "diagram/convergence.h"
 #include "diagram/run_description.h"
 
 #include <cstddef>
@@ -25,10 +24,10 @@ struct Run_options {
   unsigned int grid = 0;
   unsigned int hex = 0;
   std::string load;
-  // The steps: a fixed number, or until converged.
+  // The steps: a fixed number, or until converged by the run's stop rule,
+  // tolerance and most steps; by the run's method either way.
   std::size_t steps = 0;
-  std::optional<double> until;
-  std::size_t max_steps = default_most_steps;
+  bool until = false;
   // The results.
   std::string save, svg, png, log;
   int size = 1024;

@@ -28,32 +28,39 @@ template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::cell_inside_domain(Vertex_handle v) const
 {
   Cell_vertices unused;
+  Cell_corners unused_corners;
   return the_domain.kind == Domain::periodic || this->dimension() < 2 ||
-         interior_cell_vertices(v, unused);
+         interior_cell_vertices(v, unused, unused_corners);
 }
 
 // Collects the Voronoi vertices of v's cell, counter-clockwise from the
-// circumcentre of v's own face, as long as they show an interior cell.
+// circumcentre of v's own face, as long as they show an interior cell: as
+// floats, and in `corners` unrounded.
 template <class Gt, class Tds>
-bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
+bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                                             Cell_corners& corners) const
 {
   Cell_faces faces;
   if (!finite_faces_around(*this, v, faces))
     return false;
   for (const Face_handle f : faces) {
     Point c;
+    Exact_corner exact;
     if (!circumcentre_in_domain(f->vertex(0)->point(), f->vertex(1)->point(),
-                                f->vertex(2)->point(), c))
+                                f->vertex(2)->point(), c, exact))
       return false;
     vertices.push_back(c);
+    corners.push_back(exact);
   }
   return true;
 }
 
 // The Voronoi vertices of a generator's cell on the torus, counter-clockwise:
-// the halo makes every cell complete, wherever its vertices lie.
+// the halo makes every cell complete, wherever its vertices lie. As floats,
+// and in `corners` unrounded.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const
+void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                                             Cell_corners& corners) const
 {
   Cell_faces faces;
   finite_faces_around(*this, v, faces);
@@ -61,6 +68,7 @@ void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& ver
     const Circumcentre c =
         circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
     vertices.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    corners.push_back(Exact_corner{c});
   }
 }
 
@@ -79,15 +87,17 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
 {
   if (the_domain.kind == Domain::periodic && this->dimension() == 2) {
     Cell_vertices vertices;
-    complete_cell_vertices(v, vertices);
-    return fan_moments(vertices, v->point());
+    Cell_corners corners;
+    complete_cell_vertices(v, vertices, corners);
+    return fan_moments(vertices, corners, v->point());
   }
   if (this->dimension() == 2) {
     Cell_vertices vertices;
-    if (interior_cell_vertices(v, vertices))
-      return fan_moments(vertices, v->point());
+    Cell_corners corners;
+    if (interior_cell_vertices(v, vertices, corners))
+      return fan_moments(vertices, corners, v->point());
   }
-  return fan_moments(clipped_cell(v), v->point());
+  return fan_moments(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
 }
 
 // v's cell within the square, or whole on the torus, counter-clockwise: the
@@ -98,14 +108,15 @@ std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::cell_polygon(Verte
 {
   if (this->dimension() == 2) {
     Cell_vertices vertices;
+    Cell_corners corners;
     if (the_domain.kind == Domain::periodic) {
-      complete_cell_vertices(v, vertices);
+      complete_cell_vertices(v, vertices, corners);
       return std::vector<Point>(vertices.begin(), vertices.end());
     }
-    if (interior_cell_vertices(v, vertices))
+    if (interior_cell_vertices(v, vertices, corners))
       return std::vector<Point>(vertices.begin(), vertices.end());
   }
-  return clipped_cell(v);
+  return clipped_cell<Point>(v);
 }
 
 template <class Gt, class Tds>
@@ -119,31 +130,39 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 
 // A fan from the first vertex over a convex polygon: for n vertices, the
 // triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
-// summed in single precision, as the centroid always was; the second moment
-// in double, since n of them make up the energy.
+// summed in single precision, as the centroid always was; the moments about
+// the generator in double, over the same cell with its corners as exact as
+// they are known, since n of them make up the energy and its gradient. The
+// two polygons need not have as many corners: where a bisector passes
+// through a corner, as on every grid, one clipping keeps the corner and the
+// other cuts it into two that nearly coincide. So each is fanned over its
+// own corners.
 template <class Gt, class Tds>
-template <class Polygon>
+template <class Polygon, class Exact_polygon>
 typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygon& polygon,
+                                                                   const Exact_polygon& exact,
                                                                    const Point& g)
 {
-  Cell_moments m{0, CGAL::NULL_VECTOR, 0};
-  for (std::size_t k = 2; k < polygon.size(); ++k) {
+  Cell_moments m{0, CGAL::NULL_VECTOR, {}};
+  for (std::size_t k = 2; k < polygon.size(); ++k)
     m.area += accumulate_triangle(Triangle(polygon[0], polygon[k - 1], polygon[k]), m.first);
-    m.second += second_moment_about(g, polygon[0], polygon[k - 1], polygon[k]);
-  }
+  for (std::size_t k = 2; k < exact.size(); ++k)
+    m.about += moments_about(g, exact[0], exact[k - 1], exact[k]);
   return m;
 }
 
 // The square cut by the bisector between v and each Delaunay neighbour:
 // exactly v's Voronoi cell within the square, in any dimension and wherever
-// v lies.
+// v lies. In float for the centroid, as it always was; in double for the
+// moments about the generator.
 template <class Gt, class Tds>
-std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
+template <class P>
+std::vector<P> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
 {
-  const Point& g = v->point();
-  std::vector<Point> cell = {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)};
+  const P g(v->point().x(), v->point().y());
+  std::vector<P> cell = {P(0, 0), P(1, 0), P(1, 1), P(0, 1)};
   for (const Point& n : delaunay_neighbours(v))
-    cell = clip_to_nearer_half_plane(cell, g, n);
+    cell = clip_to_nearer_half_plane(cell, g, P(n.x(), n.y()));
   return cell;
 }
 

@@ -13,6 +13,16 @@ struct Circumcentre {
   double x, y;
 };
 
+// A Voronoi vertex as the double circumcentre it was rounded from, read like
+// a point: the moments about a generator are taken from these, since the
+// rounding of the corners to float would otherwise swamp the last steps of a
+// minimisation.
+struct Exact_corner {
+  Circumcentre c;
+  double x() const { return c.x; }
+  double y() const { return c.y; }
+};
+
 template <class Point>
 Circumcentre circumcentre(const Point& p, const Point& q, const Point& r)
 {
@@ -24,14 +34,17 @@ Circumcentre circumcentre(const Point& p, const Point& q, const Point& r)
 }
 
 // The circumcentre rounded to a float point when it lies in the closed unit
-// square; false otherwise, which keeps huge centres away from float.
+// square, and unrounded in `exact`; false otherwise, which keeps huge
+// centres away from float.
 template <class Point>
-bool circumcentre_in_domain(const Point& p, const Point& q, const Point& r, Point& centre)
+bool circumcentre_in_domain(const Point& p, const Point& q, const Point& r, Point& centre,
+                            Exact_corner& exact)
 {
   const Circumcentre c = circumcentre(p, q, r);
   if (!(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
     return false;
   centre = Point(static_cast<float>(c.x), static_cast<float>(c.y));
+  exact = Exact_corner{c};
   return true;
 }
 

@@ -2,6 +2,7 @@
 #define PLENKO_GENERATORS_H
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 template <class Gt, class Tds>
@@ -71,6 +72,26 @@ void Plenko<Gt, Tds>::place_halo()
   const std::size_t n = Base::number_of_vertices();
   if (the_domain.kind == Domain::periodic && n > 0)
     halo.place(*this, the_domain, 2.5 * std::sqrt(the_domain.area() / double(n)));
+}
+
+template <class Gt, class Tds>
+typename Plenko<Gt, Tds>::Vertex_handle Plenko<Gt, Tds>::nearest_generator(const Point& p) const
+{
+  const Vertex_handle v = this->nearest_vertex(p);
+  if (v == Vertex_handle() || !is_copy(v))
+    return v;
+  // Rare enough (a press beyond the period) to look through them all.
+  const Point q = confined_point(the_domain, v->point());
+  Vertex_handle nearest = v;
+  double least = std::numeric_limits<double>::infinity();
+  for (auto g = finite_vertices_begin(); g != finite_vertices_end(); ++g) {
+    const double dx = double(g->point().x()) - q.x(), dy = double(g->point().y()) - q.y();
+    if (dx * dx + dy * dy < least) {
+      least = dx * dx + dy * dy;
+      nearest = g;
+    }
+  }
+  return nearest;
 }
 
 #endif

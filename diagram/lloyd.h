@@ -3,59 +3,87 @@
 
 #include "diagram/cells_ahead.h"
 #include "diagram/moving_points.h"
+#include "diagram/period.h"
 #include "diagram/work_shares.h"
 
 // One step of Lloyd's relaxation: every generator moves to the centroid of
-// its cell within the square. Every centroid is computed first, because
-// moving a generator changes its neighbours' cells. A request to stop is
-// heard until the triangulation's first flip: the step then returns false,
-// having changed nothing but emptied `centroids`. After it, the step goes
-// to its end.
+// its cell within the square, or by omega times as far, as near as the
+// domain allows. Every centroid is computed first, because moving a
+// generator changes its neighbours' cells. A request to stop is heard until
+// the triangulation's first flip: the step then returns false, having
+// changed nothing but emptied `centroids`. After it, the step goes to its
+// end.
 template <class Gt, class Tds>
-bool Plenko<Gt, Tds>::lloyd(Work_progress* progress)
+bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
 {
-  const std::size_t n = this->number_of_vertices();
-  if (n < 3)
+  if (this->number_of_vertices() < 3)
     return true;
   if (!take_cell_centroids(centroids, progress)) {
     centroids.clear();
     return false;
   }
-  const std::size_t steps = iterations + 1;
-  Displacement moved;
-  if (this->dimension() == 2) {
-    std::vector<Point> before;
-    if (!move_generators(centroids, before, progress)) {
-      centroids.clear();
-      return false;
-    }
-    moved = displacement(before.begin(), centroids);
-    if (record_trajectories)
-      trajectory.record_step(before.begin(), before.size());
-    changes += 2;  // as many as the rebuild below counts, whichever way a step goes
-  } else {
-    moved = displacement(this->points_begin(), centroids);
-    if (record_trajectories)
-      record_trajectory();
-    rebuild(centroids);
+  if (omega != 1)
+    over_relax(centroids, omega);
+  std::vector<Point> before;
+  if (!move_generators(centroids, before, progress)) {
+    centroids.clear();
+    return false;
   }
-  iterations = steps;  // a rebuild's clear started the measures again
-  last_step = moved;
+  count_step(before, centroids);
   return true;
 }
 
-// Every generator to its target at once, through the moving-vertices step;
-// `before` gets the points they had. On the torus the targets wrap into the
-// period, and the halo is lifted for the step and placed again after it,
-// so the step moves generators alone and their copies follow. False when
-// asked to stop before the first flip, with the generators where they were.
+// z + omega (c - z) for each generator z and its centroid c in `targets`.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::over_relax(std::vector<Point>& targets, double omega) const
+{
+  auto target = targets.begin();
+  for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v, ++target) {
+    const double x = v->point().x() + omega * (double(target->x()) - v->point().x());
+    const double y = v->point().y() + omega * (double(target->y()) - v->point().y());
+    *target = confined_point<Point>(the_domain, x, y);
+  }
+}
+
+// Every generator to its target at once; `before` gets the points they had.
+// False when asked to stop before the first flip, with the generators where
+// they were.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                                       Work_progress* progress)
 {
+  const bool moved = the_domain.kind == Domain::periodic ? move_on_torus(targets, before, progress)
+                                                         : move_in_square(targets, before, progress);
+  if (moved)
+    changes += 2;  // as many as a rebuild counts, whichever way a step goes
+  return moved;
+}
+
+// The moving-vertices step where the triangulation has faces, a rebuild
+// where it has none.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+                                     Work_progress* progress)
+{
+  if (this->dimension() == 2)
+    return move_vertices(static_cast<Base&>(*this), targets, before, progress);
+  before.assign(this->points_begin(), this->points_end());
+  const std::size_t steps = iterations;
+  const Displacement last = last_step;
+  rebuild(targets);
+  iterations = steps;  // a rebuild's clear started the measures again
+  last_step = last;
+  return true;
+}
+
+// On the torus the targets wrap into the period, and the halo is lifted for
+// the step and placed again after it, so the step moves generators alone
+// and their copies follow.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
+                                    Work_progress* progress)
+{
   Base& generators = *this;
-  if (the_domain.kind == Domain::square)
-    return move_vertices(generators, targets, before, progress);
   std::vector<Point> wrapped;
   wrapped.reserve(targets.size());
   for (const Point& p : targets)
@@ -71,6 +99,38 @@ bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::ve
   }
   place_halo();
   return moved;
+}
+
+// One evaluation of F and its gradient: one update of the triangulation and
+// one centroid pass, whose results the next step and the measures take
+// from the cache.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::move_and_measure(const std::vector<Point>& targets,
+                                       std::vector<Point>& centroids_out,
+                                       std::vector<double>& gradient, Work_progress* progress)
+{
+  std::vector<Point> before;
+  if (!move_generators(targets, before, progress))
+    return false;
+  cached_revision = std::size_t(-1);
+  cached_centroids.resize(this->number_of_vertices());
+  cached_sums = compute_all_centroids(cached_centroids, nullptr, &gradient);
+  cached_revision = changes;
+  centroids_out = cached_centroids;
+  return true;
+}
+
+// A step of any method moved the generators from `before` to `after`, both
+// in finite-vertex order; where generators merged there is no telling who
+// went where, and the last step's displacements stay as they were.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::count_step(const std::vector<Point>& before, const std::vector<Point>& after)
+{
+  ++iterations;
+  if (before.size() == after.size())
+    last_step = displacement(before.begin(), after);
+  if (record_trajectories)
+    trajectory.record_step(before.begin(), before.size());
 }
 
 // Generators all on one line have no faces to move them by.
@@ -109,7 +169,7 @@ bool Plenko<Gt, Tds>::take_cell_centroids_ahead(const Work_progress* progress) c
     return true;
   cached_revision = std::size_t(-1);
   cached_centroids.resize(this->number_of_vertices());
-  cached_second_moment = compute_all_centroids(cached_centroids, progress);
+  cached_sums = compute_all_centroids(cached_centroids, progress);
   if (stop_requested(progress))
     return false;
   cached_revision = changes;
@@ -134,26 +194,38 @@ bool Plenko<Gt, Tds>::take_cell_centroids(std::vector<Point>& result,
 }
 
 // result[i] for the i-th generator in finite-vertex order; result is sized
-// to the number of generators. The cells are read independently, so the
-// generators are shared out over the cores in pieces. Returns the sum of the
-// cells' second moments, added piece by piece in a fixed order. Once asked
-// to stop, the pieces not yet begun are left out.
+// to the number of generators. With `gradient`, also the gradient of F, two
+// entries per generator: dF/dz = 2 m (z - c) = -2 (first moment about z).
+// The cells are read independently, so the generators are shared out over
+// the cores in pieces. Returns the sums of the cells' moments, added piece
+// by piece in a fixed order. Once asked to stop, the pieces not yet begun
+// are left out.
 template <class Gt, class Tds>
-double Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result,
-                                               const Work_progress* progress) const
+typename Plenko<Gt, Tds>::Cell_sums
+Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result, const Work_progress* progress,
+                                       std::vector<double>* gradient) const
 {
-  std::vector<double> second_of_piece(number_of_pieces(result.size(), 20000), 0.0);
+  if (gradient)
+    gradient->resize(2 * result.size());
+  std::vector<Cell_sums> sums_of_piece(number_of_pieces(result.size(), 20000));
   share_out(this->finite_vertices_begin(), this->finite_vertices_end(), result.size(), 20000,
-            [this, &result, &second_of_piece, progress](Finite_vertices_iterator v,
-                                                        Finite_vertices_iterator end,
-                                                        std::size_t i, std::size_t piece) {
+            [this, &result, &sums_of_piece, progress, gradient](Finite_vertices_iterator v,
+                                                                Finite_vertices_iterator end,
+                                                                std::size_t i, std::size_t piece) {
               if (stop_requested(progress))
                 return;
-              double second = 0;
+              Cell_sums sums;
               const auto take = [&](Finite_vertices_iterator w) {
                 const Cell_moments m = cell_moments(w);
+                if (gradient) {
+                  (*gradient)[2 * i] = -2 * m.about.first_x;
+                  (*gradient)[2 * i + 1] = -2 * m.about.first_y;
+                }
                 result[i++] = centroid_or(w->point(), m.area, m.first);
-                second += m.second;
+                sums.second += m.about.second;
+                sums.area += m.about.area;
+                sums.first_squared +=
+                    m.about.first_x * m.about.first_x + m.about.first_y * m.about.first_y;
               };
               if (this->dimension() == 2)
                 for (Cells_ahead ahead(v, end); v != end; ++v, ahead.next())
@@ -161,12 +233,15 @@ double Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result,
               else
                 for (; v != end; ++v)
                   take(v);
-              second_of_piece[piece] = second;
+              sums_of_piece[piece] = sums;
             });
-  double second = 0;
-  for (double piece : second_of_piece)
-    second += piece;  // in the order of the pieces, whichever thread took them
-  return second;
+  Cell_sums all;
+  for (const Cell_sums& piece : sums_of_piece) {  // in the order of the pieces, whichever thread took them
+    all.second += piece.second;
+    all.area += piece.area;
+    all.first_squared += piece.first_squared;
+  }
+  return all;
 }
 
 // Once the trajectory reaches its budget, recording stops and says so

@@ -18,14 +18,36 @@
 template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
-  cell_centroids();
   const double area = the_domain.area();
-  return double(this->number_of_vertices()) * cached_second_moment / (area * area);
+  return double(this->number_of_vertices()) * energy_sum() / (area * area);
+}
+
+// F itself, the sum of the cells' second moments.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::energy_sum() const
+{
+  cell_centroids();
+  return cached_sums.second;
+}
+
+// How far the generators are from a centroidal tessellation, in mean
+// spacings: g = sqrt(sum_i (n m_i / M)^2 |z_i - c_i|^2 / A), for cells of
+// mass m_i out of M in a domain of area A. For cells of equal mass it is the
+// root-mean-square distance from generators to their centroids, the mean
+// move of the next Lloyd step; it is (n / 2) |grad F| for the unit square.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::gradient() const
+{
+  cell_centroids();
+  if (!(cached_sums.area > 0))
+    return 0;
+  const double n = double(this->number_of_vertices());
+  return n / cached_sums.area * std::sqrt(cached_sums.first_squared / the_domain.area());
 }
 
 // How far points move, each from *from++ to the next of `to`, in units of
 // the mean spacing sqrt(A / n) so that the figures compare across sizes and
-// domains.
+// domains. On the torus a point that crossed a side moved the short way.
 template <class Gt, class Tds>
 template <class PointIterator>
 typename Plenko<Gt, Tds>::Displacement
@@ -34,8 +56,8 @@ Plenko<Gt, Tds>::displacement(PointIterator from, const std::vector<Point>& to) 
   Displacement d;
   double sum = 0;
   for (const Point& p : to) {
-    const double dx = double(p.x()) - from->x(), dy = double(p.y()) - from->y();
-    const double distance = std::sqrt(dx * dx + dy * dy);
+    const Offset o = offset(the_domain, double(p.x()) - from->x(), double(p.y()) - from->y());
+    const double distance = std::sqrt(o.x * o.x + o.y * o.y);
     d.largest = std::max(d.largest, distance);
     sum += distance;
     ++from;

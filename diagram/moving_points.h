@@ -206,7 +206,11 @@ bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Poin
 
 // Once the others have moved, most vertices held back can follow in place.
 // The rest are removed first and then inserted at their targets: one may
-// still stand where another one's target lies.
+// still stand where another one's target lies. The library reuses the
+// places of removed vertices last-removed first, so inserting the targets in
+// the reverse order keeps every vertex at its place in finite-vertex order,
+// unless targets coincide: whoever numbers the generators, as a minimiser
+// that remembers earlier steps does, can go on doing so.
 template <class DT>
 void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
                         const std::vector<Held_vertex<DT>>& held)
@@ -222,7 +226,8 @@ void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
   restore_delaunay(t, suspects);
   for (const auto v : stuck)
     t.remove(v);
-  t.insert(points.begin(), points.end());
+  for (auto p = points.rbegin(); p != points.rend(); ++p)
+    t.insert(*p);
 }
 
 // Until the first flip only points have changed, so a request to stop is

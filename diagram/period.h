@@ -41,4 +41,18 @@ Point confined_point(const Domain& domain, const Point& p)
   return confined_point<Point>(domain, p.x(), p.y());
 }
 
+// The difference between two points, (dx, dy) apart as given: on the torus
+// the shortest among its images across the sides.
+struct Offset {
+  double x, y;
+};
+
+inline Offset offset(const Domain& domain, double dx, double dy)
+{
+  if (domain.kind == Domain::square)
+    return {dx, dy};
+  const double w = domain.width(), h = domain.height;
+  return {dx - w * std::round(dx / w), dy - h * std::round(dy / h)};
+}
+
 #endif

@@ -2,12 +2,15 @@
 #define PLENKO_PLENKO_H
 
 #include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Simple_cartesian.h>
 #include <boost/container/small_vector.hpp>
 
+#include "diagram/circumcentre.h"
 #include "diagram/generator_iterator.h"
 #include "diagram/halo.h"
 #include "diagram/random_source.h"
 #include "diagram/run_description.h"
+#include "diagram/second_moment.h"
 #include "diagram/trajectory.h"
 #include "diagram/trajectory_raster.h"
 #include "diagram/voronoi_edge.h"
@@ -72,6 +75,9 @@ public:
   Point_iterator points_begin() const;
   Point_iterator points_end() const;
   bool is_copy(Vertex_handle v) const;
+  // The generator nearest p, or the one whose copy is: copies come and go
+  // with every change, so no handle to one may be kept.
+  Vertex_handle nearest_generator(const Point& p) const;
 
   // THE DOMAIN, which seeding, clipping, the cells and the measures follow.
   // Setting it keeps the generators, wrapped into a period or projected
@@ -98,12 +104,19 @@ public:
                            Voronoi_stretch& stretch) const;
 
   // CENTROIDS
-  // A cell's area, its first moment (area times centroid) and its second
-  // moment about the generator, the integral of |x - g|^2 over the cell.
+  // A cell's area, its first moment (area times centroid) and, in double,
+  // its moments about the generator: among them the second, the integral of
+  // |x - g|^2 over the cell.
   struct Cell_moments {
     FT area;
     Vector first;
-    double second;
+    Moments_about about;
+  };
+  // The cells' moments summed over the diagram: the energy F, the total
+  // area, and the sum of the squared first moments about the generators,
+  // which is |grad F|^2 / 4.
+  struct Cell_sums {
+    double second = 0, area = 0, first_squared = 0;
   };
   bool cell_inside_domain(Vertex_handle v) const;
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
@@ -114,13 +127,25 @@ public:
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
   // RELAXATION
-  bool lloyd(Work_progress* progress = nullptr);
+  // A Lloyd step, over-relaxed by omega: z <- z + omega (c - z).
+  bool lloyd(Work_progress* progress = nullptr, double omega = 1);
   bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                        Work_progress* progress = nullptr);
   void record_trajectory();
+  // Moves the generators, the i-th in finite-vertex order to targets[i], and
+  // measures the new cells: their centroids, and the gradient of the energy F
+  // as (dF/dx, dF/dy) of each generator in turn. False when asked to stop
+  // before anything changed.
+  bool move_and_measure(const std::vector<Point>& targets, std::vector<Point>& centroids,
+                        std::vector<double>& gradient, Work_progress* progress = nullptr);
+  // Counts a step of a relaxation that moved the generators from `before`
+  // to `after`.
+  void count_step(const std::vector<Point>& before, const std::vector<Point>& after);
 
   // MEASURES OF THE RELAXATION, since the last seeding, clear or load
   double energy() const;
+  double energy_sum() const;
+  double gradient() const;
   std::size_t lloyd_iterations() const { return iterations; }
   double largest_displacement() const { return last_step.largest; }
   double mean_displacement() const { return last_step.mean; }
@@ -138,19 +163,31 @@ private:
   // Most cells have six Voronoi vertices; few have more than a dozen.
   typedef boost::container::small_vector<Point, 12> Cell_vertices;
   typedef boost::container::small_vector<Face_handle, 12> Cell_faces;
+  typedef boost::container::small_vector<Exact_corner, 12> Cell_corners;
 
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
   bool insert_runs(const std::vector<Point>& points, Work_progress* progress);
   void rebuild(const std::vector<Point>& points);
+  void over_relax(std::vector<Point>& targets, double omega) const;
+  bool move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+                      Work_progress* progress);
+  bool move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
+                     Work_progress* progress);
   void triangulate_grid(const std::vector<FT>& coordinates);
-  double compute_all_centroids(std::vector<Point>& result,
-                               const Work_progress* progress = nullptr) const;
+  Cell_sums compute_all_centroids(std::vector<Point>& result,
+                                  const Work_progress* progress = nullptr,
+                                  std::vector<double>* gradient = nullptr) const;
   bool take_cell_centroids(std::vector<Point>& result, const Work_progress* progress);
-  bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
-  void complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices) const;
-  std::vector<Point> clipped_cell(Vertex_handle v) const;
-  template <class Polygon>
-  static Cell_moments fan_moments(const Polygon& polygon, const Point& g);
+  bool interior_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                              Cell_corners& corners) const;
+  void complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
+                              Cell_corners& corners) const;
+  typedef CGAL::Simple_cartesian<double>::Point_2 Exact_point;
+  template <class P>
+  std::vector<P> clipped_cell(Vertex_handle v) const;
+  template <class Polygon, class Exact_polygon>
+  static Cell_moments fan_moments(const Polygon& polygon, const Exact_polygon& exact,
+                                  const Point& g);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
@@ -165,7 +202,7 @@ private:
   bool generators_in_spatial_order = true;
   mutable std::vector<Point> cached_centroids;
   mutable Trajectory_raster<Point> trajectory_picture;
-  mutable double cached_second_moment = 0;
+  mutable Cell_sums cached_sums;
   mutable std::size_t cached_revision = std::size_t(-1);
 
   struct Displacement {

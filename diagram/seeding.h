@@ -209,7 +209,7 @@ void Plenko<Gt, Tds>::replace_generators_by(Plenko& successor)
   std::swap(halo, successor.halo);
   std::swap(generators_in_spatial_order, successor.generators_in_spatial_order);
   cached_centroids.swap(successor.cached_centroids);
-  std::swap(cached_second_moment, successor.cached_second_moment);
+  std::swap(cached_sums, successor.cached_sums);
   ++changes;
   cached_revision = centroids_ahead ? changes : std::size_t(-1);
   successor.cached_revision = std::size_t(-1);

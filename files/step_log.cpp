@@ -6,14 +6,14 @@
 
 std::string step_log_header()
 {
-  return "step,n,energy,largest_displacement,mean_displacement,seconds\n";
+  return "step,n,energy,largest_displacement,mean_displacement,seconds,gradient\n";
 }
 
 std::string step_log_line(const Step_record& r)
 {
-  char line[160];
-  std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g\n", r.step, r.n, r.energy,
-                r.largest_displacement, r.mean_displacement, r.seconds);
+  char line[200];
+  std::snprintf(line, sizeof line, "%zu,%zu,%.9g,%.6g,%.6g,%.6g,%.6g\n", r.step, r.n, r.energy,
+                r.largest_displacement, r.mean_displacement, r.seconds, r.gradient);
   return line;
 }
 

@@ -14,10 +14,13 @@ struct Step_record {
   double largest_displacement = 0;
   double mean_displacement = 0;
   double seconds = 0;
+  double gradient = 0;
 };
 
 // The step log is CSV, one line per state after a header line, in the
-// same form whether the batch mode or the window writes it.
+// same form whether the batch mode or the window writes it. Columns added
+// later come after the first ones, which older readers of the log expect
+// in their places.
 std::string step_log_header();
 std::string step_log_line(const Step_record& record);
 

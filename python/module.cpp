@@ -125,10 +125,12 @@ void define_relaxation_record(py::module_& m)
       .def_readonly("stopped", &Relaxation_record::stopped,
                     "whether the progress callable answered False")
       .def_readonly("seconds", &Relaxation_record::seconds)
+      .def_readonly("gradient", &Relaxation_record::gradient, "the gradient it ended at")
       .def("__repr__", [](const Relaxation_record& r) {
         return "Relaxation(steps=" + std::to_string(r.steps) +
                ", converged=" + (r.converged ? "True" : "False") +
-               ", stopped=" + (r.stopped ? "True" : "False") + ")";
+               ", stopped=" + (r.stopped ? "True" : "False") +
+               ", gradient=" + std::to_string(r.gradient) + ")";
       });
 }
 
@@ -160,8 +162,12 @@ void define_diagram(py::module_& m)
       .def("minimise", &minimise, "tol"_a = 1e-5, py::kw_only(), "method"_a = "",
            "max_steps"_a = default_most_steps, "stop"_a = "", "omega"_a = py::none(),
            "memory"_a = py::none(), "progress"_a = py::none(),
-           (std::string("Relaxes until the stop rule's measure falls below tol, in mean "
-                        "spacings. Returns a Relaxation. ") +
+           (std::string("Relaxes until the stop rule's measure, the gradient unless stop is "
+                        "\"largest-displacement\", falls below tol, in mean spacings: by "
+                        "method \"lloyd\", \"overrelaxed\" (by omega) or \"quasi-newton\". "
+                        "Ctrl+C stops it, keeping the steps done; the quasi-Newton method keeps "
+                        "its last accepted iterate, the lowest energy reached. Returns a "
+                        "Relaxation. ") +
             progress_help)
                .c_str())
       .def_property_readonly(
@@ -170,6 +176,10 @@ void define_diagram(py::module_& m)
           "centroids", [](const Scripted_diagram& d) { return centroids_array(d.for_reading()); })
       .def_property_readonly("energy",
                              [](const Scripted_diagram& d) { return d.for_reading().energy(); })
+      .def_property_readonly(
+          "gradient", [](const Scripted_diagram& d) { return d.for_reading().gradient(); },
+          "How far the generators are from their centroids: the root-mean-square distance, in "
+          "mean spacings, for cells of equal area.")
       .def_property_readonly(
           "largest_displacement",
           [](const Scripted_diagram& d) { return d.for_reading().largest_displacement(); })

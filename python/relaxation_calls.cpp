@@ -1,6 +1,6 @@
 #include "python/scripted_diagram.h"
 
-#include "diagram/convergence.h"
+#include "diagram/relaxation.h"
 #include "python/interruptible.h"
 
 #include <chrono>
@@ -46,23 +46,6 @@ private:
   bool told = false;
 };
 
-// Lloyd steps that hear a request to stop within the step.
-struct Stoppable_lloyd {
-  Diagram& d;
-  Work_progress& work;
-
-  std::size_t number_of_vertices() const { return d.number_of_vertices(); }
-  void lloyd() { d.lloyd(&work); }
-  double largest_displacement() const { return d.largest_displacement(); }
-};
-
-// The one place where a script's relaxation to a tolerance is chosen.
-void relax(Diagram& d, const Run_description& run, After_step& after_step, Work_progress& work)
-{
-  Stoppable_lloyd steps{d, work};
-  lloyd_until(steps, run.tolerance, run.most_steps, [&] { return after_step(); });
-}
-
 }  // namespace
 
 void Scripted_diagram::lloyd(std::size_t steps, const py::object& progress)
@@ -83,18 +66,18 @@ Relaxation_record Scripted_diagram::minimise(const Run_description& wanted,
 {
   Work working(*this);
   Relaxation_record record;
-  const std::size_t first = diagram.lloyd_iterations();
   const Clock::time_point start = Clock::now();
   run_interruptibly([&](Work_progress& work) {
     After_step after_step(*this, diagram, progress, work);
     after_step.starting();
-    relax(diagram, wanted, after_step, work);
+    const Relaxation_report report =
+        relax_until(diagram, wanted, [&] { return after_step(); }, &work);
+    record.steps = report.steps;
+    record.evaluations = report.evaluations;
+    record.converged = report.converged || diagram.number_of_vertices() < 3;
     record.stopped = after_step.told_to_stop() || work.stop_requested();
+    record.gradient = diagram.gradient();
   });
-  record.steps = record.evaluations = diagram.lloyd_iterations() - first;
-  record.converged = !record.stopped && (diagram.number_of_vertices() < 3 ||
-                                         (record.steps > 0 &&
-                                          diagram.largest_displacement() < wanted.tolerance));
   record.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return record;
 }

@@ -35,7 +35,6 @@ Run_description run_with_domain(const std::string& domain, std::optional<double>
                                 const py::object& density)
 {
   Run_description run;
-  run.stop_rule = Stop_rule::largest_displacement;  // until the diagram measures its gradient
   run.domain = domain_named(domain, height);
   if (py::isinstance<py::str>(density))
     run.density_image = density.cast<std::string>();
@@ -82,12 +81,6 @@ void require_support(const Run_description& run)
     not_available_yet("the periodic domain");
   if (!run.density_image.empty())
     not_available_yet("a density");
-  if (run.method == Relaxation_method::overrelaxed)
-    not_available_yet("over-relaxed Lloyd");
-  if (run.method == Relaxation_method::quasi_newton)
-    not_available_yet("the quasi-Newton method");
-  if (run.stop_rule == Stop_rule::gradient)
-    not_available_yet("stopping on the gradient");
 }
 
 std::string domain_name(const Domain& domain)

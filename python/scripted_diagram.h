@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-// What a relaxation to a tolerance did.
+// What a relaxation to a tolerance did, and the gradient it left.
 struct Relaxation_record {
   std::size_t steps = 0, evaluations = 0;
   bool converged = false, stopped = false;
-  double seconds = 0;
+  double seconds = 0, gradient = 0;
 };
 
 // A diagram as a script holds it: the generators, the description of the

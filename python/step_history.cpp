@@ -22,6 +22,7 @@ void Step_history::record(const Diagram& d, double took)
   largest_displacement.push_back(d.largest_displacement());
   mean_displacement.push_back(d.mean_displacement());
   seconds.push_back(took);
+  gradient.push_back(d.gradient());
 }
 
 py::dict Step_history::columns() const
@@ -33,6 +34,7 @@ py::dict Step_history::columns() const
   columns["largest_displacement"] = column(largest_displacement);
   columns["mean_displacement"] = column(mean_displacement);
   columns["seconds"] = column(seconds);
+  columns["gradient"] = column(gradient);
   return columns;
 }
 
@@ -45,5 +47,6 @@ py::dict Step_history::last_row() const
   row["largest_displacement"] = largest_displacement.back();
   row["mean_displacement"] = mean_displacement.back();
   row["seconds"] = seconds.back();
+  row["gradient"] = gradient.back();
   return row;
 }

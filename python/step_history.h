@@ -23,7 +23,7 @@ public:
 
 private:
   std::vector<std::int64_t> step, n;
-  std::vector<double> energy, largest_displacement, mean_displacement, seconds;
+  std::vector<double> energy, largest_displacement, mean_displacement, seconds, gradient;
 };
 
 #endif

@@ -29,6 +29,8 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::edit_box, IDC_EDIT_GENERATORS, "", 0, 60, 12, 42, 12},
           {Control_kind::static_text, -1, "Tolerance", 0, 12, 32, 40, 8},
           {Control_kind::edit_box, IDC_EDIT_TOLERANCE, "", 0, 60, 32, 42, 12},
+          {Control_kind::static_text, -1, "Lloyd ω", 0, 12, 52, 40, 8},
+          {Control_kind::edit_box, IDC_EDIT_OMEGA, "", 0, 60, 52, 42, 12},
       }};
 
   const Dialog_template period{

@@ -47,6 +47,8 @@ std::vector<Menu_template> menus()
                {"Lloyd (100 iterations)", ID_ALGORITHMS_LLOYD100},
                {"Lloyd (repeat)\tCTRL+L", ID_ALGORITHMS_LLOYDREPEAT},
                {"Lloyd until converged\tU", ID_ALGORITHMS_LLOYDUNTILCONVERGED},
+               {"", 0},
+               {"Minimise energy", ID_ALGORITHMS_MINIMISE},
            }},
           {"View",
            {

@@ -59,6 +59,14 @@
 #define ID_EDIT_UNDO 33300
 #define ID_EDIT_REDO 33301
 
+// Minimising the energy, over-relaxation and the gradient
+#define IDS_PROGRESS_MINIMISING 600
+#define IDS_OMEGA_RANGE 601
+#define IDS_CHART_GRADIENT 602
+#define IDS_CHART_SPACINGS 603
+#define ID_ALGORITHMS_MINIMISE 33400
+#define IDC_EDIT_OMEGA 1003
+
 // System-menu command
 #define IDM_ABOUTBOX 0x0010
 

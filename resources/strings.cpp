@@ -11,7 +11,7 @@ std::vector<String_entry> strings()
       {IDS_STATUS_GRID, "%1 generators (%2 × %2 grid)"},
       {IDS_STATUS_ITERATIONS, "iteration %1"},
       {IDS_STATUS_ENERGY, "n·E %1"},
-      {IDS_STATUS_DISPLACEMENT, "moved at most %1, mean %2 spacings"},
+      {IDS_STATUS_DISPLACEMENT, "moved ≤ %1, mean %2, gradient %3 spacings"},
       {IDS_STATUS_STEP_TIME, "step %1 s"},
       {IDS_STATUS_RUNNING, "Lloyd running"},
       {IDS_STATUS_CURSOR, "x %1, y %2"},
@@ -22,7 +22,9 @@ std::vector<String_entry> strings()
       {IDS_CHART_TITLE, "Convergence"},
       {IDS_CHART_ITERATION, "iteration"},
       {IDS_CHART_ENERGY, "n·E − 5/(18√3) (hexagonal)"},
-      {IDS_CHART_DISPLACEMENT, "largest displacement (spacings)"},
+      {IDS_CHART_DISPLACEMENT, "largest displacement"},
+      {IDS_CHART_GRADIENT, "gradient"},
+      {IDS_CHART_SPACINGS, "mean spacings"},
       {IDS_TRAJECTORY_FULL,
        "The trajectories have filled their memory budget of %1 MiB, so recording "
        "has stopped; the relaxation goes on. Switch Trajectories off and on again "
@@ -46,9 +48,9 @@ std::vector<String_entry> strings()
        "G\tgenerators on a grid\n"
        "L\tone Lloyd step\n"
        "Ctrl+L\tLloyd steps on and off\n"
-       "U\tLloyd until converged\n"
+       "U\tLloyd until converged: the gradient below the tolerance\n"
        "Escape\tstop the work under way\n"
-       "O\toptions (number of generators, tolerance)\n"
+       "O\toptions (number of generators, tolerance, over-relaxation ω)\n"
        "C, V, D\tcentroids, Voronoi edges, Delaunay edges\n"
        "Home\tfit the square to the window\n"
        "Arrows\tpan\n"
@@ -65,5 +67,7 @@ std::vector<String_entry> strings()
       {IDS_CANCEL_BUTTON, "Cancel"},
       {IDS_STATE_NOT_KEPT, "Not enough memory to keep the last state for Undo."},
       {IDS_PROGRESS_RESTORING, "Restoring %1%"},
+      {IDS_PROGRESS_MINIMISING, "Minimising energy: iteration %1, gradient %2"},
+      {IDS_OMEGA_RANGE, "Please enter an over-relaxation ω of at least 1 and less than 2."},
   };
 }

@@ -60,9 +60,11 @@ public:
     widget->resize(640, 420);
     auto* chart = new QChart();
     left = named(new QLineSeries(), labels.left_axis);
-    right = named(new QLineSeries(), labels.right_axis);
     chart->addSeries(left);
-    chart->addSeries(right);
+    for (const std::string& name : labels.right_series) {
+      right.push_back(named(new QLineSeries(), name));
+      chart->addSeries(right.back());
+    }
     // Below the plot the legend has the chart's whole width for its names.
     chart->legend()->setAlignment(Qt::AlignBottom);
 
@@ -76,8 +78,10 @@ public:
     chart->addAxis(right_axis, Qt::AlignRight);
     left->attachAxis(x_axis);
     left->attachAxis(left_axis);
-    right->attachAxis(x_axis);
-    right->attachAxis(right_axis);
+    for (QLineSeries* series : right) {
+      series->attachAxis(x_axis);
+      series->attachAxis(right_axis);
+    }
 
     view = new QChartView(chart, widget);
     view->setRenderHint(QPainter::Antialiasing);
@@ -89,26 +93,12 @@ public:
   ~Window() { delete widget.data(); }
 
   void set_points(const std::vector<double>& x, const std::vector<double>& left_values,
-                  const std::vector<double>& right_values)
+                  const std::vector<std::vector<double>>& right_values)
   {
-    QList<QPointF> left_points, right_points;
-    Decades left_decades, right_decades;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      if (left_values[i] > 0) {
-        left_points.append(QPointF(x[i], left_values[i]));
-        left_decades.add(left_values[i]);
-      }
-      if (right_values[i] > 0) {
-        right_points.append(QPointF(x[i], right_values[i]));
-        right_decades.add(right_values[i]);
-      }
-    }
-    left->replace(left_points);
-    right->replace(right_points);
-    // A line needs two points: markers show the first ones alone.
-    left->setPointsVisible(left_points.size() <= few_points);
-    right->setPointsVisible(right_points.size() <= few_points);
-    left_decades.set_range(*left_axis);
+    plot(*left, x, left_values, Decades()).set_range(*left_axis);
+    Decades right_decades;
+    for (std::size_t k = 0; k < right.size() && k < right_values.size(); ++k)
+      right_decades = plot(*right[k], x, right_values[k], right_decades);
     right_decades.set_range(*right_axis);
 
     const double first = x.empty() ? 0 : x.front();
@@ -122,6 +112,22 @@ public:
 
 private:
   static constexpr int few_points = 50;
+
+  // The positive values of one series, and the decades they widen.
+  static Decades plot(QLineSeries& series, const std::vector<double>& x,
+                      const std::vector<double>& values, Decades decades)
+  {
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (values[i] > 0) {
+        points.append(QPointF(x[i], values[i]));
+        decades.add(values[i]);
+      }
+    series.replace(points);
+    // A line needs two points: markers show the first ones alone.
+    series.setPointsVisible(points.size() <= few_points);
+    return decades;
+  }
 
   template <class Series>
   static Series* named(Series* series, const std::string& name)
@@ -145,7 +151,8 @@ private:
   }
 
   QChartView* view = nullptr;
-  QLineSeries *left = nullptr, *right = nullptr;
+  QLineSeries* left = nullptr;
+  std::vector<QLineSeries*> right;
   QValueAxis* x_axis = nullptr;
   QLogValueAxis *left_axis = nullptr, *right_axis = nullptr;
 };
@@ -177,7 +184,7 @@ bool Chart_window::is_shown() const
 }
 
 void Chart_window::set_points(const std::vector<double>& x, const std::vector<double>& left,
-                              const std::vector<double>& right)
+                              const std::vector<std::vector<double>>& right)
 {
   create();
   if (window)

@@ -97,7 +97,7 @@ TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
     QTest::keyClick(&window, Qt::Key_L);
     QTest::keyClick(&window, Qt::Key_L);
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == "iteration 2"; }));
-    EXPECT_TRUE(status_pane(window, 3).startsWith("moved at most ")) << status_pane(window, 3).toStdString();
+    EXPECT_TRUE(status_pane(window, 3).startsWith("moved ≤ ")) << status_pane(window, 3).toStdString();
     EXPECT_TRUE(status_pane(window, 4).startsWith("step ")) << status_pane(window, 4).toStdString();
     EXPECT_EQ(status_pane(window, 7), "");  // a grid is no seeding from the seed
 
@@ -222,7 +222,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
   run_modal(dlg, [this](QWidget& window) {
     when_modal_opens([](QWidget& options) {
       const auto edits = options.findChildren<QLineEdit*>();
-      ASSERT_EQ(edits.size(), 2);
+      ASSERT_EQ(edits.size(), 3);
       EXPECT_EQ(edits[1]->text(), QStringLiteral("1e-04"));
       edits[1]->setText(QStringLiteral("0.01"));
       for (auto* button : options.findChildren<QPushButton*>())
@@ -230,10 +230,10 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
           button->click();
     });
     QTest::keyClick(&window, Qt::Key_O);
-    EXPECT_EQ(dlg.convergence_tolerance, 0.01);
+    EXPECT_EQ(dlg.run.tolerance, 0.01);
     QMenu* algorithms = menu_popup(window, QStringLiteral("Algorithms"));
     algorithms->popup(window.mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(algorithms->actions().back()->text(), "Lloyd until converged (tolerance 0.01)\tU");
+    EXPECT_EQ(algorithms->actions()[3]->text(), "Lloyd until converged (tolerance 0.01)\tU");
     algorithms->hide();
 
     const int paints = dlg.paints;
@@ -241,7 +241,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     EXPECT_GT(steps, 1u);
     EXPECT_LT(steps, default_most_steps);
-    EXPECT_LT(dlg.diagram.largest_displacement(), 0.01);
+    EXPECT_LT(dlg.diagram.gradient(), 0.01);
     EXPECT_GE(dlg.paints - paints, int(steps));  // each step painted
   });
 }
@@ -300,16 +300,17 @@ TEST_F(MainDialog, ExportHistoryWritesTheBatchLogOfTheSteps)
     std::istringstream log(Temporary_folder::contents(folder.file("history.csv")));
     std::string line;
     std::getline(log, line);
-    EXPECT_EQ(line, "step,n,energy,largest_displacement,mean_displacement,seconds");
+    EXPECT_EQ(line, "step,n,energy,largest_displacement,mean_displacement,seconds,gradient");
     for (std::size_t step = 0; step <= 3; ++step) {
       ASSERT_TRUE(std::getline(log, line)) << step;
       std::size_t at_step = 0, n = 0;
-      double energy = 0, largest = 0, mean = 0, seconds = 0;
-      ASSERT_EQ(std::sscanf(line.c_str(), "%zu,%zu,%lf,%lf,%lf,%lf", &at_step, &n, &energy,
-                            &largest, &mean, &seconds), 6) << line;
+      double energy = 0, largest = 0, mean = 0, seconds = 0, gradient = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%zu,%zu,%lf,%lf,%lf,%lf,%lf", &at_step, &n, &energy,
+                            &largest, &mean, &seconds, &gradient), 7) << line;
       EXPECT_EQ(at_step, step);
       EXPECT_EQ(n, 20u);
       EXPECT_FLOAT_EQ(energy, dlg.history.steps[step].energy);
+      EXPECT_NEAR(gradient, dlg.history.steps[step].gradient, 1e-5 * gradient);
       EXPECT_EQ(seconds > 0, step > 0) << line;
     }
     EXPECT_FALSE(std::getline(log, line));

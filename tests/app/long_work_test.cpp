@@ -133,7 +133,7 @@ TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t done = dlg.lloyd_run.done;
     EXPECT_GE(done, 2u);
-    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
+    EXPECT_GE(dlg.diagram.gradient(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(dlg.diagram.is_valid());
@@ -153,7 +153,7 @@ TEST_F(MainDialog, TheCancelButtonStopsARunAsEscapeDoes)
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
     cancel->click();
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    EXPECT_GE(dlg.diagram.largest_displacement(), default_tolerance);
+    EXPECT_GE(dlg.diagram.gradient(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.lloyd_run.done);
   });
 }

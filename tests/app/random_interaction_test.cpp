@@ -283,11 +283,15 @@ private:
     });
   }
 
+  // Only the refusal of an entry has an OK button: the box that opens by
+  // then may be another one, such as the question before opening a file,
+  // which the action that opened it answers.
   static void dismiss_message_box()
   {
     QTimer::singleShot(0, [] {
       if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        box->button(QMessageBox::Ok)->click();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+          ok->click();
     });
   }
 

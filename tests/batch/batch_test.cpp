@@ -50,7 +50,8 @@ TEST(Batch, HelpPrintsTheUsage)
   const Outcome run = plenko(folder, "--help");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Usage: plenko [OPTIONS] [FILE]"), std::string::npos);
-  EXPECT_NE(run.out.find("--until TOL"), std::string::npos);
+  for (const char* option : {"--until TOL", "--until-largest TOL", "--method METHOD", "--omega W"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_EQ(run.err, "");
 }
 
@@ -80,6 +81,12 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --until 1e999", "--until"},
       {"--batch --until 0.5x", "--until"},
       {"--batch --until 1e-3 --max-steps -5", "--max-steps"},
+      {"--batch --until 0.001 --until-largest 0.001", "--until"},
+      {"--batch --steps 2 --until-largest 0.001", "--until-largest"},
+      {"--batch --until-largest 0", "--until-largest"},
+      {"--batch --method newton --steps 2", "--method"},
+      {"--batch --omega 2 --method overrelaxed --steps 2", "--omega"},
+      {"--batch --omega 0.5 --method overrelaxed --steps 2", "--omega"},
       {"--batch --size 0 --png a.png", "--size"},
       {"--batch --size 16385 --png a.png", "--size"},
       {"--seed -3", "--seed"},  // the window's own options are checked alike
@@ -140,11 +147,12 @@ TEST(Batch, LogsOneLinePerStepAndStopsWhenConverged)
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> log = lines(run.out);
   ASSERT_EQ(log.size(), 3u);  // header, the start, and one step that moved nothing
-  EXPECT_EQ(log[0], "step,n,energy,largest_displacement,mean_displacement,seconds");
+  EXPECT_EQ(log[0], "step,n,energy,largest_displacement,mean_displacement,seconds,gradient");
   EXPECT_EQ(log[1].substr(0, 14), "0,100,0.166666");
   EXPECT_EQ(log[2].substr(0, 6), "1,100,");
 
-  run = plenko(folder, "--batch --seed 3 --random 200 --until 1e-9 --max-steps 7 --log steps.csv");
+  run = plenko(folder,
+               "--batch --seed 3 --random 200 --until-largest 1e-9 --max-steps 7 --log steps.csv");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   log = lines(Temporary_folder::contents(folder.file("steps.csv")));
@@ -152,20 +160,50 @@ TEST(Batch, LogsOneLinePerStepAndStopsWhenConverged)
   double last_energy = 1;
   for (std::size_t i = 1; i < log.size(); ++i) {
     int step = 0, n = 0;
-    double energy = 0, largest = 0, mean = 0, seconds = 0;
-    ASSERT_EQ(std::sscanf(log[i].c_str(), "%d,%d,%lf,%lf,%lf,%lf", &step, &n, &energy, &largest,
-                          &mean, &seconds),
-              6)
+    double energy = 0, largest = 0, mean = 0, seconds = 0, gradient = 0;
+    ASSERT_EQ(std::sscanf(log[i].c_str(), "%d,%d,%lf,%lf,%lf,%lf,%lf", &step, &n, &energy,
+                          &largest, &mean, &seconds, &gradient),
+              7)
         << log[i];
     EXPECT_EQ(step, int(i - 1));
     EXPECT_EQ(n, 200);
     EXPECT_LT(energy, last_energy);
     EXPECT_LE(mean, largest);
+    EXPECT_GT(gradient, 0);
     last_energy = energy;
   }
 
   run = plenko(folder, "--batch --steps 4 --log -");
   EXPECT_EQ(lines(run.out).size(), 1u + 1 + 4);
+}
+
+namespace {
+
+// The last field of the log's last line.
+double last_gradient(const std::string& log)
+{
+  const std::string last = lines(log).back();
+  return std::stod(last.substr(last.rfind(',') + 1));
+}
+
+}  // namespace
+
+TEST(Batch, EveryMethodStopsOnTheGradient)
+{
+  Temporary_folder folder;
+  const Outcome run =
+      plenko(folder, "--batch --seed 5 --random 2000 --method quasi-newton --until 1e-5 --log -");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_LT(last_gradient(run.out), 1e-5);
+  EXPECT_EQ(lines(run.out)[1].substr(0, 7), "0,2000,");
+
+  for (const char* method : {"lloyd", "overrelaxed --omega 1.8"}) {
+    const Outcome lloyd = plenko(folder, std::string("--batch --seed 5 --random 300 --until 1e-2 "
+                                                     "--log - --method ") + method);
+    ASSERT_EQ(lloyd.status, 0) << lloyd.err;
+    EXPECT_LT(last_gradient(lloyd.out), 1e-2) << method;
+    EXPECT_GE(last_gradient(lines(lloyd.out)[lines(lloyd.out).size() - 2] + "\n"), 1e-2) << method;
+  }
 }
 
 TEST(Batch, PicturesAndPointsWithoutADisplay)

@@ -73,10 +73,10 @@ def test_bad_arrays_say_why(array, reason):
     (lambda: plenko.Diagram.random(10, domain="periodic"), NotImplementedError, "periodic"),
     (lambda: plenko.Diagram.random(10, density=np.ones((4, 4))), NotImplementedError, "density"),
     (lambda: plenko.Diagram.random(10, density="dark.png"), NotImplementedError, "density"),
-    (lambda: plenko.Diagram.random(10).minimise(method="quasi-newton"), NotImplementedError,
-     "quasi-Newton"),
     (lambda: plenko.Diagram.random(10).minimise(method="newton"), ValueError, "method must"),
-    (lambda: plenko.Diagram.random(10).minimise(stop="gradient"), NotImplementedError, "gradient"),
+    (lambda: plenko.Diagram.random(10).minimise(stop="energy"), ValueError, "stop must"),
+    (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", omega=2), ValueError,
+     "omega"),
     (lambda: plenko.Diagram.random(10).minimise(tol=0), ValueError, "tol"),
     (lambda: plenko.Diagram.random(10).svg("x.svg", size=0), ValueError, "size"),
 ])
@@ -100,7 +100,9 @@ def test_a_step_is_the_batch_modes_step(tmp_path):
         ours = "%d,%d,%.9g,%.6g,%.6g" % (h["step"][row], h["n"][row], h["energy"][row],
                                           h["largest_displacement"][row],
                                           h["mean_displacement"][row])
-        assert log[row + 1].rsplit(",", 1)[0] == ours
+        fields = log[row + 1].split(",")
+        assert ",".join(fields[:5]) == ours
+        assert fields[6] == "%.6g" % h["gradient"][row]
     saved = np.loadtxt(tmp_path / "after.csv", delimiter=",", dtype=np.float32)
     assert np.array_equal(saved.astype(np.float64), d.points)
 
@@ -169,3 +171,26 @@ def test_minimise_stops_when_converged_or_after_max_steps():
     r = d.minimise(tol=1e-9, max_steps=3)
     assert (r.steps, r.evaluations, r.converged) == (3, 3, False)
     assert d.iterations == 3 and len(d.history["step"]) == 4
+
+
+def test_the_gradient_is_zero_on_a_grid_and_the_mean_move_of_a_lloyd_step():
+    assert plenko.Diagram.grid(400).gradient < 1e-5
+    d = plenko.Diagram.random(1000, seed=4)
+    d.lloyd(20)
+    g = d.gradient
+    assert g == d.history["gradient"][-1]
+    moves = np.linalg.norm(d.centroids - d.points, axis=1)
+    assert g == pytest.approx(np.sqrt(np.mean(moves ** 2)) * np.sqrt(1000), rel=0.1)
+
+
+@pytest.mark.parametrize("method, omega", [("quasi-newton", None), ("overrelaxed", 1.7),
+                                           ("lloyd", None)])
+def test_every_method_brings_the_gradient_below_tol(method, omega):
+    d = plenko.Diagram.random(300, seed=12)
+    r = d.minimise(tol=1e-4, method=method, omega=omega, max_steps=5000)
+    assert r.converged and not r.stopped
+    assert r.gradient == d.gradient < 1e-4
+    assert r.evaluations >= r.steps == d.iterations
+    if method != "overrelaxed":  # over-relaxed steps may overshoot
+        assert all(np.diff(d.history["energy"]) <= 1e-12)
+    assert d.history["gradient"][-1] < 1e-4 <= d.history["gradient"][-2]

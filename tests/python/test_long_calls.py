@@ -31,6 +31,24 @@ def test_ctrl_c_stops_a_run_and_keeps_the_steps_done():
     assert d.iterations == steps + 1
 
 
+def test_ctrl_c_stops_the_quasi_newton_method_at_its_last_accepted_iterate():
+    d = plenko.Diagram.random(100000, seed=5)
+    first_step = threading.Event()
+
+    def interrupt():
+        first_step.wait()
+        os.kill(os.getpid(), signal.SIGINT)
+
+    threading.Thread(target=interrupt).start()
+    with pytest.raises(KeyboardInterrupt):
+        d.minimise(tol=1e-12, method="quasi-newton",
+                   progress=lambda step, measures: first_step.set())
+    assert d.iterations >= 1
+    assert len(d.history["step"]) == d.iterations + 1
+    assert d.energy == pytest.approx(d.history["energy"][-1], rel=1e-12)
+    assert d.is_valid()
+
+
 def test_other_threads_run_during_a_step():
     d = plenko.Diagram.random(300000, seed=6)
     ticks, done, busy = [0], threading.Event(), []

@@ -1,0 +1,108 @@
+// Time to a tolerance on the gradient, by method, from one random start:
+//   relaxation_bench N TOL [LLOYD_CAP] [OMEGA]
+// runs Lloyd (at most LLOYD_CAP steps; when it has not arrived by then, its
+// time is extrapolated from the log-linear tail of its gradient), Lloyd
+// over-relaxed by OMEGA, and the quasi-Newton method, each from the same
+// seeding, and prints evaluations, wall seconds, final gradient and n E
+// for each, and each time as a ratio to Lloyd's.
+
+#include "diagram/diagram.h"
+#include "diagram/random_source.h"
+#include "diagram/relaxation.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  std::string method;
+  Relaxation_report report;
+  double seconds = 0, gradient = 0, energy = 0;
+  double extrapolated_seconds = 0;  // to the tolerance, where the cap stopped it
+};
+
+// Steps still needed at the rate the gradient fell over the last fifth of
+// the run, fitted by least squares to its logarithm.
+double steps_still_needed(const std::vector<double>& gradients, double tolerance)
+{
+  const std::size_t n = gradients.size(), first = n - std::max<std::size_t>(n / 5, 2);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0, m = 0;
+  for (std::size_t i = first; i < n; ++i, ++m) {
+    const double x = double(i), y = std::log(gradients[i]);
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const double slope = (m * sxy - sx * sy) / (m * sxx - sx * sx);
+  if (!(slope < 0))
+    return INFINITY;
+  return (std::log(tolerance) - std::log(gradients.back())) / slope;
+}
+
+Outcome run(const std::string& name, unsigned int n, const Run_description& description)
+{
+  Diagram d;
+  random_source().seed(1);
+  d.generate_random(n, true);
+  d.energy();  // the start's cells, which every method measures first, are not timed
+  std::vector<double> gradients;
+  const auto since = std::chrono::steady_clock::now();
+  Outcome o;
+  o.method = name;
+  o.report = relax_until(d, description, [&] {
+    gradients.push_back(d.gradient());
+    return true;
+  });
+  o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  o.gradient = d.gradient();
+  o.energy = d.energy();
+  o.extrapolated_seconds = o.seconds;
+  if (!o.report.converged && description.stop_rule == Stop_rule::gradient &&
+      description.tolerance > 0 && gradients.size() > 10)
+    o.extrapolated_seconds +=
+        o.seconds / double(gradients.size()) * steps_still_needed(gradients, description.tolerance);
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: relaxation_bench N TOL [LLOYD_CAP] [OMEGA]\n");
+    return 2;
+  }
+  const unsigned int n = unsigned(std::atol(argv[1]));
+  const double tolerance = std::atof(argv[2]);
+  const std::size_t cap = argc > 3 ? std::size_t(std::atol(argv[3])) : 50000;
+  const double omega = argc > 4 ? std::atof(argv[4]) : 1.8;
+
+  Run_description lloyd;
+  lloyd.tolerance = tolerance;
+  lloyd.most_steps = cap;
+  Run_description overrelaxed = lloyd;
+  overrelaxed.method = Relaxation_method::overrelaxed;
+  overrelaxed.omega = omega;
+  Run_description quasi_newton = lloyd;
+  quasi_newton.method = Relaxation_method::quasi_newton;
+  quasi_newton.most_steps = default_most_steps * 10;
+
+  std::vector<Outcome> outcomes = {run("lloyd", n, lloyd),
+                                   run("overrelaxed " + std::to_string(omega).substr(0, 4), n, overrelaxed),
+                                   run("quasi-newton", n, quasi_newton)};
+  std::printf("n=%u tolerance=%g lloyd_cap=%zu\n", n, tolerance, cap);
+  std::printf("%-18s %11s %10s %9s %12s %12s %14s %9s\n", "method", "evaluations", "converged",
+              "seconds", "gradient", "nE", "to_tolerance_s", "ratio");
+  for (const Outcome& o : outcomes)
+    std::printf("%-18s %11zu %10s %9.2f %12.4g %12.9f %14.2f %9.4f\n", o.method.c_str(),
+                o.report.evaluations, o.report.converged ? "yes" : "no", o.seconds, o.gradient,
+                o.energy, o.extrapolated_seconds,
+                o.extrapolated_seconds / outcomes.front().extrapolated_seconds);
+  return 0;
+}

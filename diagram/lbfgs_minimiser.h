@@ -1,0 +1,137 @@
+#ifndef PLENKO_LBFGS_MINIMISER_H
+#define PLENKO_LBFGS_MINIMISER_H
+
+#include <Eigen/Core>
+#include <LBFGSpp/BFGSMat.h>
+
+#include <algorithm>
+#include <cstddef>
+
+// A point the minimiser stands on or tries: the positions reached, the
+// value and gradient there, and the point a safe step would go to next.
+struct Lbfgs_point {
+  Eigen::VectorXd x, gradient, fallback;
+  double value = 0;
+  // When positions merged or changed places the vector means something else
+  // than before, and what was learnt of the curvature no longer applies.
+  bool renumbered = false;
+};
+
+enum class Lbfgs_step { accepted, stalled, stopped };
+
+// Limited-memory BFGS over a flat vector of positions, one accepted iterate
+// at a time, for an objective whose evaluations are costly and may not land
+// exactly where they were sent. The objective provides
+//   bool evaluate(const Eigen::VectorXd& trial, Lbfgs_point& reached)
+// which goes to the trial, as near as it can, and returns false when asked to
+// stop; and
+//   void return_to(const Lbfgs_point& p)
+// which goes back to a point evaluated before.
+//
+// The library's own minimisers run to their end and see a vector of fixed
+// size; here every iterate is handed back, a request to stop keeps the best
+// point, positions may merge, and the objective places every trial itself.
+// So only the library's memory of curvature pairs and its two-loop recursion
+// are used, and the line search is ours: backtracking on the step the
+// objective actually took, falling back to its safe step when that fails.
+// The value never rises from one accepted iterate to the next.
+template <class Objective>
+class Lbfgs_minimiser {
+public:
+  // No coordinate moves further than longest_move in one trial: a step
+  // of the memory's making may be far too long early on.
+  Lbfgs_minimiser(Objective& objective, unsigned int memory, double longest_move)
+    : objective(objective), memory(int(memory < 1 ? 1 : memory)), longest_move(longest_move)
+  {
+  }
+
+  // Evaluates the start; false when asked to stop first.
+  bool start(const Eigen::VectorXd& x)
+  {
+    ++evaluations;
+    if (!objective.evaluate(x, current))
+      return false;
+    forget();
+    return true;
+  }
+
+  Lbfgs_step step()
+  {
+    Lbfgs_point trial;
+    if (pairs > 0) {
+      Eigen::VectorXd direction;
+      curvature.apply_Hv(current.gradient, -1.0, direction);
+      const double slope = current.gradient.dot(direction);
+      if (slope < 0) {
+        double t = std::min(1.0, longest_move / direction.cwiseAbs().maxCoeff());
+        for (int tries = 0; tries < most_backtracks; ++tries, t /= 2) {
+          const Lbfgs_step s = try_step(current.x + t * direction, trial);
+          if (s != Lbfgs_step::stalled)
+            return s;
+        }
+      }
+    }
+    forget();
+    const Lbfgs_step s = try_step(current.fallback, trial);
+    if (s == Lbfgs_step::stalled)
+      objective.return_to(current);
+    return s;
+  }
+
+  const Lbfgs_point& point() const { return current; }
+  std::size_t evaluations = 0;
+
+private:
+  static constexpr int most_backtracks = 4;
+  static constexpr double sufficient_decrease = 1e-4;
+
+  // Accepted when the value falls by a fair share of what the gradient
+  // promises for the step actually taken.
+  Lbfgs_step try_step(const Eigen::VectorXd& x, Lbfgs_point& trial)
+  {
+    ++evaluations;
+    if (!objective.evaluate(x, trial)) {
+      objective.return_to(current);
+      return Lbfgs_step::stopped;
+    }
+    if (trial.renumbered) {
+      current = std::move(trial);
+      forget();
+      return Lbfgs_step::accepted;
+    }
+    const Eigen::VectorXd s = trial.x - current.x;
+    const double promised = current.gradient.dot(s);
+    if (!(trial.value < current.value) ||
+        trial.value > current.value + sufficient_decrease * promised) {
+      return Lbfgs_step::stalled;
+    }
+    learn(s, trial.gradient - current.gradient);
+    current = std::move(trial);
+    return Lbfgs_step::accepted;
+  }
+
+  // A pair whose curvature is not positive would make the next direction
+  // point uphill.
+  void learn(const Eigen::VectorXd& s, const Eigen::VectorXd& y)
+  {
+    if (!(s.dot(y) > 1e-12 * y.squaredNorm()))
+      return;
+    curvature.add_correction(s, y);
+    ++pairs;
+  }
+
+  void forget()
+  {
+    curvature.reset(int(current.x.size()), memory);
+    pairs = 0;
+  }
+
+  Objective& objective;
+  const int memory;
+  const double longest_move;
+  LBFGSpp::BFGSMat<double> curvature;
+  int pairs = 0;
+  Lbfgs_point current;
+};
+
+#endif
