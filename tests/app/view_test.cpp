@@ -213,6 +213,10 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
     dlg.generator_count = 100000;
     QTest::keyClick(window, Qt::Key_R);  // seeds beside the window
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    // The paint's status text may take the status bar onto another row:
+    // the drawing area shrinks, and the paint after that is the one to read.
+    dlg.RedrawWindow();
+    QApplication::processEvents();
     dlg.RedrawWindow();
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Edges hidden at this zoom")));
     const QImage plain = grab(*surface);
