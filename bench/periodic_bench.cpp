@@ -63,10 +63,12 @@ void hexagonal_lattice(benchmark::State& state)
   const double n = double(d.number_of_vertices());
   state.counters["energy_error"] = std::abs(d.energy() - hexagonal_energy);
   state.counters["six_sided_share"] = double(six_sided(d)) / n;
+  state.counters["gradient"] = d.gradient();
   for (int step = 0; step < 10; ++step)
     d.lloyd();
   state.counters["energy_error_after_10"] = std::abs(d.energy() - hexagonal_energy);
   state.counters["six_sided_share_after_10"] = double(six_sided(d)) / n;
+  state.counters["gradient_after_10"] = d.gradient();
   state.counters["largest_displacement_10th"] = d.largest_displacement();
 }
 

@@ -25,16 +25,20 @@ class Halo {
 
 public:
   // Copies for the generators of t, whose domain is periodic, in a band as
-  // wide as `least_band` or as the band last needed, whichever is wider.
+  // wide as `least_band` or as the circles last placed reached, whichever is
+  // wider: a band follows the diagram as it relaxes, down as well as up, and
+  // each placement is checked.
   void place(DT& t, const Domain& domain, double least_band)
   {
-    band = std::max(band, least_band);
+    band = std::min(std::max(wanted, least_band), widest_band(domain));
     for (;;) {
       insert_copies(t, domain);
-      if (complete(t, domain) || band >= widest_band(domain))
+      const double reached = reach(t, domain);
+      wanted = margin * reached;
+      if (reached < band || band >= widest_band(domain))
         return;
       lift(t, domain);
-      band = std::min(2 * band, widest_band(domain));
+      band = std::min(std::max(2 * band, wanted), widest_band(domain));
     }
   }
 
@@ -55,17 +59,11 @@ public:
   void forget()
   {
     band = 0;
+    wanted = 0;
     placed = 0;
   }
   double width() const { return band; }
   std::size_t size() const { return placed; }
-
-  // Whether the disk about c through g lies where every copy is present.
-  bool covers(const Domain& domain, const Circumcentre& c, double radius) const
-  {
-    return -band <= c.x - radius && c.x + radius < 1 + band && -band <= c.y - radius &&
-           c.y + radius < domain.height + band;
-  }
 
 private:
   // A band this wide holds the copies of every generator in all eight
@@ -99,10 +97,13 @@ private:
     return p.x() < band || 1 - p.x() <= band || p.y() < band || domain.height - p.y() <= band;
   }
 
-  // Every face with a generator among its corners is finite and has its
-  // empty circle within the band.
-  bool complete(const DT& t, const Domain& domain) const
+  // How far beyond the period the empty circles of the faces with a
+  // generator among their corners reach; infinite where such a face is
+  // infinite. The copies make every cell complete when it is less than the
+  // band.
+  static double reach(const DT& t, const Domain& domain)
   {
+    double reached = 0;
     for (auto f = t.all_faces_begin(); f != t.all_faces_end(); ++f) {
       const bool has_generator = in_period(domain, corner(t, f, 0)) ||
                                  in_period(domain, corner(t, f, 1)) ||
@@ -110,13 +111,13 @@ private:
       if (!has_generator)
         continue;
       if (t.is_infinite(f))
-        return false;
+        return HUGE_VAL;
       const Point& p = f->vertex(0)->point();
       const Circumcentre c = circumcentre(p, f->vertex(1)->point(), f->vertex(2)->point());
-      if (!covers(domain, c, std::hypot(c.x - p.x(), c.y - p.y())))
-        return false;
+      const double dx = c.x - p.x(), dy = c.y - p.y(), r = std::sqrt(dx * dx + dy * dy);
+      reached = std::max({reached, r - c.x, c.x + r - 1, r - c.y, c.y + r - domain.height});
     }
-    return true;
+    return reached;
   }
 
   // The infinite vertex stands outside every period.
@@ -126,7 +127,12 @@ private:
     return t.is_infinite(v) ? Point(-1, -1) : v->point();
   }
 
+  // Room above the reach last measured, so that a band fits the next step's
+  // circles as well, which move little.
+  static constexpr double margin = 1.25;
+
   double band = 0;
+  double wanted = 0;  // the band the circles last placed asked for
   std::size_t placed = 0;
 };
 
