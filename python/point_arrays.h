@@ -25,9 +25,9 @@ pybind11::array_t<double> generators_array(const Diagram& d);
 pybind11::array_t<double> centroids_array(const Diagram& d);
 
 // Every cell's polygon within the square, or whole on the torus (reaching
-// beyond the period's sides where it crosses them), counter-clockwise: their corners
-// one after another, and where each cell's corners start, with the end of
-// the last as a final entry.
+// beyond the period's sides where it crosses them), counter-clockwise:
+// their corners one after another, and where each cell's corners start,
+// with the end of the last as a final entry.
 pybind11::tuple cells_arrays(const Diagram& d);
 // The number of corners of each cell's polygon.
 pybind11::array_t<int> sides_array(const Diagram& d);
