@@ -24,6 +24,10 @@ constexpr std::size_t most_points_in_a_file = 10000000;
 std::vector<Diagram::Point> read_points(const std::string& path);
 std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain);
 
+// "the unit square" or "the period rectangle [0,1) x [0,H)", as a complaint
+// about a point outside it names it.
+std::string domain_description(const Domain& domain);
+
 // Replaces the diagram's generators and domain by the file's, and returns
 // how many of the file's points repeated another and were merged with it.
 // On any error the diagram is left exactly as it was: the whole file is

@@ -57,7 +57,7 @@ public:
     if (!trimmed(text).empty())
       fail("more than two numbers");
     if (!domain.contains(x, y))
-      fail(quoted(line_text) + " lies outside " + domain_name());
+      fail(quoted(line_text) + " lies outside " + domain_description(domain));
     points.emplace_back(x, y);
   }
 
@@ -72,15 +72,6 @@ public:
 
 private:
   static constexpr std::string_view domain_tag = "# domain";
-
-  std::string domain_name() const
-  {
-    if (domain.kind == Domain::square)
-      return "the unit square";
-    char size[32];
-    std::snprintf(size, sizeof size, "%g", domain.height);
-    return std::string("the period rectangle [0,1) x [0,") + size + ")";
-  }
 
   // "square", or "periodic 1 H" with H in the heights a period may have.
   Domain domain_named(std::string_view text) const
@@ -186,6 +177,15 @@ void read_lines(int fd, Point_reader& reader)
 }
 
 }  // namespace
+
+std::string domain_description(const Domain& domain)
+{
+  if (domain.kind == Domain::square)
+    return "the unit square";
+  char size[32];
+  std::snprintf(size, sizeof size, "%g", domain.height);
+  return std::string("the period rectangle [0,1) x [0,") + size + ")";
+}
 
 std::vector<Diagram::Point> read_points(const std::string& path)
 {

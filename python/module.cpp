@@ -27,7 +27,7 @@ Made from_array(const py::array_t<double>& points, const std::string& domain,
                 std::optional<double> height, const py::object& density)
 {
   const Run_description run = run_with_domain(domain, height, density);
-  return started(run, points_from_array(points, run.domain, ""));
+  return started(run, points_from_array(points, run.domain));
 }
 
 // The same seed draws the same generators as the batch mode's --seed and
@@ -41,7 +41,8 @@ Made random(unsigned int count, std::optional<std::uint32_t> seed, const std::st
     random_source().seed(*seed);
     random_source().draw();
   }
-  Made d = started(run, draw_random_points<Diagram::Point>(count));
+  auto d = std::make_unique<Scripted_diagram>(run);
+  d->start_random(count);
   d->seed = seed;
   return d;
 }
@@ -55,16 +56,26 @@ Made seeded(unsigned int count, const std::string& domain, std::optional<double>
   return d;
 }
 
-Made load(const std::string& path, const std::string& domain, std::optional<double> height,
-          const py::object& density)
+// The file's own domain, unless another is asked for: then, as in the batch
+// mode, the file's generators are wrapped into its period or projected onto
+// the square.
+Made load(const std::string& path, const std::optional<std::string>& domain,
+          std::optional<double> height, const py::object& density)
 {
-  const Run_description run = run_with_domain(domain, height, density);
+  if (!domain && height)
+    throw py::value_error("height needs domain=\"periodic\"");
+  Run_description run = run_with_domain(domain.value_or("square"), height, density);
+  Domain file_domain;
   std::vector<Diagram::Point> points;
   {
     py::gil_scoped_release unlocked;
-    points = read_points(path);
+    points = read_points(path, file_domain);
   }
-  check_points(points, run.domain, path + ": ");
+  if (domain)
+    for (Diagram::Point& p : points)
+      p = confined_point(run.domain, p);
+  else
+    run.domain = file_domain;
   return started(run, std::move(points));
 }
 
@@ -225,6 +236,7 @@ PYBIND11_MODULE(plenko, m)
   py::register_exception<File_error>(m, "FileError", PyExc_OSError);
   define_relaxation_record(m);
   define_diagram(m);
-  m.def("load", &load, "path"_a, py::kw_only(), "domain"_a = "square", "height"_a = py::none(),
-        "density"_a = py::none(), "The generators of a point file.");
+  m.def("load", &load, "path"_a, py::kw_only(), "domain"_a = py::none(), "height"_a = py::none(),
+        "density"_a = py::none(),
+        "The generators of a point file, in the domain it names unless another is given.");
 }

@@ -1,5 +1,7 @@
 #include "python/point_arrays.h"
 
+#include "files/point_file.h"
+
 #include <cmath>
 
 namespace py = pybind11;
@@ -12,14 +14,14 @@ std::string coordinates(double x, double y)
          py::repr(py::float_(y)).cast<std::string>() + ")";
 }
 
-void check_point(double x, double y, std::size_t row, const Domain& domain,
-                 const std::string& source)
+void check_point(double x, double y, std::size_t row, const Domain& domain)
 {
-  const std::string point = source + "point " + std::to_string(row) + " " + coordinates(x, y);
+  const std::string point = "point " + std::to_string(row) + " " + coordinates(x, y);
   if (!std::isfinite(x) || !std::isfinite(y))
     throw py::value_error(point + " is not finite");
-  if (!(0 <= x && x <= domain.width() && 0 <= y && y <= domain.height))
-    throw py::value_error(point + " lies outside the unit square");
+  // judged as the float the diagram keeps, as the point files judge theirs
+  if (!domain.contains(static_cast<float>(x), static_cast<float>(y)))
+    throw py::value_error(point + " lies outside " + domain_description(domain));
 }
 
 py::array_t<double> rows_of(const std::vector<Diagram::Point>& points)
@@ -36,30 +38,23 @@ py::array_t<double> rows_of(const std::vector<Diagram::Point>& points)
 }  // namespace
 
 std::vector<Diagram::Point> points_from_array(const py::array_t<double>& array,
-                                              const Domain& domain, const std::string& source)
+                                              const Domain& domain)
 {
   if (array.ndim() != 2 || array.shape(1) != 2) {
     std::string shape;
     for (py::ssize_t k = 0; k < array.ndim(); ++k)
       shape += (k ? ", " : "") + std::to_string(array.shape(k));
-    throw py::value_error(source + "points must be an (n, 2) array, not one of shape (" + shape +
+    throw py::value_error("points must be an (n, 2) array, not one of shape (" + shape +
                           (array.ndim() == 1 ? ",)" : ")"));
   }
   const auto rows = array.unchecked<2>();
   std::vector<Diagram::Point> points;
   points.reserve(std::size_t(rows.shape(0)));
   for (py::ssize_t i = 0; i < rows.shape(0); ++i) {
-    check_point(rows(i, 0), rows(i, 1), std::size_t(i), domain, source);
+    check_point(rows(i, 0), rows(i, 1), std::size_t(i), domain);
     points.emplace_back(float(rows(i, 0)), float(rows(i, 1)));
   }
   return points;
-}
-
-void check_points(const std::vector<Diagram::Point>& points, const Domain& domain,
-                  const std::string& source)
-{
-  for (std::size_t i = 0; i < points.size(); ++i)
-    check_point(points[i].x(), points[i].y(), i, domain, source);
 }
 
 py::array_t<double> generators_array(const Diagram& d)

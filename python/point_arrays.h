@@ -10,22 +10,24 @@
 
 // The diagram's points and cells as numpy arrays, one row per generator in
 // the triangulation's vertex order, coordinates in double: every float the
-// diagram holds is exactly one.
+// diagram holds is exactly one. On the torus the rows are the generators'
+// alone, never the copies of them that the triangulation holds beyond the
+// period's sides.
 
 // The rows of an (n, 2) array as generators; raises ValueError, naming the
 // row, for a wrong shape, a coordinate that is not finite, or a point
-// outside the domain. `source` starts each message.
+// outside the domain: the closed unit square, or the half-open period
+// rectangle, whose far sides belong to the near ones.
 std::vector<Diagram::Point> points_from_array(const pybind11::array_t<double>& array,
-                                              const Domain& domain, const std::string& source);
-void check_points(const std::vector<Diagram::Point>& points, const Domain& domain,
-                  const std::string& source);
+                                              const Domain& domain);
 
 pybind11::array_t<double> generators_array(const Diagram& d);
 pybind11::array_t<double> centroids_array(const Diagram& d);
 
-// Every cell's polygon within the domain, counter-clockwise: their corners
-// one after another, and where each cell's corners start, with the end of
-// the last as a final entry.
+// Every cell's polygon within the square, or whole on the torus (reaching
+// beyond the period's sides where it crosses them), counter-clockwise:
+// their corners one after another, and where each cell's corners start,
+// with the end of the last as a final entry.
 pybind11::tuple cells_arrays(const Diagram& d);
 // The number of corners of each cell's polygon.
 pybind11::array_t<int> sides_array(const Diagram& d);

@@ -77,8 +77,6 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
 
 void require_support(const Run_description& run)
 {
-  if (run.domain.kind != Domain::square)
-    not_available_yet("the periodic domain");
   if (!run.density_image.empty())
     not_available_yet("a density");
 }

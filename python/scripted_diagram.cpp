@@ -10,6 +10,12 @@ Scripted_diagram::Work::Work(Scripted_diagram& d) : d(d)
     throw std::runtime_error("this diagram is busy with a call from another thread");
 }
 
+Scripted_diagram::Scripted_diagram(const Run_description& run)
+    : run(run), diagram(Diagram::Successor())
+{
+  diagram.set_domain(run.domain);
+}
+
 const Diagram& Scripted_diagram::for_reading() const
 {
   if (working && !pausing)
@@ -23,6 +29,16 @@ void Scripted_diagram::start(std::vector<Diagram::Point> points)
   Work working(*this);
   run_interruptibly([&](Work_progress& progress) {
     if (diagram.insert_generators(points, &progress))
+      history.record(diagram, 0);
+  });
+}
+
+void Scripted_diagram::start_random(std::size_t count)
+{
+  Work working(*this);
+  run_interruptibly([&](Work_progress& progress) {
+    std::vector<Diagram::Point> points = random_points_in<Diagram::Point>(run.domain, count);
+    if (diagram.insert_distinct_random(points, count, random_source(), &progress))
       history.record(diagram, 0);
   });
 }

@@ -26,11 +26,12 @@ struct Relaxation_record {
 // step calls may read the diagram: between steps it is whole.
 class Scripted_diagram {
 public:
-  explicit Scripted_diagram(const Run_description& run) : run(run), diagram(Diagram::Successor())
-  {
-  }
+  explicit Scripted_diagram(const Run_description& run);
 
   void start(std::vector<Diagram::Point> points);
+  // `count` distinct generators drawn from the random source as the batch
+  // mode draws them.
+  void start_random(std::size_t count);
   void start_seeded(void (Diagram::*seeding)(unsigned int, bool), unsigned int count);
 
   void lloyd(std::size_t steps, const pybind11::object& progress);

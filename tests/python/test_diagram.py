@@ -1,6 +1,7 @@
 """The module over real triangulations: creation, reading, files, and the
 same run as the batch mode's."""
 
+import math
 import os
 import subprocess
 
@@ -22,6 +23,10 @@ def shoelace(corners, starts):
 def rows(points):
     """The points as a set of exact coordinate pairs, whatever their order."""
     return sorted(map(tuple, points.tolist()))
+
+
+HEXAGONS = math.sqrt(3) / 2  # the period in which an even lattice is regular
+TORUS = {"domain": "periodic", "height": 0.7}
 
 
 def test_from_an_array_keeps_every_point_exactly():
@@ -53,24 +58,29 @@ def test_a_seed_repeats_its_generators_and_another_does_not():
     assert plenko.Diagram.random(200).seed is None
 
 
-@pytest.mark.parametrize("array, reason", [
-    (np.zeros(4), r"\(n, 2\) array, not one of shape \(4,\)"),
-    (np.zeros((3, 3)), r"shape \(3, 3\)"),
-    (np.array([[0.5, 0.5], [np.nan, 0.2]]), r"point 1 \(nan, 0.2\) is not finite"),
-    (np.array([[0.5, np.inf]]), r"point 0 .* is not finite"),
-    (np.array([[0.5, 0.5], [0.1, 0.1], [1.5, 0.25]]), r"point 2 \(1.5, 0.25\) lies outside"),
-    (np.array([[-0.001, 0.5]]), r"point 0 .* lies outside the unit square"),
+@pytest.mark.parametrize("array, domain, reason", [
+    (np.zeros(4), {}, r"\(n, 2\) array, not one of shape \(4,\)"),
+    (np.zeros((3, 3)), {}, r"shape \(3, 3\)"),
+    (np.array([[0.5, 0.5], [np.nan, 0.2]]), {}, r"point 1 \(nan, 0.2\) is not finite"),
+    (np.array([[0.5, np.inf]]), TORUS, r"point 0 .* is not finite"),
+    (np.array([[0.5, 0.5], [0.1, 0.1], [1.5, 0.25]]), {}, r"point 2 \(1.5, 0.25\) lies outside"),
+    (np.array([[-0.001, 0.5]]), {}, r"point 0 .* lies outside the unit square"),
+    # the period holds its near sides, not its far ones
+    (np.array([[0.0, 0.0], [1.0, 0.5]]), TORUS,
+     r"point 1 \(1.0, 0.5\) lies outside the period rectangle \[0,1\) x \[0,0.7\)"),
+    (np.array([[0.5, 0.75]]), TORUS, r"point 0 .* lies outside the period rectangle"),
+    (np.array([[0.5, -1e-3]]), TORUS, r"point 0 .* lies outside the period rectangle"),
 ])
-def test_bad_arrays_say_why(array, reason):
+def test_bad_arrays_say_why(array, domain, reason):
     with pytest.raises(ValueError, match=reason):
-        plenko.Diagram(array)
+        plenko.Diagram(array, **domain)
 
 
 @pytest.mark.parametrize("call, error, reason", [
     (lambda: plenko.Diagram.random(10, domain="circle"), ValueError, "domain must be"),
     (lambda: plenko.Diagram.random(10, height=2), ValueError, "height applies"),
     (lambda: plenko.Diagram.random(10, domain="periodic", height=9), ValueError, "between"),
-    (lambda: plenko.Diagram.random(10, domain="periodic"), NotImplementedError, "periodic"),
+    (lambda: plenko.load("points.csv", height=2), ValueError, "height needs domain"),
     (lambda: plenko.Diagram.random(10, density=np.ones((4, 4))), NotImplementedError, "density"),
     (lambda: plenko.Diagram.random(10, density="dark.png"), NotImplementedError, "density"),
     (lambda: plenko.Diagram.random(10).minimise(method="newton"), ValueError, "method must"),
@@ -90,10 +100,12 @@ def batch(folder, arguments):
                           capture_output=True, text=True, check=True).stdout
 
 
-def test_a_step_is_the_batch_modes_step(tmp_path):
-    log = batch(tmp_path, ["--seed", "7", "--random", "2000", "--steps", "2", "--log", "-",
+@pytest.mark.parametrize("domain", [{}, {"domain": "periodic", "height": HEXAGONS}])
+def test_a_step_is_the_batch_modes_step(tmp_path, domain):
+    asked = [f"--{name}={value}" for name, value in domain.items()]
+    log = batch(tmp_path, [*asked, "--seed", "7", "--random", "2000", "--steps", "2", "--log", "-",
                            "--save", "after.csv"]).splitlines()
-    d = plenko.Diagram.random(2000, seed=7)
+    d = plenko.Diagram.random(2000, seed=7, **domain)
     d.lloyd(2)
     h = d.history
     for row in (0, 1, 2):
@@ -107,20 +119,42 @@ def test_a_step_is_the_batch_modes_step(tmp_path):
     assert np.array_equal(saved.astype(np.float64), d.points)
 
 
-@pytest.mark.parametrize("make", [
-    lambda: plenko.Diagram.random(3000, seed=1),
-    lambda: plenko.Diagram.grid(400),  # four generators to every circle
-    lambda: plenko.Diagram(np.array([[0.1, 0.2], [0.8, 0.3], [0.4, 0.9]])),
-    lambda: plenko.Diagram(np.array([[0.1, 0.1], [0.5, 0.5], [0.9, 0.9]])),  # on one line
+@pytest.mark.parametrize("make, area", [
+    (lambda: plenko.Diagram.random(3000, seed=1), 1),
+    (lambda: plenko.Diagram.grid(400), 1),  # four generators to every circle
+    (lambda: plenko.Diagram(np.array([[0.1, 0.2], [0.8, 0.3], [0.4, 0.9]])), 1),
+    (lambda: plenko.Diagram(np.array([[0.1, 0.1], [0.5, 0.5], [0.9, 0.9]])), 1),  # on one line
+    # whole cells on the torus, those across a side reaching beyond it
+    (lambda: plenko.Diagram.random(3000, seed=1, **TORUS), 0.7),
+    (lambda: plenko.Diagram.grid(400, domain="periodic", height=2), 2),
+    (lambda: plenko.Diagram(np.array([[0.0, 0.0], [0.1, 0.1], [0.9, 0.65], [0.5, 0.3]]),
+                            **TORUS), 0.7),
 ])
-def test_cells_tile_the_square(make):
+def test_cells_tile_the_domain(make, area):
     d = make()
     corners, starts = d.cells()
     assert starts[0] == 0 and starts[-1] == len(corners) and len(starts) == len(d) + 1
     areas = shoelace(corners, starts)
     assert np.all(areas > 0)  # each counter-clockwise
-    assert areas.sum() == pytest.approx(1, abs=1e-5)
+    assert areas.sum() == pytest.approx(area, abs=1e-5)
     assert np.array_equal(d.sides(), np.diff(starts))
+
+
+def test_an_even_hexagonal_lattice_on_its_torus_is_regular():
+    d = plenko.Diagram.hexagonal(20, domain="periodic", height=HEXAGONS)
+    assert len(d) == len(d.points) == 400 and d.is_valid()
+    assert d.energy == pytest.approx(5 / (18 * math.sqrt(3)), abs=1e-6)
+    assert np.all(d.sides() == 6)
+    assert d.gradient < 1e-4
+
+
+def test_the_points_of_a_torus_are_its_generators_alone():
+    d = plenko.Diagram.random(2000, seed=6, **TORUS)
+    d.lloyd(2)
+    p = d.points
+    assert p.shape == (2000, 2) == d.centroids.shape
+    assert np.all((p >= 0) & (p < [1, np.float32(0.7)]))
+    assert len(set(map(tuple, p.tolist()))) == 2000
 
 
 def test_relaxation_makes_more_cells_six_sided():
@@ -141,6 +175,19 @@ def test_save_and_load_give_back_the_same_generators(tmp_path):
     assert e.iterations == 0
 
 
+def test_a_periodic_file_keeps_its_domain(tmp_path):
+    d = plenko.Diagram.random(500, seed=8, domain="periodic", height=HEXAGONS)
+    d.lloyd(2)
+    d.save(str(tmp_path / "torus.csv"))
+    e = plenko.load(str(tmp_path / "torus.csv"))
+    assert (e.domain, e.height) == ("periodic", HEXAGONS)
+    assert rows(e.points) == rows(d.points)
+    assert e.energy == pytest.approx(d.energy, rel=1e-6)
+    # asked for another domain, the file's generators wrap into its period
+    f = plenko.load(str(tmp_path / "torus.csv"), domain="periodic", height=0.5)
+    assert len(f) == 500 and np.all(f.points[:, 1] < 0.5)
+
+
 def test_files_that_cannot_be_read_raise_file_errors(tmp_path):
     with pytest.raises(plenko.FileError, match="missing.csv: cannot be read"):
         plenko.load(str(tmp_path / "missing.csv"))
@@ -154,8 +201,9 @@ def test_files_that_cannot_be_read_raise_file_errors(tmp_path):
         plenko.Diagram.random(10).save(str(tmp_path / "no" / "such" / "folder.csv"))
 
 
-def test_pictures_have_the_size_asked_for(tmp_path):
-    d = plenko.Diagram.random(100, seed=1)
+@pytest.mark.parametrize("domain", [{}, TORUS])
+def test_pictures_have_the_size_asked_for(tmp_path, domain):
+    d = plenko.Diagram.random(100, seed=1, **domain)
     d.png(str(tmp_path / "d.png"), size=300)
     header = (tmp_path / "d.png").read_bytes()[:24]
     assert header[:8] == b"\x89PNG\r\n\x1a\n"
