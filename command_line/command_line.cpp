@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cmath>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -101,7 +100,7 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* omega = app.add_option("--omega", o.run.omega,
                                       "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
                            ->type_name("W")
-                           ->check(CLI::Range(1.0, std::nextafter(2.0, 1.0)))
+                           ->check(number_from_below(1, 2))
                            ->capture_default_str();
   steps->excludes(until);
   steps->excludes(until_largest);

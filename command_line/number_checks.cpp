@@ -44,15 +44,32 @@ CLI::Validator whole_number(std::uint64_t least, std::uint64_t most)
       allowed);
 }
 
-CLI::Validator number_from(double least, double most)
+namespace {
+
+template <class Within>
+CLI::Validator number_within(const std::string& allowed, Within within)
 {
-  const std::string allowed = "a number from " + shortest(least) + " to " + shortest(most);
   return CLI::Validator(
       [=](std::string& text) {
         double value = 0;
-        if (!read_finite(text, value) || !(value >= least && value <= most))
+        if (!read_finite(text, value) || !within(value))
           return not_a(text, allowed);
         return std::string();
       },
       allowed);
+}
+
+}  // namespace
+
+CLI::Validator number_from(double least, double most)
+{
+  return number_within("a number from " + shortest(least) + " to " + shortest(most),
+                       [=](double value) { return value >= least && value <= most; });
+}
+
+CLI::Validator number_from_below(double least, double bound)
+{
+  return number_within("a number from " + shortest(least) + " up to, not including, " +
+                           shortest(bound),
+                       [=](double value) { return value >= least && value < bound; });
 }

@@ -16,4 +16,7 @@ CLI::Validator whole_number(std::uint64_t least, std::uint64_t most);
 // A finite decimal number with least <= value <= most.
 CLI::Validator number_from(double least, double most);
 
+// A finite decimal number with least <= value < bound.
+CLI::Validator number_from_below(double least, double bound);
+
 #endif

@@ -57,6 +57,8 @@ std::vector<String_entry> strings()
        "Ctrl+O\topen points\n"
        "Ctrl+S\tsave points\n"
        "Ctrl+E\texport the picture\n"
+       "Ctrl+Z\tundo\n"
+       "Ctrl+Shift+Z\tredo\n"
        "Ctrl+Q\tquit\n\n"
        "Mouse: a left click or drag adds generators, a right drag moves the "
        "nearest one, the wheel zooms, the middle button pans."},

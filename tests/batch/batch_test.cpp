@@ -87,6 +87,7 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --method newton --steps 2", "--method"},
       {"--batch --omega 2 --method overrelaxed --steps 2", "--omega"},
       {"--batch --omega 0.5 --method overrelaxed --steps 2", "--omega"},
+      {"--batch --omega fast --method overrelaxed --steps 2", "--omega"},
       {"--batch --size 0 --png a.png", "--size"},
       {"--batch --size 16385 --png a.png", "--size"},
       {"--seed -3", "--seed"},  // the window's own options are checked alike
@@ -115,6 +116,9 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
   }
   const Outcome until = plenko(folder, "--batch --until 0");
   EXPECT_EQ(lines(until.err).at(0), "plenko: --until: \"0\" is not a number from 1e-12 to 1");
+  const Outcome omega = plenko(folder, "--batch --omega 2");
+  EXPECT_EQ(lines(omega.err).at(0),
+            "plenko: --omega: \"2\" is not a number from 1 up to, not including, 2");
 }
 
 // What a new diagram draws after --seed is what the window draws after it.
