@@ -16,10 +16,23 @@ namespace {
 
 typedef std::unique_ptr<Scripted_diagram> Made;
 
+// Points that repeat merge into one generator, as they do in the window and
+// the batch mode; the script is told how many, as they tell their users.
+void report_merged(std::size_t given, std::size_t kept)
+{
+  if (kept >= given)
+    return;
+  const std::string said = std::to_string(given - kept) + " repeated points merged";
+  if (PyErr_WarnEx(PyExc_UserWarning, said.c_str(), 1) != 0)
+    throw py::error_already_set();
+}
+
 Made started(const Run_description& run, std::vector<Diagram::Point> points)
 {
+  const std::size_t given = points.size();
   auto d = std::make_unique<Scripted_diagram>(run);
   d->start(std::move(points));
+  report_merged(given, d->for_reading().number_of_vertices());
   return d;
 }
 

@@ -39,6 +39,16 @@ def test_from_an_array_keeps_every_point_exactly():
     assert 0 < d.energy < 1
 
 
+def test_repeated_points_merge_and_say_so(tmp_path):
+    given = np.array([[0.1, 0.2], [0.5, 0.5], [0.1, 0.2], [0.7, 0.3], [0.5, 0.5]])
+    with pytest.warns(UserWarning, match="^2 repeated points merged$"):
+        d = plenko.Diagram(given)
+    assert len(d) == 3
+    np.savetxt(tmp_path / "repeats.csv", given)
+    with pytest.warns(UserWarning, match="^2 repeated points merged$"):
+        assert len(plenko.load(str(tmp_path / "repeats.csv"))) == 3
+
+
 @pytest.mark.parametrize("make, count", [
     (lambda: plenko.Diagram.random(300, seed=11), 300),
     (lambda: plenko.Diagram.grid(30), 25),
