@@ -3,6 +3,7 @@
 #include "diagram/convergence.h"
 #include "diagram/memory_budget.h"
 #include "diagram/relaxation.h"
+#include "files/density_picture.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -85,6 +86,8 @@ private:
 void start(Diagram& d, const Run_options& o)
 {
   d.set_domain(o.run.domain);
+  if (!o.run.density_image.empty())
+    d.set_density(read_density(o.run.density_image, o.run.gamma));
   if (!o.load.empty()) {
     if (const std::size_t merged = load_points(o.load, d))
       std::cerr << "plenko: " << o.load << ": " << merged << " repeated points merged\n";

@@ -60,6 +60,17 @@ void describe(CLI::App& app, Run_options& o)
                             ->type_name("H")
                             ->check(number_from(Domain::least_height, Domain::greatest_height))
                             ->needs(domain);
+  CLI::Option* density = app.add_option("--density", o.run.density_image,
+                                        "Weigh the cells by a PNG or JPEG picture, darker denser; "
+                                        "--random then draws by it")
+                             ->type_name("IMAGE");
+  CLI::Option* gamma = app.add_option("--gamma", o.run.gamma,
+                                      "Density (1 - luminance)^G of --density, plus a floor")
+                           ->type_name("G")
+                           ->check(number_from(Run_description::least_gamma,
+                                               Run_description::greatest_gamma))
+                           ->needs(density)
+                           ->capture_default_str();
   CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")
                            ->type_name("K")
                            ->check(whole_number(0, most_steps));
@@ -121,7 +132,7 @@ void describe(CLI::App& app, Run_options& o)
                                     "step, n, energy n*E, largest and mean displacement, seconds, gradient")
                          ->type_name("FILE");
   for (CLI::Option* option :
-       {random, grid, hex, load, seeding, domain, height, steps, until, until_largest, method, omega,
+       {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest, method, omega,
         save, svg, png, size, log})
     option->needs(batch);
 }

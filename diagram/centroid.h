@@ -72,8 +72,8 @@ void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& ver
   }
 }
 
-// The centroid, under uniform density, of v's Voronoi cell cut down to the
-// closed unit square, or whole on the torus. A cell that misses the square has no centroid; its
+// The centroid, under the density or uniform, of v's Voronoi cell cut down
+// to the closed unit square, or whole on the torus. A cell that misses the square has no centroid; its
 // generator then stays where it is.
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
@@ -89,15 +89,39 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
     Cell_vertices vertices;
     Cell_corners corners;
     complete_cell_vertices(v, vertices, corners);
-    return fan_moments(vertices, corners, v->point());
+    return measured(vertices, corners, v->point());
   }
   if (this->dimension() == 2) {
     Cell_vertices vertices;
     Cell_corners corners;
     if (interior_cell_vertices(v, vertices, corners))
-      return fan_moments(vertices, corners, v->point());
+      return measured(vertices, corners, v->point());
   }
-  return fan_moments(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
+  return measured(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
+}
+
+// Under uniform density, the fan; under a density, its integrals over the
+// cell with its corners as exact as they are known.
+template <class Gt, class Tds>
+template <class Polygon, class Exact_polygon>
+typename Plenko<Gt, Tds>::Cell_moments
+Plenko<Gt, Tds>::measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g) const
+{
+  if (!placed_density)
+    return fan_moments(polygon, exact, g);
+  return weighed(exact, g);
+}
+
+// The mass in place of the area, and the mass times the centroid as the
+// first moment, so that the centroid is taken from them as it always was.
+template <class Gt, class Tds>
+template <class Exact_polygon>
+typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::weighed(const Exact_polygon& exact,
+                                                                const Point& g) const
+{
+  const Moments_about about = placed_density->moments(exact, g);
+  const double mx = about.area * g.x() + about.first_x, my = about.area * g.y() + about.first_y;
+  return Cell_moments{FT(about.area), Vector(FT(mx), FT(my)), about};
 }
 
 // v's cell within the square, or whole on the torus, counter-clockwise: the

@@ -52,7 +52,26 @@ void Plenko<Gt, Tds>::set_domain(const Domain& domain)
     p = confined_point(domain, p);
   clear();
   the_domain = domain;
+  if (placed_density)
+    placed_density.emplace(placed_density->shared(), domain);
   insert_generators(points);
+}
+
+template <class Gt, class Tds>
+const Density* Plenko<Gt, Tds>::density() const
+{
+  return placed_density ? &placed_density->density() : nullptr;
+}
+
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::set_density(std::shared_ptr<const Density> density)
+{
+  if (density)
+    placed_density.emplace(std::move(density), the_domain);
+  else
+    placed_density.reset();
+  ++changes;
+  restart_measures();
 }
 
 // Copies go before the generators move or change in number, and come back

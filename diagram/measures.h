@@ -14,12 +14,15 @@
 // the cells' centroids, in the pass that a frame's centroid rings or the
 // next Lloyd step would make anyway. Divided by the domain's area squared,
 // it is the same for the same arrangement of cells in any domain: 1/6 for
-// square cells, 5 / (18 sqrt 3) for regular hexagons.
+// square cells, 5 / (18 sqrt 3) for regular hexagons. Under a density,
+// E = F weighs each cell by rho, and one factor of the area is the
+// density's mass over the domain instead, so that scaling rho leaves it be.
 template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
   const double area = the_domain.area();
-  return double(this->number_of_vertices()) * energy_sum() / (area * area);
+  const double mass = placed_density ? placed_density->mass() : area;
+  return double(this->number_of_vertices()) * energy_sum() / (area * mass);
 }
 
 // F itself, the sum of the cells' second moments.

@@ -8,6 +8,7 @@
 #include "diagram/circumcentre.h"
 #include "diagram/generator_iterator.h"
 #include "diagram/halo.h"
+#include "diagram/placed_density.h"
 #include "diagram/random_source.h"
 #include "diagram/run_description.h"
 #include "diagram/second_moment.h"
@@ -16,6 +17,8 @@
 #include "diagram/voronoi_edge.h"
 #include "diagram/work_progress.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 // The generators of a Voronoi diagram over the unit square or a periodic
@@ -85,6 +88,12 @@ public:
   const Domain& domain() const { return the_domain; }
   void set_domain(const Domain& domain);
 
+  // THE DENSITY the cells are weighed by, fitted into the domain; none
+  // weighs them uniformly, by the very same sums as always. Setting it
+  // keeps the generators and starts the relaxation's measures again.
+  const Density* density() const;
+  void set_density(std::shared_ptr<const Density> density);
+
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);
   void generate_grid(unsigned int count, bool clear_first);
@@ -92,6 +101,9 @@ public:
   bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);
   bool insert_distinct_random(std::vector<Point>& points, std::size_t target, Random_source& source,
                               Work_progress* progress = nullptr);
+  // `count` points from the source: by the density when there is one,
+  // uniformly otherwise.
+  std::vector<Point> random_generators(std::size_t count, Random_source& source) const;
   void replace_generators_by(Plenko& successor);
 
   // CLIPPING TO THE UNIT SQUARE
@@ -106,7 +118,8 @@ public:
   // CENTROIDS
   // A cell's area, its first moment (area times centroid) and, in double,
   // its moments about the generator: among them the second, the integral of
-  // |x - g|^2 over the cell.
+  // |x - g|^2 over the cell. Under a density, each is weighed by rho: the
+  // area becomes the cell's mass.
   struct Cell_moments {
     FT area;
     Vector first;
@@ -186,12 +199,17 @@ private:
   template <class P>
   std::vector<P> clipped_cell(Vertex_handle v) const;
   template <class Polygon, class Exact_polygon>
+  Cell_moments measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g) const;
+  template <class Exact_polygon>
+  Cell_moments weighed(const Exact_polygon& exact, const Point& g) const;
+  template <class Polygon, class Exact_polygon>
   static Cell_moments fan_moments(const Polygon& polygon, const Exact_polygon& exact,
                                   const Point& g);
   static Point centroid_or(const Point& fallback, FT area, const Vector& weighted_sum);
   std::vector<Point> delaunay_neighbours(Vertex_handle v) const;
 
   Domain the_domain;
+  std::optional<Placed_density> placed_density;
   Halo<Base> halo;
   void lift_halo();
   Point placed(const Point& p) const;

@@ -49,7 +49,10 @@ struct Run_description {
   Domain domain;
 
   // The density the cells are weighed by: none (uniform), or a picture
-  // whose darker pixels are denser, rho = (1 - luminance)^gamma.
+  // whose darker pixels are denser, rho = (1 - luminance)^gamma plus a
+  // floor (see Density).
+  static constexpr double least_gamma = 0.1;
+  static constexpr double greatest_gamma = 10;
   std::string density_image;
   double gamma = 1;
 

@@ -1,6 +1,7 @@
 #ifndef PLENKO_SEEDING_H
 #define PLENKO_SEEDING_H
 
+#include "diagram/density_sampling.h"
 #include "diagram/grid_triangulation.h"
 #include "diagram/memory_budget.h"
 #include "diagram/random_source.h"
@@ -56,7 +57,7 @@ void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
     this->clear();
   restart_measures();
   random_source().start_seeding();
-  std::vector<Point> points = random_points_in<Point>(the_domain, count);
+  std::vector<Point> points = random_generators(count, random_source());
   insert_distinct_random(points, this->number_of_vertices() + count, random_source());
 }
 
@@ -75,8 +76,21 @@ bool Plenko<Gt, Tds>::insert_distinct_random(std::vector<Point>& points, std::si
     const std::size_t n = this->number_of_vertices();
     if (n >= target)
       return true;
-    points = random_points_in<Point>(the_domain, target - n, source);
+    points = random_generators(target - n, source);
   }
+}
+
+template <class Gt, class Tds>
+std::vector<typename Plenko<Gt, Tds>::Point>
+Plenko<Gt, Tds>::random_generators(std::size_t count, Random_source& source) const
+{
+  if (!placed_density)
+    return random_points_in<Point>(the_domain, count, source);
+  std::vector<Point> points;
+  points.reserve(count);
+  for (const Pixel_point& p : draw_by_density(*placed_density, count, source))
+    points.push_back(confined_point<Point>(the_domain, p.x, p.y));
+  return points;
 }
 
 // Cell centres of the largest n x n grid with n * n <= count, produced by
@@ -206,6 +220,7 @@ void Plenko<Gt, Tds>::replace_generators_by(Plenko& successor)
   const bool centroids_ahead = successor.cached_revision == successor.changes;
   Base::swap(successor);
   std::swap(the_domain, successor.the_domain);
+  std::swap(placed_density, successor.placed_density);
   std::swap(halo, successor.halo);
   std::swap(generators_in_spatial_order, successor.generators_in_spatial_order);
   cached_centroids.swap(successor.cached_centroids);

@@ -27,7 +27,7 @@ void report_merged(std::size_t given, std::size_t kept)
     throw py::error_already_set();
 }
 
-Made started(const Run_description& run, std::vector<Diagram::Point> points)
+Made started(const Scripted_run& run, std::vector<Diagram::Point> points)
 {
   const std::size_t given = points.size();
   auto d = std::make_unique<Scripted_diagram>(run);
@@ -37,19 +37,20 @@ Made started(const Run_description& run, std::vector<Diagram::Point> points)
 }
 
 Made from_array(const py::array_t<double>& points, const std::string& domain,
-                std::optional<double> height, const py::object& density)
+                std::optional<double> height, const py::object& density,
+                std::optional<double> gamma)
 {
-  const Run_description run = run_with_domain(domain, height, density);
-  return started(run, points_from_array(points, run.domain));
+  const Scripted_run run = run_with_domain(domain, height, density, gamma);
+  return started(run, points_from_array(points, run.run.domain));
 }
 
 // The same seed draws the same generators as the batch mode's --seed and
 // --random; without one, the draws go on from the last.
 Made random(unsigned int count, std::optional<std::uint32_t> seed, const std::string& domain,
-            std::optional<double> height, const py::object& density)
+            std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
-  Run_description run = run_with_domain(domain, height, density);
-  run.seed = seed;
+  Scripted_run run = run_with_domain(domain, height, density, gamma);
+  run.run.seed = seed;
   if (seed) {
     random_source().seed(*seed);
     random_source().draw();
@@ -62,9 +63,9 @@ Made random(unsigned int count, std::optional<std::uint32_t> seed, const std::st
 
 template <void (Diagram::*seeding)(unsigned int, bool)>
 Made seeded(unsigned int count, const std::string& domain, std::optional<double> height,
-            const py::object& density)
+            const py::object& density, std::optional<double> gamma)
 {
-  auto d = std::make_unique<Scripted_diagram>(run_with_domain(domain, height, density));
+  auto d = std::make_unique<Scripted_diagram>(run_with_domain(domain, height, density, gamma));
   d->start_seeded(seeding, count);
   return d;
 }
@@ -73,11 +74,11 @@ Made seeded(unsigned int count, const std::string& domain, std::optional<double>
 // mode, the file's generators are wrapped into its period or projected onto
 // the square.
 Made load(const std::string& path, const std::optional<std::string>& domain,
-          std::optional<double> height, const py::object& density)
+          std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
   if (!domain && height)
     throw py::value_error("height needs domain=\"periodic\"");
-  Run_description run = run_with_domain(domain.value_or("square"), height, density);
+  Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
   Domain file_domain;
   std::vector<Diagram::Point> points;
   {
@@ -86,9 +87,9 @@ Made load(const std::string& path, const std::optional<std::string>& domain,
   }
   if (domain)
     for (Diagram::Point& p : points)
-      p = confined_point(run.domain, p);
+      p = confined_point(run.run.domain, p);
   else
-    run.domain = file_domain;
+    run.run.domain = file_domain;
   return started(run, std::move(points));
 }
 
@@ -165,19 +166,19 @@ const char* const progress_help =
 void define_diagram(py::module_& m)
 {
   const py::arg_v domain = "domain"_a = "square", height = "height"_a = py::none(),
-                  density = "density"_a = py::none();
+                  density = "density"_a = py::none(), gamma = "gamma"_a = py::none();
   py::class_<Scripted_diagram>(m, "Diagram",
                                "Generators in a domain, kept as their Delaunay triangulation, "
                                "with their Voronoi cells and their relaxation.")
-      .def(py::init(&from_array), "points"_a, py::kw_only(), domain, height, density,
+      .def(py::init(&from_array), "points"_a, py::kw_only(), domain, height, density, gamma,
            "Generators at the rows of an (n, 2) array of coordinates.")
       .def_static("random", &random, "n"_a, "seed"_a = py::none(), py::kw_only(), domain,
-                  height, density, "n random generators, the batch mode's for the same seed.")
+                  height, density, gamma, "n random generators, the batch mode's for the same seed.")
       .def_static("grid", &seeded<&Diagram::generate_grid>, "n"_a, py::kw_only(), domain,
-                  height, density,
+                  height, density, gamma,
                   "The largest k x k grid of cell centres with k * k <= n.")
       .def_static("hexagonal", &seeded<&Diagram::generate_hexagonal>, "k"_a, py::kw_only(),
-                  domain, height, density,
+                  domain, height, density, gamma,
                   "k rows of k generators, every other row shifted by half a spacing.")
       .def("lloyd", &Scripted_diagram::lloyd, "steps"_a = 1, py::kw_only(),
            "progress"_a = py::none(),
@@ -250,6 +251,6 @@ PYBIND11_MODULE(plenko, m)
   define_relaxation_record(m);
   define_diagram(m);
   m.def("load", &load, "path"_a, py::kw_only(), "domain"_a = py::none(), "height"_a = py::none(),
-        "density"_a = py::none(),
+        "density"_a = py::none(), "gamma"_a = py::none(),
         "The generators of a point file, in the domain it names unless another is given.");
 }

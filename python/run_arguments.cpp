@@ -1,16 +1,12 @@
 #include "python/run_arguments.h"
 
+#include "files/density_picture.h"
+
 #include <pybind11/numpy.h>
 
 namespace py = pybind11;
 
 namespace {
-
-[[noreturn]] void not_available_yet(const std::string& what)
-{
-  PyErr_SetString(PyExc_NotImplementedError, (what + " is not available in this build yet").c_str());
-  throw py::error_already_set();
-}
 
 Domain domain_named(const std::string& name, std::optional<double> height)
 {
@@ -29,22 +25,48 @@ Domain domain_named(const std::string& name, std::optional<double> height)
   return domain;
 }
 
+// An array is taken as it stands; values outside [0, 1], NaN among them,
+// are refused rather than clamped, since they mean the script scaled them
+// otherwise.
+Luminance_image luminance_of(const py::object& density)
+{
+  const auto values = py::array_t<float, py::array::c_style | py::array::forcecast>::ensure(density);
+  if (!values || values.ndim() != 2)
+    throw py::value_error("density must be a 2-D array of luminance or the path of an image");
+  Luminance_image image{std::size_t(values.shape(1)), std::size_t(values.shape(0)), {}};
+  if (image.width == 0 || image.height == 0)
+    throw py::value_error("density must have at least one row and one column");
+  image.values.assign(values.data(), values.data() + values.size());
+  for (const float l : image.values)
+    if (!(0 <= l && l <= 1))
+      throw py::value_error("density values are luminance and must lie in [0, 1], 0 black");
+  return image;
+}
+
 }  // namespace
 
-Run_description run_with_domain(const std::string& domain, std::optional<double> height,
-                                const py::object& density)
+Scripted_run run_with_domain(const std::string& domain, std::optional<double> height,
+                             const py::object& density, std::optional<double> gamma)
 {
-  Run_description run;
-  run.domain = domain_named(domain, height);
-  if (py::isinstance<py::str>(density))
-    run.density_image = density.cast<std::string>();
-  else if (!density.is_none()) {
-    if (py::array(density).ndim() != 2)
-      throw py::value_error("density must be a 2-D array or the path of an image");
-    not_available_yet("a density given as an array");
+  Scripted_run s;
+  s.run.domain = domain_named(domain, height);
+  if (gamma) {
+    if (density.is_none())
+      throw py::value_error("gamma applies to a density");
+    if (!(Run_description::least_gamma <= *gamma && *gamma <= Run_description::greatest_gamma))
+      throw py::value_error("gamma must lie between 0.1 and 10");
+    s.run.gamma = *gamma;
   }
-  require_support(run);
-  return run;
+  if (py::isinstance<py::str>(density)) {
+    s.run.density_image = density.cast<std::string>();
+    py::gil_scoped_release unlocked;
+    s.density = read_density(s.run.density_image, s.run.gamma);
+  } else if (!density.is_none()) {
+    const Luminance_image image = luminance_of(density);
+    py::gil_scoped_release unlocked;
+    s.density = std::make_shared<const Density>(image, s.run.gamma);
+  }
+  return s;
 }
 
 void set_relaxation(Run_description& run, const std::string& method, const std::string& stop,
@@ -72,13 +94,6 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
     throw py::value_error("memory must be at least 1");
   run.omega = omega.value_or(run.omega);
   run.memory = memory.value_or(run.memory);
-  require_support(run);
-}
-
-void require_support(const Run_description& run)
-{
-  if (!run.density_image.empty())
-    not_available_yet("a density");
 }
 
 std::string domain_name(const Domain& domain)

@@ -10,10 +10,11 @@ Scripted_diagram::Work::Work(Scripted_diagram& d) : d(d)
     throw std::runtime_error("this diagram is busy with a call from another thread");
 }
 
-Scripted_diagram::Scripted_diagram(const Run_description& run)
-    : run(run), diagram(Diagram::Successor())
+Scripted_diagram::Scripted_diagram(const Scripted_run& described)
+    : run(described.run), diagram(Diagram::Successor())
 {
   diagram.set_domain(run.domain);
+  diagram.set_density(described.density);
 }
 
 const Diagram& Scripted_diagram::for_reading() const
@@ -37,7 +38,7 @@ void Scripted_diagram::start_random(std::size_t count)
 {
   Work working(*this);
   run_interruptibly([&](Work_progress& progress) {
-    std::vector<Diagram::Point> points = random_points_in<Diagram::Point>(run.domain, count);
+    std::vector<Diagram::Point> points = diagram.random_generators(count, random_source());
     if (diagram.insert_distinct_random(points, count, random_source(), &progress))
       history.record(diagram, 0);
   });

@@ -2,6 +2,7 @@
 #define PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
 
 #include "diagram/diagram.h"
+#include "python/run_arguments.h"
 #include "python/step_history.h"
 
 #include <pybind11/pybind11.h>
@@ -26,11 +27,11 @@ struct Relaxation_record {
 // step calls may read the diagram: between steps it is whole.
 class Scripted_diagram {
 public:
-  explicit Scripted_diagram(const Run_description& run);
+  explicit Scripted_diagram(const Scripted_run& described);
 
   void start(std::vector<Diagram::Point> points);
   // `count` distinct generators drawn from the random source as the batch
-  // mode draws them.
+  // mode draws them: by the density when there is one.
   void start_random(std::size_t count);
   void start_seeded(void (Diagram::*seeding)(unsigned int, bool), unsigned int count);
 

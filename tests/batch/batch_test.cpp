@@ -1,5 +1,6 @@
 #include "files/point_file.h"
 #include "tests/files/temporary_folder.h"
+#include "tests/files/test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,12 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --hex 4 --grid 16", "--grid"},
       {"--batch --hex 0", "--hex"},
       {"--batch --hex 3163", "--hex"},
+      {"--density dark.png", "--density"},
+      {"--batch --gamma 2", "--gamma"},  // a gamma is for a density
+      {"--batch --density dark.png --gamma 0", "--gamma"},
+      {"--batch --density dark.png --gamma -1", "--gamma"},
+      {"--batch --density dark.png --gamma 11", "--gamma"},
+      {"--batch --density dark.png --gamma steep", "--gamma"},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {
@@ -314,4 +321,68 @@ TEST(Batch, RunsThatDoNotFitInMemoryEndCleanly)
   EXPECT_EQ(ran_out.err.substr(0, 50), "plenko: Not enough memory for 2000000 generators: ");
   EXPECT_FALSE(std::filesystem::exists(folder.file("a.csv")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("b.csv")));
+}
+
+// A picture black on the left and a light grey of luminance 0.75 on the
+// right: rho is 1.01 against 0.26.
+void write_two_levels(const std::string& path)
+{
+  ASSERT_TRUE(write_grey_png(path, 64, 64, [](unsigned, unsigned column) {
+    return column < 32 ? 0 : 191;
+  }));
+}
+
+double share_on_the_left(const std::vector<Point>& points)
+{
+  std::size_t left = 0;
+  for (const Point& p : points)
+    left += p.x() < 0.5;
+  return double(left) / double(points.size());
+}
+
+// Drawn by the density, the dark half takes its share of rho; relaxed, the
+// generators move over towards the share of sqrt(rho) that a centroidal
+// tessellation spaces them by (see DensityRelaxation in the diagram's tests).
+TEST(Batch, DensityDrawsAndRelaxesByThePicture)
+{
+  Temporary_folder folder;
+  write_two_levels(folder.file("two.png"));
+  const double dark = 1.01, light = std::pow(1 - 191 / 255.0, 1) + 0.01;
+  const double share_of_rho = dark / (dark + light);
+  const double share_of_sqrt_rho = std::sqrt(dark) / (std::sqrt(dark) + std::sqrt(light));
+  const unsigned int n = 2000;
+  ASSERT_EQ(plenko(folder, "--batch --seed 3 --density two.png --random 2000 --save drawn.csv").status, 0);
+  EXPECT_NEAR(share_on_the_left(read_points(folder.file("drawn.csv"))), share_of_rho,
+              4 * std::sqrt(share_of_rho * (1 - share_of_rho) / n));
+
+  const Outcome run = plenko(folder, "--batch --seed 3 --density two.png --random 2000 "
+                                     "--method quasi-newton --until 1e-3 --save relaxed.csv");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const double relaxed = share_on_the_left(read_points(folder.file("relaxed.csv")));
+  EXPECT_GT(relaxed, share_of_sqrt_rho);
+  EXPECT_LT(relaxed, share_of_rho - 0.03);
+
+  // A steeper gamma makes the grey lighter still, and the dark half's share larger.
+  ASSERT_EQ(plenko(folder, "--batch --seed 3 --density two.png --gamma 3 --random 2000 --save steep.csv").status, 0);
+  EXPECT_GT(share_on_the_left(read_points(folder.file("steep.csv"))), share_of_rho + 0.1);
+}
+
+TEST(Batch, BadPicturesExitOneByName)
+{
+  Temporary_folder folder;
+  folder.write("notes.png", "not a picture\n");
+  const struct {
+    const char* arguments;
+    const char* error;
+  } cases[] = {
+      {"--batch --density missing.png --save out.csv",
+       "plenko: missing.png: cannot be read: No such file or directory\n"},
+      {"--batch --density notes.png --save out.csv", "plenko: notes.png: is not a PNG or JPEG image\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = plenko(folder, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.csv")));
+  }
 }

@@ -3,7 +3,9 @@ same run as the batch mode's."""
 
 import math
 import os
+import struct
 import subprocess
+import zlib
 
 import numpy as np
 import pytest
@@ -91,8 +93,16 @@ def test_bad_arrays_say_why(array, domain, reason):
     (lambda: plenko.Diagram.random(10, height=2), ValueError, "height applies"),
     (lambda: plenko.Diagram.random(10, domain="periodic", height=9), ValueError, "between"),
     (lambda: plenko.load("points.csv", height=2), ValueError, "height needs domain"),
-    (lambda: plenko.Diagram.random(10, density=np.ones((4, 4))), NotImplementedError, "density"),
-    (lambda: plenko.Diagram.random(10, density="dark.png"), NotImplementedError, "density"),
+    (lambda: plenko.Diagram.random(10, density=np.ones((4, 4, 3))), ValueError, "2-D array"),
+    (lambda: plenko.Diagram.random(10, density=np.zeros((0, 3))), ValueError, "one row"),
+    (lambda: plenko.Diagram.random(10, density=np.array([[0.5, 255.0]])), ValueError,
+     r"luminance and must lie in \[0, 1\]"),
+    (lambda: plenko.Diagram.random(10, density=np.array([[0.5, np.nan]])), ValueError, "lie in"),
+    (lambda: plenko.Diagram.random(10, density="dark.png"), plenko.FileError,
+     "dark.png: cannot be read"),
+    (lambda: plenko.Diagram.random(10, gamma=2), ValueError, "gamma applies to a density"),
+    (lambda: plenko.Diagram.random(10, density=np.ones((2, 2)), gamma=0), ValueError,
+     "gamma must"),
     (lambda: plenko.Diagram.random(10).minimise(method="newton"), ValueError, "method must"),
     (lambda: plenko.Diagram.random(10).minimise(stop="energy"), ValueError, "stop must"),
     (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", omega=2), ValueError,
@@ -252,3 +262,30 @@ def test_every_method_brings_the_gradient_below_tol(method, omega):
     if method != "overrelaxed":  # over-relaxed steps may overshoot
         assert all(np.diff(d.history["energy"]) <= 1e-12)
     assert d.history["gradient"][-1] < 1e-4 <= d.history["gradient"][-2]
+
+
+def write_grey_png(path, grey):
+    """An 8-bit grey PNG of the array `grey`, its first row at the top."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    height, width = grey.shape
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    raw = b"".join(b"\0" + bytes(row) for row in grey.astype(np.uint8))
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                     chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def test_a_density_from_an_array_or_a_picture_runs_as_the_batch_mode(tmp_path):
+    grey = np.tile(np.where(np.arange(64) < 32, 0, 191), (48, 1))  # black left, light grey right
+    write_grey_png(tmp_path / "two.png", grey)
+    log = batch(tmp_path, ["--seed", "3", "--density", "two.png", "--gamma", "1.5", "--random",
+                           "1000", "--steps", "3", "--log", "-", "--save", "after.csv"])
+    saved = np.loadtxt(tmp_path / "after.csv", delimiter=",", dtype=np.float32)
+    for density in (grey / 255, str(tmp_path / "two.png")):
+        d = plenko.Diagram.random(1000, seed=3, density=density, gamma=1.5)
+        d.lloyd(3)
+        assert np.array_equal(saved.astype(np.float64), d.points)
+        last = log.splitlines()[-1].split(",")
+        assert last[2] == "%.9g" % d.energy and last[6] == "%.6g" % d.gradient
+    assert np.mean(d.points[:, 0] < 0.5) > 0.75  # the dark half is the denser

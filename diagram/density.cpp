@@ -1,0 +1,117 @@
+#include "diagram/density.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// rho of a pixel of luminance l.
+double darkness(float l, double gamma)
+{
+  return std::pow(1.0 - double(l), gamma) + Density::floor;
+}
+
+}  // namespace
+
+// Each run's sums start again at its left end, in coordinates from there:
+// pixel i of a run covers [i, i + 1], whose moments about 0 are i + 1/2 and
+// ((i + 1)^3 - i^3) / 3 = i^2 + i + 1/3 times its value.
+Density::Density(const Luminance_image& image, double gamma)
+  : width(image.width), height(image.height)
+{
+  if (width == 0 || height == 0 || image.values.size() != width * height)
+    throw std::invalid_argument("the picture has no pixels");
+  if (!(gamma > 0 && std::isfinite(gamma)))
+    throw std::invalid_argument("gamma must be a positive number");
+  prefix.resize(width * height);
+  for (std::size_t j = 0; j < height; ++j) {
+    const float* from_top = &image.values[(height - 1 - j) * width];
+    Run_sums running{0, 0, 0};
+    for (std::size_t k = 0; k < width; ++k) {
+      if (!(0 <= from_top[k] && from_top[k] <= 1))
+        throw std::invalid_argument("a luminance lies outside [0, 1]");
+      const double i = double(k % block);
+      if (i == 0)
+        running = Run_sums{0, 0, 0};
+      const double rho = darkness(from_top[k], gamma);
+      running.mass += rho;
+      running.first += rho * (i + 0.5);
+      running.second += rho * (i * i + i + 1.0 / 3);
+      prefix[j * width + k] = running;
+    }
+    total += row_mass(j);
+  }
+}
+
+double Density::value(std::size_t row, std::size_t column) const
+{
+  const double through = sums(row, column).mass;
+  return column % block == 0 ? through : through - sums(row, column - 1).mass;
+}
+
+namespace {
+
+// Moments about the run's left end b0, moved to moments about `about`:
+// with d = b0 - about, s - about = (s - b0) + d.
+Density::Row_integrals shifted(const Density::Run_sums& s, double d)
+{
+  return {s.mass, s.first + d * s.mass, s.second + 2 * d * s.first + d * d * s.mass};
+}
+
+}  // namespace
+
+Density::Row_integrals Density::run_part(std::size_t row, std::size_t k, double about) const
+{
+  const std::size_t start = k / block * block;
+  if (k == start)
+    return {0, 0, 0};
+  return shifted(sums(row, k - 1), double(start) - about);
+}
+
+Density::Row_integrals Density::whole_run(std::size_t row, std::size_t b, double about) const
+{
+  const std::size_t last = std::min((b + 1) * block, width) - 1;
+  return shifted(sums(row, last), double(b * block) - about);
+}
+
+Density::Row_integrals Density::row_integrals(std::size_t row, std::size_t first_block,
+                                              std::size_t k, double about) const
+{
+  Row_integrals r = run_part(row, k, about);
+  const std::size_t b = k / block;
+  const double sign = b >= first_block ? 1 : -1;
+  for (std::size_t run = std::min(b, first_block); run < std::max(b, first_block); ++run) {
+    const Row_integrals whole = whole_run(row, run, about);
+    r.mass += sign * whole.mass;
+    r.first += sign * whole.first;
+    r.second += sign * whole.second;
+  }
+  return r;
+}
+
+double Density::row_mass(std::size_t row) const
+{
+  double m = 0;
+  for (std::size_t b = 0; b < blocks(); ++b)
+    m += whole_run(row, b, 0).mass;
+  return m;
+}
+
+// The runs are passed whole until the one that holds the share, and its
+// running sums are searched.
+std::size_t Density::column_at_mass(std::size_t row, double mass) const
+{
+  for (std::size_t b = 0; b < blocks(); ++b) {
+    const double whole = whole_run(row, b, 0).mass;
+    if (mass < whole || b + 1 == blocks()) {
+      const Run_sums* first = &sums(row, b * block);
+      const Run_sums* last = &sums(row, std::min((b + 1) * block, width) - 1) + 1;
+      const Run_sums* found = std::upper_bound(
+          first, last, mass, [](double m, const Run_sums& s) { return m < s.mass; });
+      return std::min(b * block + std::size_t(found - first), width - 1);
+    }
+    mass -= whole;
+  }
+  return width - 1;
+}

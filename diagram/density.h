@@ -1,0 +1,75 @@
+#ifndef PLENKO_DENSITY_H
+#define PLENKO_DENSITY_H
+
+#include <cstddef>
+#include <vector>
+
+// A picture as its luminance: `width` x `height` values from 0 (black) to 1
+// (white), row by row from the top, as image files and arrays hold them.
+struct Luminance_image {
+  std::size_t width = 0, height = 0;
+  std::vector<float> values;
+};
+
+// A density rho >= 0 over a picture's pixels, constant on each:
+// rho = (1 - luminance)^gamma + floor, so darker is denser, and white keeps
+// a floor that leaves a few cells where the picture is blank. Coordinates
+// are the pixels' own: pixel (row j, column k) covers [k, k+1] x [j, j+1],
+// row 0 at the bottom, as the diagram's y goes up.
+//
+// What the cells' integrals need is kept in place of the values: along each
+// row, runs of `block` pixels each hold their running sums of the mass and
+// of its first and second moments about the run's left end. Sums over a
+// whole row, from its left end, would grow with the picture's width to the
+// third power, and the differences a cell's integral takes of them would
+// lose the digits of its second moment; within a run they stay small. That
+// is three doubles, 24 bytes, per pixel.
+class Density {
+public:
+  static constexpr double floor = 0.01;
+  static constexpr std::size_t block = 64;
+
+  // The running sums at the right end of a pixel, over its run so far.
+  struct Run_sums {
+    double mass, first, second;
+  };
+
+  // Throws std::invalid_argument for an image without pixels, a value
+  // outside [0, 1] or a gamma that is not positive and finite.
+  Density(const Luminance_image& image, double gamma);
+
+  std::size_t columns() const { return width; }
+  std::size_t rows() const { return height; }
+  std::size_t blocks() const { return (width + block - 1) / block; }
+
+  double value(std::size_t row, std::size_t column) const;
+  // The integral of rho over row `row` from column boundary `first_block *
+  // block` to column boundary k, of rho (s - about)^a ds for a = 0, 1, 2:
+  // negative when k lies to the left.
+  struct Row_integrals {
+    double mass, first, second;
+  };
+  Row_integrals row_integrals(std::size_t row, std::size_t first_block, std::size_t k,
+                              double about) const;
+  // Integral of rho over a whole row, and over the picture.
+  double row_mass(std::size_t row) const;
+  double mass() const { return total; }
+  // The column whose pixel holds the point where the row's mass from its
+  // left end reaches `mass`.
+  std::size_t column_at_mass(std::size_t row, double mass) const;
+
+private:
+  const Run_sums& sums(std::size_t row, std::size_t column) const
+  {
+    return prefix[row * width + column];
+  }
+  // The sums over [start of k's run, k), shifted to moments about `about`.
+  Row_integrals run_part(std::size_t row, std::size_t k, double about) const;
+  Row_integrals whole_run(std::size_t row, std::size_t b, double about) const;
+
+  std::size_t width, height;
+  std::vector<Run_sums> prefix;
+  double total = 0;
+};
+
+#endif
