@@ -146,9 +146,13 @@ void save_results(const Diagram& d, const Run_options& o)
 {
   if (!o.save.empty())
     save_points(d, o.save);
-  if (!o.svg.empty())
+  if (!o.svg.empty() && o.stipples)
+    save_stipple_svg(d, o.dot_radius, o.size, o.svg);
+  else if (!o.svg.empty())
     save_svg(d, Frame_layers(), o.size, o.size, o.svg);
-  if (!o.png.empty())
+  if (!o.png.empty() && o.stipples)
+    save_stipple_image(d, o.dot_radius, o.size, o.png);
+  else if (!o.png.empty())
     save_image(d, Frame_layers(), o.size, o.size, o.png);
 }
 

@@ -123,17 +123,31 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
   CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
   CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")->type_name("FILE");
-  CLI::Option* size = app.add_option("--size", o.size, "Width and height of the PNG and SVG pictures")
+  CLI::Option* size = app.add_option("--size", o.size,
+                                     "Width and height of the PNG and SVG pictures; of stipples, "
+                                     "the longer side, the domain keeping its aspect")
                           ->type_name("PIXELS")
                           ->check(whole_number(1, 16384))
                           ->capture_default_str();
+  CLI::Option* stipples = app.add_flag("--stipples", o.stipples,
+                                        "Pictures of the generators as black dots on white; the "
+                                        "SVG's dots in the order a pen plotter had best draw them");
+  const std::map<std::string, Dot_radius> radii = {{"fixed", Dot_radius::fixed},
+                                                   {"tone", Dot_radius::tone}};
+  CLI::Option* dot_radius = app.add_option("--dot-radius", o.dot_radius,
+                                           "fixed: the stipples' dots all alike (the default); "
+                                           "tone: each growing as the square root of its "
+                                           "cell's mass")
+                                ->type_name("fixed|tone")
+                                ->transform(CLI::CheckedTransformer(radii))
+                                ->needs(stipples);
   CLI::Option* log = app.add_option("--log", o.log,
                                     "CSV line per step to FILE, or - for standard output: "
                                     "step, n, energy n*E, largest and mean displacement, seconds, gradient")
                          ->type_name("FILE");
   for (CLI::Option* option :
-       {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest, method, omega,
-        save, svg, png, size, log})
+       {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest,
+        method, omega, save, svg, png, size, stipples, dot_radius, log})
     option->needs(batch);
 }
 

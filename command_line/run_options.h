@@ -1,6 +1,7 @@
 #ifndef PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 #define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 
+#include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
 
 #include <cstddef>
@@ -31,6 +32,9 @@ struct Run_options {
   // The results.
   std::string save, svg, png, log;
   int size = 1024;
+  // The pictures show the generators as stipples, black dots on white.
+  bool stipples = false;
+  Dot_radius dot_radius = Dot_radius::fixed;
 };
 
 // Reads the command line into `options`. Returns -1 when the program is to

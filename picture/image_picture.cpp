@@ -25,3 +25,11 @@ void save_image(const Diagram& diagram, const Frame_layers& layers, int width, i
 {
   save_image(width, height, [&] { draw_frame(diagram, layers); }, path);
 }
+
+void save_stipple_image(const Diagram& diagram, Dot_radius radius, int side,
+                        const std::string& path)
+{
+  const Picture_size size = picture_size(diagram.domain(), side);
+  save_image(size.width, size.height,
+             [&] { draw_stipple_frame(diagram, radius, size.width); }, path);
+}

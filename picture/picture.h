@@ -1,6 +1,7 @@
 #ifndef PLENKO_PICTURE_PICTURE_H
 #define PLENKO_PICTURE_PICTURE_H
 
+#include "diagram/stipple_dots.h"
 #include "render/frame.h"
 
 #include <functional>
@@ -32,5 +33,20 @@ void save_image(int width, int height, const std::function<void()>& draw, const 
 // keep their widths in pixels.
 void save_svg(const Diagram& diagram, const Frame_layers& layers, int width, int height,
               const std::string& path);
+
+// STIPPLES
+// The generators as black dots on white (see Dot_radius), the domain at
+// its own aspect with its longer side `side` pixels long.
+struct Picture_size {
+  int width, height;
+};
+Picture_size picture_size(const Domain& domain, int side);
+
+// One filled circle per generator, in plotting order; a comment gives the
+// pen's travel from the first to the last.
+void save_stipple_svg(const Diagram& diagram, Dot_radius radius, int side, const std::string& path);
+// The same dots drawn as PNG or JPEG, as the extension says.
+void save_stipple_image(const Diagram& diagram, Dot_radius radius, int side,
+                        const std::string& path);
 
 #endif

@@ -1,52 +1,12 @@
 #include "picture/picture.h"
 
-#include "files/part_file.h"
+#include "picture/svg_text.h"
 
-#include <charconv>
 #include <string>
-#include <string_view>
 
 namespace {
 
 typedef Diagram::Point Point;
-
-// SVG text on its way into a part file, a block at a time: a picture of
-// ten million generators is far larger than the generators.
-class Svg_text {
-public:
-  explicit Svg_text(const std::string& path) : file(path) {}
-
-  Svg_text& operator<<(std::string_view text)
-  {
-    buffer += text;
-    if (buffer.size() > (1u << 20)) {
-      file.write(buffer.data(), buffer.size());
-      buffer.clear();
-    }
-    return *this;
-  }
-
-  // The shortest digits that read back as the same float.
-  Svg_text& operator<<(float value)
-  {
-    char digits[32];
-    return *this << std::string_view(digits, std::size_t(std::to_chars(digits, digits + 32, value).ptr - digits));
-  }
-
-  Svg_text& operator<<(int value) { return *this << std::string_view(std::to_string(value)); }
-
-  Svg_text& operator<<(const Point& p) { return *this << p.x() << " " << p.y(); }
-
-  void commit()
-  {
-    file.write(buffer.data(), buffer.size());
-    file.commit();
-  }
-
-private:
-  Part_file file;
-  std::string buffer;
-};
 
 // Squares of `size` pixels centred on the points, as OpenGL draws points.
 class Squares {

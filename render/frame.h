@@ -2,6 +2,7 @@
 #define PLENKO_RENDER_FRAME_H
 
 #include "diagram/diagram.h"
+#include "diagram/stipple_dots.h"
 
 // Which layers a frame shows. The window, its exported pictures and the
 // batch mode's pictures all draw from one of these.
@@ -25,5 +26,9 @@ void set_frame_viewport(int width, int height);
 // and the circumcircles around `dragged` on top when it is not null.
 void draw_frame(const Diagram& diagram, const Frame_layers& layers,
                 Diagram::Vertex_handle dragged = Diagram::Vertex_handle());
+
+// The generators as black dots on white over the whole domain, which fills
+// the viewport at its own aspect, `width` pixels wide.
+void draw_stipple_frame(const Diagram& diagram, Dot_radius radius, int width);
 
 #endif

@@ -107,6 +107,9 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --density dark.png --gamma -1", "--gamma"},
       {"--batch --density dark.png --gamma 11", "--gamma"},
       {"--batch --density dark.png --gamma steep", "--gamma"},
+      {"--stipples", "--stipples"},
+      {"--batch --dot-radius tone --svg a.svg", "--dot-radius"},  // a radius is for stipples
+      {"--batch --stipples --dot-radius large", "--dot-radius"},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {
@@ -231,6 +234,27 @@ TEST(Batch, PicturesAndPointsWithoutADisplay)
   ASSERT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(Temporary_folder::contents(folder.file("q.csv")).size(),
             Temporary_folder::contents(folder.file("p.csv")).size());
+}
+
+// Stipples at the domain's aspect: one circle per generator in the SVG,
+// and a PNG of the same shape, its size read from the PNG's header.
+TEST(Batch, StipplePicturesWithoutADisplay)
+{
+  Temporary_folder folder;
+  const Outcome run = plenko(folder, "--batch --domain periodic --height 0.5 --random 400 --steps 3 "
+                                     "--stipples --dot-radius tone --svg s.svg --png s.png --size 200");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = Temporary_folder::contents(folder.file("s.svg"));
+  EXPECT_NE(svg.find("width=\"200\" height=\"100\" viewBox=\"0 0 1 0.5\""), std::string::npos);
+  EXPECT_NE(svg.find("<!-- 400 dots in plotting order: pen travel "), std::string::npos);
+  std::size_t circles = 0;
+  for (std::size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1))
+    ++circles;
+  EXPECT_EQ(circles, 400u);
+  const std::string png = Temporary_folder::contents(folder.file("s.png"));
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\xc8\0\0\0\x64", 8));  // 200 x 100
 }
 
 // A failed file ends the run with status 1 and one line naming it, and
