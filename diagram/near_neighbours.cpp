@@ -74,29 +74,35 @@ private:
   std::vector<std::uint32_t> dots;
 };
 
-// The k nearest found so far, nearest first.
+// The k nearest found so far, nearest first, by any measure that grows
+// with the distance, in a fixed array: most offers are refused at a
+// glance, and the rest shift a few entries.
 class Nearest_k {
 public:
-  explicit Nearest_k(unsigned int k) : k(k) {}
+  static constexpr unsigned int most = 16;
 
-  void clear() { found.clear(); }
+  explicit Nearest_k(unsigned int k) : k(std::min(k, most)) {}
+
+  void clear() { size = 0; }
 
   void offer(double distance, std::uint32_t dot)
   {
-    if (found.size() == k && distance >= found.back().first)
+    if (size == k && distance >= found[k - 1].first)
       return;
-    if (found.size() == k)
-      found.pop_back();
-    found.insert(std::upper_bound(found.begin(), found.end(), std::make_pair(distance, dot)),
-                 {distance, dot});
+    unsigned int at = size < k ? size++ : k - 1;
+    for (; at > 0 && found[at - 1].first > distance; --at)
+      found[at] = found[at - 1];
+    found[at] = {distance, dot};
   }
-  bool full() const { return found.size() == k; }
-  double farthest() const { return found.back().first; }
-  const std::vector<std::pair<double, std::uint32_t>>& list() const { return found; }
+  bool full() const { return size == k; }
+  double farthest() const { return found[size - 1].first; }
+  const std::pair<double, std::uint32_t>* begin() const { return found; }
+  const std::pair<double, std::uint32_t>* end() const { return found + size; }
 
 private:
   const unsigned int k;
-  std::vector<std::pair<double, std::uint32_t>> found;
+  unsigned int size = 0;
+  std::pair<double, std::uint32_t> found[most];
 };
 
 }  // namespace
@@ -105,7 +111,8 @@ private:
 // lies within the distance that the next ring's dots are at least, no
 // further ring can bring a nearer one.
 Near_neighbours::Near_neighbours(const std::vector<Dot>& dots, unsigned int k)
-    : count(unsigned(std::min<std::size_t>(k, dots.empty() ? 0 : dots.size() - 1)))
+    : count(unsigned(std::min<std::size_t>(std::min(k, Nearest_k::most),
+                                           dots.empty() ? 0 : dots.size() - 1)))
 {
   nearest.resize(dots.size() * count);
   if (count == 0)
@@ -116,9 +123,11 @@ Near_neighbours::Near_neighbours(const std::vector<Dot>& dots, unsigned int k)
   for (std::uint32_t d = 0; d < dots.size(); ++d) {
     best.clear();
     const std::ptrdiff_t i = grid.column(dots[d]), j = grid.row(dots[d]);
+    // Squared distances order the dots as well, without a root each.
     const auto offer = [&](std::uint32_t other) {
+      const double dx = dots[other].x - dots[d].x, dy = dots[other].y - dots[d].y;
       if (other != d)
-        best.offer(distance(dots[d], dots[other]), other);
+        best.offer(dx * dx + dy * dy, other);
     };
     for (std::ptrdiff_t r = 0; r <= widest; ++r) {
       for (std::ptrdiff_t a = -r; a <= r; ++a) {
@@ -130,11 +139,12 @@ Near_neighbours::Near_neighbours(const std::vector<Dot>& dots, unsigned int k)
         grid.for_each_in(i - r, j + b, offer);
         grid.for_each_in(i + r, j + b, offer);
       }
-      if (best.full() && best.farthest() <= double(r) * grid.cell_side())
+      const double reach = double(r) * grid.cell_side();
+      if (best.full() && best.farthest() <= reach * reach)
         break;
     }
     std::uint32_t* out = &nearest[std::size_t(d) * count];
-    for (const auto& found : best.list())
+    for (const auto& found : best)
       *out++ = found.second;
   }
 }
