@@ -10,6 +10,7 @@
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
 #include "diagram/diagram.h"
+#include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
 #include "render/frame.h"
 #include "render/frame_image.h"
@@ -109,6 +110,8 @@ public:
   CPoint pan_from;
   bool show_cells_by_sides = false;
   bool show_periodic_copies = false;
+  bool show_stipples = false;
+  Dot_radius stipple_radius = Dot_radius::fixed;  // of the next SVG of stipples
   double period_height = 1;  // of the next periodic domain
   Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
@@ -159,6 +162,7 @@ protected:
 private:
   static const Command_entry<CPlenkoDlg> commands[34];
   static const Command_entry<CPlenkoDlg> domain_commands[6];
+  static const Command_entry<CPlenkoDlg> stipple_commands[1];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -216,6 +220,9 @@ private:
   void OnUpdateViewPeriodiccopies(CCmdUI* ui);
   void follow_domain();
   void change_domain(const Domain& domain);
+  void OnViewStipples();
+  void OnUpdateViewStipples(CCmdUI* ui);
+  bool ask_dot_radius();
   void OnHelpShortcuts();
   void OnHelpAbout();
 
@@ -286,7 +293,9 @@ private:
   void DrawScene();
   void draw_sources() const;
   bool cells_too_small_for_edges() const;
+  void draw_diagram(bool edges_hidden);
   void draw_layers(bool edges_hidden);
+  void draw_stipples();
   void show_view_status(bool edges_hidden);
 
   Layer_arrays layers;

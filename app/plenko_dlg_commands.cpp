@@ -64,7 +64,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
   }
   try {
     return dispatch_command(*this, commands, id, ui) ||
-           dispatch_command(*this, domain_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+           dispatch_command(*this, domain_commands, id, ui) ||
+           dispatch_command(*this, stipple_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
   } catch (const Not_enough_memory& error) {
     EndWaitCursor();
     report_not_enough_memory(error.generators);

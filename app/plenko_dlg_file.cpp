@@ -109,6 +109,8 @@ void CPlenkoDlg::OnFileExportpicture()
   if (path.empty())
     return;
   const bool svg = picture_format(path) == Picture_format::svg;
+  if (svg && show_stipples && !ask_dot_radius())
+    return;
   if (svg && diagram.number_of_vertices() > inline_work)
     export_svg_beside(path);
   else
@@ -117,10 +119,15 @@ void CPlenkoDlg::OnFileExportpicture()
 
 // The PNG is the window's own frame, its view included, drawn offscreen by
 // the same DrawScene; the window's context is let go for it and bound again
-// after. The SVG shows the whole square. The name's ending says which.
+// after. The SVG shows the whole square, or the stipples over the whole
+// domain. The name's ending says which.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
   check_picture_format(path, {Picture_format::png, Picture_format::jpeg, Picture_format::svg});
+  if (picture_format(path) == Picture_format::svg && show_stipples) {
+    save_stipple_svg(diagram, stipple_radius, svg_side(), path);
+    return;
+  }
   if (picture_format(path) == Picture_format::svg) {
     save_svg(diagram, shown_layers(), svg_side(), svg_side(), path);
     return;
@@ -222,8 +229,15 @@ void CPlenkoDlg::export_svg_beside(const std::string& path)
 {
   const Frame_layers shown = shown_layers();
   const int side = svg_side();
+  const bool stipples = show_stipples;
+  const Dot_radius radius = stipple_radius;
   write_beside(IDS_PROGRESS_EXPORTING,
-               [this, shown, side, path] { save_svg(diagram, shown, side, side, path); },
+               [this, shown, side, path, stipples, radius] {
+                 if (stipples)
+                   save_stipple_svg(diagram, radius, side, path);
+                 else
+                   save_svg(diagram, shown, side, side, path);
+               },
                [] {});
 }
 

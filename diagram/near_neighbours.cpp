@@ -1,5 +1,7 @@
 #include "diagram/near_neighbours.h"
 
+#include "diagram/work_shares.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -74,67 +76,89 @@ private:
   std::vector<std::uint32_t> dots;
 };
 
-// The k nearest found so far, nearest first.
+// The k nearest found so far, nearest first, by any measure that grows
+// with the distance, in a fixed array: most offers are refused at a
+// glance, and the rest shift a few entries.
 class Nearest_k {
 public:
-  explicit Nearest_k(unsigned int k) : k(k) {}
+  static constexpr unsigned int most = 16;
 
-  void clear() { found.clear(); }
+  explicit Nearest_k(unsigned int k) : k(std::min(k, most)) {}
+
+  void clear() { size = 0; }
 
   void offer(double distance, std::uint32_t dot)
   {
-    if (found.size() == k && distance >= found.back().first)
+    if (size == k && distance >= found[k - 1].first)
       return;
-    if (found.size() == k)
-      found.pop_back();
-    found.insert(std::upper_bound(found.begin(), found.end(), std::make_pair(distance, dot)),
-                 {distance, dot});
+    unsigned int at = size < k ? size++ : k - 1;
+    for (; at > 0 && found[at - 1].first > distance; --at)
+      found[at] = found[at - 1];
+    found[at] = {distance, dot};
   }
-  bool full() const { return found.size() == k; }
-  double farthest() const { return found.back().first; }
-  const std::vector<std::pair<double, std::uint32_t>>& list() const { return found; }
+  bool full() const { return size == k; }
+  double farthest() const { return found[size - 1].first; }
+  const std::pair<double, std::uint32_t>* begin() const { return found; }
+  const std::pair<double, std::uint32_t>* end() const { return found + size; }
 
 private:
   const unsigned int k;
-  std::vector<std::pair<double, std::uint32_t>> found;
+  unsigned int size = 0;
+  std::pair<double, std::uint32_t> found[most];
 };
-
-}  // namespace
 
 // Rings of buckets around the dot's own, outwards: once the k-th nearest
 // lies within the distance that the next ring's dots are at least, no
-// further ring can bring a nearer one.
+// further ring can bring a nearer one. Squared distances order the dots as
+// well, without a root each.
+void find_nearest(const std::vector<Dot>& dots, const Bucket_grid& grid, std::uint32_t d,
+                  Nearest_k& best)
+{
+  best.clear();
+  const std::ptrdiff_t i = grid.column(dots[d]), j = grid.row(dots[d]);
+  const std::ptrdiff_t widest = std::max(grid.column_count(), grid.row_count());
+  const auto offer = [&](std::uint32_t other) {
+    const double dx = dots[other].x - dots[d].x, dy = dots[other].y - dots[d].y;
+    if (other != d)
+      best.offer(dx * dx + dy * dy, other);
+  };
+  for (std::ptrdiff_t r = 0; r <= widest; ++r) {
+    for (std::ptrdiff_t a = -r; a <= r; ++a) {
+      grid.for_each_in(i + a, j - r, offer);
+      if (r > 0)
+        grid.for_each_in(i + a, j + r, offer);
+    }
+    for (std::ptrdiff_t b = -r + 1; b <= r - 1; ++b) {
+      grid.for_each_in(i - r, j + b, offer);
+      grid.for_each_in(i + r, j + b, offer);
+    }
+    const double reach = double(r) * grid.cell_side();
+    if (best.full() && best.farthest() <= reach * reach)
+      return;
+  }
+}
+
+// Dots are shared out in runs, each of which its own thread searches for.
+constexpr std::size_t smallest_share = 10000;
+
+}  // namespace
+
 Near_neighbours::Near_neighbours(const std::vector<Dot>& dots, unsigned int k)
-    : count(unsigned(std::min<std::size_t>(k, dots.empty() ? 0 : dots.size() - 1)))
+    : count(unsigned(std::min<std::size_t>(std::min(k, Nearest_k::most),
+                                           dots.empty() ? 0 : dots.size() - 1)))
 {
   nearest.resize(dots.size() * count);
   if (count == 0)
     return;
   const Bucket_grid grid(dots);
-  const std::ptrdiff_t widest = std::max(grid.column_count(), grid.row_count());
-  Nearest_k best(count);
-  for (std::uint32_t d = 0; d < dots.size(); ++d) {
-    best.clear();
-    const std::ptrdiff_t i = grid.column(dots[d]), j = grid.row(dots[d]);
-    const auto offer = [&](std::uint32_t other) {
-      if (other != d)
-        best.offer(distance(dots[d], dots[other]), other);
-    };
-    for (std::ptrdiff_t r = 0; r <= widest; ++r) {
-      for (std::ptrdiff_t a = -r; a <= r; ++a) {
-        grid.for_each_in(i + a, j - r, offer);
-        if (r > 0)
-          grid.for_each_in(i + a, j + r, offer);
-      }
-      for (std::ptrdiff_t b = -r + 1; b <= r - 1; ++b) {
-        grid.for_each_in(i - r, j + b, offer);
-        grid.for_each_in(i + r, j + b, offer);
-      }
-      if (best.full() && best.farthest() <= double(r) * grid.cell_side())
-        break;
-    }
-    std::uint32_t* out = &nearest[std::size_t(d) * count];
-    for (const auto& found : best.list())
-      *out++ = found.second;
-  }
+  share_out(dots.begin(), dots.end(), dots.size(), smallest_share,
+            [&](auto first, auto last, std::size_t offset, std::size_t) {
+              Nearest_k best(count);
+              for (std::uint32_t d = std::uint32_t(offset); first != last; ++first, ++d) {
+                find_nearest(dots, grid, d, best);
+                std::uint32_t* out = &nearest[std::size_t(d) * count];
+                for (const auto& found : best)
+                  *out++ = found.second;
+              }
+            });
 }

@@ -12,9 +12,9 @@ class Near_neighbours {
 public:
   Near_neighbours(const std::vector<Dot>& dots, unsigned int k);
 
-  // k, or fewer when there are not k other dots.
+  // k, or fewer when there are not k other dots; at most 16.
   unsigned int per_dot() const { return count; }
-  const std::uint32_t* begin(std::size_t dot) const { return &nearest[dot * count]; }
+  const std::uint32_t* begin(std::size_t dot) const { return nearest.data() + dot * count; }
   const std::uint32_t* end(std::size_t dot) const { return begin(dot) + count; }
 
 private:

@@ -9,6 +9,7 @@
 // that none is lost however far the picture is zoomed out. Polygons are
 // outlines again after.
 void draw_dots(const std::vector<float>& xy, float radius, double scale);
+// One radius for each point.
 void draw_dots(const std::vector<float>& xy, const std::vector<float>& radii, double scale);
 
 #endif

@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
+#include "diagram/stipple_dots.h"
 #include "render/centroid_rings.h"
+#include "render/dot_drawing.h"
 #include "render/frame.h"
 #include "render/side_legend.h"
 #include "render/view_drawing.h"
@@ -15,18 +17,17 @@
 // ones before it. The rings set no width: they take the width in force.
 // Cells a few pixels wide show as pictures of how densely their generators
 // lie, or how many of them are not hexagons: their edges and points would
-// only paint the picture black.
+// only paint the picture black. Stipples show the generators alone.
 void CPlenkoDlg::DrawScene()
 {
   follow_domain();
   load_view_projection(view);
   clear_view(view);
-  const bool edges_hidden = cells_too_small_for_edges();
-  if (show_cells_by_sides && edges_hidden)
-    draw_pixel_picture(layers.defect_share(diagram, view));
-  if (show_generators && edges_hidden && !show_cells_by_sides)
-    draw_pixel_picture(layers.generator_density(diagram, view));
-  draw_tiles(view, [this, edges_hidden] { draw_layers(edges_hidden); });
+  const bool edges_hidden = !show_stipples && cells_too_small_for_edges();
+  if (show_stipples)
+    draw_tiles(view, [this] { draw_stipples(); });
+  else
+    draw_diagram(edges_hidden);
   dim_copies(view);
   if (show_trajectories) {
     // Recorded points are plain floats; the translation is exact enough
@@ -44,6 +45,23 @@ void CPlenkoDlg::DrawScene()
     draw_side_legend(view);
   glFlush();
   show_view_status(edges_hidden);
+}
+
+void CPlenkoDlg::draw_diagram(bool edges_hidden)
+{
+  if (show_cells_by_sides && edges_hidden)
+    draw_pixel_picture(layers.defect_share(diagram, view));
+  if (show_generators && edges_hidden && !show_cells_by_sides)
+    draw_pixel_picture(layers.generator_density(diagram, view));
+  draw_tiles(view, [this, edges_hidden] { draw_layers(edges_hidden); });
+}
+
+// Dots of the fixed radius as the view scales it, however small: at least
+// a pixel each.
+void CPlenkoDlg::draw_stipples()
+{
+  draw_dots(layers.stipples(diagram, view), float(fixed_dot_radius(diagram)),
+            std::min(view.scale_x(), view.scale_y()));
 }
 
 void CPlenkoDlg::draw_layers(bool edges_hidden)

@@ -53,6 +53,11 @@ const std::vector<float>& Layer_arrays::centroid_rings(const Diagram& d, const V
   return current(rings, d, view, visible_centroid_rings);
 }
 
+const std::vector<float>& Layer_arrays::stipples(const Diagram& d, const View& view)
+{
+  return current(dots, d, view, visible_stipples);
+}
+
 const Sided_cells& Layer_arrays::cells_by_sides(const Diagram& d, const View& view)
 {
   if (cells_revision != d.revision() || cells_view != view) {

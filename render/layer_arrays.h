@@ -22,6 +22,7 @@ public:
   const std::vector<float>& delaunay_edges(const Diagram& d, const View& view);
   const std::vector<float>& generators(const Diagram& d, const View& view);
   const std::vector<float>& centroid_rings(const Diagram& d, const View& view);
+  const std::vector<float>& stipples(const Diagram& d, const View& view);
   const Sided_cells& cells_by_sides(const Diagram& d, const View& view);
   const Pixel_picture& generator_density(const Diagram& d, const View& view);
   const Pixel_picture& defect_share(const Diagram& d, const View& view);
@@ -44,7 +45,7 @@ private:
   const Pixel_picture& current(Picture& picture, const Diagram& d, const View& view, Painter paint);
   const Vertex_grid& grid_of(const Diagram& d);
 
-  Layer voronoi, delaunay, points, rings;
+  Layer voronoi, delaunay, points, rings, dots;
   Picture density, defects;
   Sided_cells cells;
   std::size_t cells_revision = std::size_t(-1);

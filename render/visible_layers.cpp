@@ -1,6 +1,7 @@
 #include "render/visible_layers.h"
 
 #include "diagram/circumcentre.h"
+#include "diagram/stipple_dots.h"
 #include "render/view_vertices.h"
 
 #include <CGAL/number_type_config.h>
@@ -127,6 +128,12 @@ std::vector<float> visible_generators(const Diagram&, const Vertex_grid& grid,
       out.add(p.x(), p.y());
   });
   return out.take();
+}
+
+std::vector<float> visible_stipples(const Diagram& d, const Vertex_grid& grid, const View& view,
+                                    const View::Box& wanted)
+{
+  return visible_generators(d, grid, view, grown(wanted, fixed_dot_radius(d)));
 }
 
 // A centroid lies in its generator's cell, so the generators near the box

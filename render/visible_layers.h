@@ -19,6 +19,9 @@ std::vector<float> visible_delaunay_edges(const Diagram& d, const Vertex_grid& g
                                           const View& view, const View::Box& wanted);
 std::vector<float> visible_generators(const Diagram& d, const Vertex_grid& grid,
                                       const View& view, const View::Box& wanted);
+// Generators whose stipple dots, of the fixed radius, reach into `wanted`.
+std::vector<float> visible_stipples(const Diagram& d, const Vertex_grid& grid, const View& view,
+                                    const View::Box& wanted);
 // The outline of a 20-gon of radius 0.005 around each centroid, as lines.
 std::vector<float> visible_centroid_rings(const Diagram& d, const Vertex_grid& grid,
                                           const View& view, const View::Box& wanted);

@@ -63,6 +63,7 @@ std::vector<Menu_template> menus()
                {"Stretch to window", ID_VIEW_STRETCHTOWINDOW},
                {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
                {"Periodic copies", ID_VIEW_PERIODICCOPIES},
+               {"Stipples", ID_VIEW_STIPPLES},
            }},
           {"Help",
            {

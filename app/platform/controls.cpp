@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -43,6 +44,9 @@ QWidget* build_control(const Control_template& control, const Dialog_units& unit
     widget = new QLineEdit(QString::fromStdString(control.text), panel);
     break;
   case Control_kind::icon: widget = build_icon(control, place.size(), panel); break;
+  case Control_kind::radio_button:
+    widget = new QRadioButton(QString::fromStdString(control.text), panel);
+    break;
   }
   widget->setGeometry(place);
   return widget;

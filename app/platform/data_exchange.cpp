@@ -102,6 +102,22 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
   dx->Fail();
 }
 
+void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = first_id;
+  if (!dx->save_and_validate) {
+    for (int k = 0; k < count; ++k)
+      dx->dialog.CheckDlgButton(first_id + k, k == value);
+    return;
+  }
+  value = -1;
+  for (int k = 0; k < count; ++k)
+    if (dx->dialog.IsDlgButtonChecked(first_id + k))
+      value = k;
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, double& value)
 {
   if (dx->failed())

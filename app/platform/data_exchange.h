@@ -35,4 +35,8 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 void DDX_Text(CDataExchange* dx, int control_id, double& value);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max);
 
+// Which of the radio buttons first_id .. first_id + count - 1 is checked,
+// as its place among them: 0 for the first, -1 for none.
+void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value);
+
 #endif

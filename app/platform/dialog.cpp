@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 const Command_entry<CDialog> CDialog::commands[2] = {
     {IDOK, &CDialog::OnOK, nullptr},
@@ -79,6 +80,20 @@ void CDialog::SetDlgItemText(int id, const std::string& text)
     edit->setText(QString::fromStdString(text));
   else if (auto* label = dynamic_cast<QLabel*>(control))
     label->setText(QString::fromStdString(text));
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  auto* button = dynamic_cast<QRadioButton*>(window ? window->control(id) : nullptr);
+  return button && button->isChecked();
+}
+
+void CDialog::CheckDlgButton(int id, bool checked)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  if (auto* button = dynamic_cast<QRadioButton*>(window ? window->control(id) : nullptr))
+    button->setChecked(checked);
 }
 
 bool CDialog::OnInitDialog()

@@ -31,6 +31,9 @@ public:
   // Text of edit and static controls; reading takes at most `max_length` characters.
   std::string GetDlgItemText(int id, int max_length = 63) const;
   void SetDlgItemText(int id, const std::string& text);
+  // Whether a radio button is checked; checking one unchecks the others.
+  bool IsDlgButtonChecked(int id) const;
+  void CheckDlgButton(int id, bool checked);
   // Gives the control the keyboard focus; an edit box's text is selected,
   // so what the user types replaces it.
   void GotoDlgCtrl(int id);

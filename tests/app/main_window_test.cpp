@@ -112,7 +112,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
       "- | Minimise energy",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
-      "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies",
+      "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };
   Recording_dlg dlg;

@@ -148,7 +148,8 @@ private:
         ID_VIEW_VORONOIEDGES,    ID_VIEW_DELAUNAYEDGES,     ID_VIEW_TRAJECTORIES,
         ID_VIEW_GENERATORS,      ID_VIEW_FIT,               ID_VIEW_STRETCHTOWINDOW,
         ID_VIEW_CELLSBYSIDES,    ID_DOMAIN_SQUARE,          ID_DOMAIN_PERIODIC,
-        ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES};
+        ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES,
+        ID_VIEW_STIPPLES};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // While a step holds the diagram its size is not to be read: it counts
     // as large.
