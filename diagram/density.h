@@ -64,6 +64,9 @@ public:
                      b > first_block ? 1 : -1, about);
     return r;
   }
+  // Asks for the sums of the pixels in rows row0..row1 and columns
+  // column0..column1, clamped to the picture, to be brought into the cache.
+  void prefetch(double row0, double row1, double column0, double column1) const;
   // Integral of rho over a whole row, and over the picture.
   double row_mass(std::size_t row) const;
   double mass() const { return total; }

@@ -150,6 +150,14 @@ private:
 Moments_about density_moments(const Density& density, const Pixel_point* corners, std::size_t n,
                               const Pixel_point& g)
 {
+  double left = g.x, right = g.x, bottom = g.y, top = g.y;
+  for (std::size_t i = 0; i < n; ++i) {
+    left = std::min(left, corners[i].x);
+    right = std::max(right, corners[i].x);
+    bottom = std::min(bottom, corners[i].y);
+    top = std::max(top, corners[i].y);
+  }
+  density.prefetch(bottom, top, left, right);
   Boundary_integral integral(density, g);
   for (std::size_t i = 0; i < n; ++i) {
     const Pixel_point& a = corners[i];
