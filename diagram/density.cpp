@@ -38,35 +38,10 @@ Density::Density(const Luminance_image& image, double gamma)
       running.mass += rho;
       running.first += rho * (i + 0.5);
       running.second += rho * (i * i + i + 1.0 / 3);
-      prefix[j * width + k] = running;
+      prefix[index(j, k)] = running;
     }
     total += row_mass(j);
   }
-}
-
-double Density::value(std::size_t row, std::size_t column) const
-{
-  const double through = sums(row, column).mass;
-  return column % block == 0 ? through : through - sums(row, column - 1).mass;
-}
-
-namespace {
-
-// Moments about the run's left end b0, moved to moments about `about`:
-// with d = b0 - about, s - about = (s - b0) + d.
-Density::Row_integrals shifted(const Density::Run_sums& s, double d)
-{
-  return {s.mass, s.first + d * s.mass, s.second + 2 * d * s.first + d * d * s.mass};
-}
-
-}  // namespace
-
-Density::Row_integrals Density::run_part(std::size_t row, std::size_t k, double about) const
-{
-  const std::size_t start = k / block * block;
-  if (k == start)
-    return {0, 0, 0};
-  return shifted(sums(row, k - 1), double(start) - about);
 }
 
 Density::Row_integrals Density::whole_run(std::size_t row, std::size_t b, double about) const
@@ -75,19 +50,33 @@ Density::Row_integrals Density::whole_run(std::size_t row, std::size_t b, double
   return shifted(sums(row, last), double(b * block) - about);
 }
 
-Density::Row_integrals Density::row_integrals(std::size_t row, std::size_t first_block,
-                                              std::size_t k, double about) const
+void Density::add_whole_runs(Row_integrals& r, std::size_t row, std::size_t first,
+                             std::size_t last, double sign, double about) const
 {
-  Row_integrals r = run_part(row, k, about);
-  const std::size_t b = k / block;
-  const double sign = b >= first_block ? 1 : -1;
-  for (std::size_t run = std::min(b, first_block); run < std::max(b, first_block); ++run) {
+  for (std::size_t run = first; run < last; ++run) {
     const Row_integrals whole = whole_run(row, run, about);
     r.mass += sign * whole.mass;
     r.first += sign * whole.first;
     r.second += sign * whole.second;
   }
-  return r;
+}
+
+// One pixel in every two, less than a line of the cache apart; a boundary
+// of more pixels than fit in a few dozen lines has work enough to hide
+// its waits.
+void Density::prefetch(double row0, double row1, double column0, double column1) const
+{
+  const double top = double(height) - 1, right = double(width) - 1;
+  const std::size_t j0 = std::size_t(std::clamp(std::floor(row0), 0.0, top));
+  const std::size_t j1 = std::size_t(std::clamp(std::floor(row1), 0.0, top));
+  const std::size_t k0 = std::size_t(std::clamp(std::floor(column0) - 1, 0.0, right));
+  const std::size_t k1 = std::size_t(std::clamp(std::floor(column1), 0.0, right));
+  const std::size_t step = 2;
+  if ((j1 - j0 + 1) * ((k1 - k0) / step + 1) > 64)
+    return;
+  for (std::size_t j = j0; j <= j1; ++j)
+    for (std::size_t k = k0; k <= k1 + step - 1; k += step)
+      __builtin_prefetch(&sums(j, std::min(k, k1)));
 }
 
 double Density::row_mass(std::size_t row) const

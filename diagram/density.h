@@ -1,6 +1,7 @@
 #ifndef PLENKO_DENSITY_H
 #define PLENKO_DENSITY_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
   std::size_t rows() const { return height; }
   std::size_t blocks() const { return (width + block - 1) / block; }
 
-  double value(std::size_t row, std::size_t column) const;
+  double value(std::size_t row, std::size_t column) const
+  {
+    const double through = sums(row, column).mass;
+    return column % block == 0 ? through : through - sums(row, column - 1).mass;
+  }
   // The integral of rho over row `row` from column boundary `first_block *
   // block` to column boundary k, of rho (s - about)^a ds for a = 0, 1, 2:
   // negative when k lies to the left.
@@ -50,7 +55,18 @@ public:
     double mass, first, second;
   };
   Row_integrals row_integrals(std::size_t row, std::size_t first_block, std::size_t k,
-                              double about) const;
+                              double about) const
+  {
+    Row_integrals r = run_part(row, k, about);
+    const std::size_t b = k / block;
+    if (b != first_block)
+      add_whole_runs(r, row, std::min(b, first_block), std::max(b, first_block),
+                     b > first_block ? 1 : -1, about);
+    return r;
+  }
+  // Asks for the sums of the pixels in rows row0..row1 and columns
+  // column0..column1, clamped to the picture, to be brought into the cache.
+  void prefetch(double row0, double row1, double column0, double column1) const;
   // Integral of rho over a whole row, and over the picture.
   double row_mass(std::size_t row) const;
   double mass() const { return total; }
@@ -59,13 +75,41 @@ public:
   std::size_t column_at_mass(std::size_t row, double mass) const;
 
 private:
+  // The sums are kept in tiles of `tile_rows` rows of one run each, tile
+  // after tile along a band of rows, so that the few rows a cell spans lie
+  // close together in memory rather than a whole picture's row apart. A
+  // tile at the right or top edge is as narrow or as low as the picture
+  // leaves it.
+  static constexpr std::size_t tile_rows = 8;
+  std::size_t index(std::size_t row, std::size_t column) const
+  {
+    const std::size_t band = row / tile_rows * tile_rows, run = column / block * block;
+    const std::size_t rows_in_band = std::min(tile_rows, height - band);
+    const std::size_t run_width = std::min(block, width - run);
+    return band * width + run * rows_in_band + (row - band) * run_width + (column - run);
+  }
   const Run_sums& sums(std::size_t row, std::size_t column) const
   {
-    return prefix[row * width + column];
+    return prefix[index(row, column)];
+  }
+  // Moments about a run's left end b0, moved to moments about `about`:
+  // with d = b0 - about, s - about = (s - b0) + d.
+  static Row_integrals shifted(const Run_sums& s, double d)
+  {
+    return {s.mass, s.first + d * s.mass, s.second + 2 * d * s.first + d * d * s.mass};
   }
   // The sums over [start of k's run, k), shifted to moments about `about`.
-  Row_integrals run_part(std::size_t row, std::size_t k, double about) const;
+  Row_integrals run_part(std::size_t row, std::size_t k, double about) const
+  {
+    const std::size_t start = k / block * block;
+    if (k == start)
+      return {0, 0, 0};
+    return shifted(sums(row, k - 1), double(start) - about);
+  }
   Row_integrals whole_run(std::size_t row, std::size_t b, double about) const;
+  // Adds sign times the runs first .. last - 1 to r.
+  void add_whole_runs(Row_integrals& r, std::size_t row, std::size_t first, std::size_t last,
+                      double sign, double about) const;
 
   std::size_t width, height;
   std::vector<Run_sums> prefix;

@@ -9,7 +9,7 @@
 // and its integral around P needs only the points where the boundary
 // crosses a row or a column: between two such points it lies within one
 // pixel, where rho is a constant c and H a polynomial in x of degree at most
-// three. Simpson's rule integrates such a piece exactly. With u = x - g.x
+// three, integrated exactly along the piece. With u = x - g.x
 // and v = y - g.y, and K the row's integrals from a fixed column up to the
 // pixel's left side, for h = rho, u rho, v rho and (u^2 + v^2) rho:
 //
@@ -113,26 +113,31 @@ private:
     return {density.value(j, k), column - g.x, density.row_integrals(j, first_block, k, g.x)};
   }
 
-  // p and q relative to g.
+  // p and q relative to g. Along the piece u and v are linear, and the
+  // mean of each product of them has a closed form; H0, H1 and H2 are
+  // A0 + c u, A1 + c u^2 / 2 and A2 + c u^3 / 3.
   void add_piece(const Pixel_point& p, const Pixel_point& q)
   {
     const double dv = q.y - p.y;
     if (dv == 0)
       return;
-    const Pixel_point m{(p.x + q.x) / 2, (p.y + q.y) / 2};
-    const Pixel_piece pixel = pixel_of(m);
-    const auto h0 = [&](double u) { return pixel.K.mass + pixel.c * (u - pixel.u0); };
-    const auto h1 = [&](double u) {
-      return pixel.K.first + pixel.c * (u * u - pixel.u0 * pixel.u0) / 2;
-    };
-    const auto h2 = [&](double u) {
-      return pixel.K.second + pixel.c * (u * u * u - pixel.u0 * pixel.u0 * pixel.u0) / 3;
-    };
-    const auto simpson = [&](auto f) { return dv * (f(p) + 4 * f(m) + f(q)) / 6; };
-    sum.area += simpson([&](const Pixel_point& s) { return h0(s.x); });
-    sum.first_x += simpson([&](const Pixel_point& s) { return h1(s.x); });
-    sum.first_y += simpson([&](const Pixel_point& s) { return s.y * h0(s.x); });
-    sum.second += simpson([&](const Pixel_point& s) { return h2(s.x) + s.y * s.y * h0(s.x); });
+    const Pixel_piece pixel = pixel_of({(p.x + q.x) / 2, (p.y + q.y) / 2});
+    const double c = pixel.c, u0 = pixel.u0;
+    const double a0 = pixel.K.mass - c * u0;
+    const double a1 = pixel.K.first - c * u0 * u0 / 2;
+    const double a2 = pixel.K.second - c * u0 * u0 * u0 / 3;
+    const double up = p.x, uq = q.x, vp = p.y, vq = q.y;
+    const double u = (up + uq) / 2, v = (vp + vq) / 2;
+    const double uu = (up * up + up * uq + uq * uq) / 3;
+    const double uuu = (up + uq) * (up * up + uq * uq) / 4;
+    const double vv = (vp * vp + vp * vq + vq * vq) / 3;
+    const double uv = (2 * up * vp + up * vq + uq * vp + 2 * uq * vq) / 6;
+    const double uvv =
+        (up * (3 * vp * vp + 2 * vp * vq + vq * vq) + uq * (vp * vp + 2 * vp * vq + 3 * vq * vq)) / 12;
+    sum.area += dv * (a0 + c * u);
+    sum.first_x += dv * (a1 + c * uu / 2);
+    sum.first_y += dv * (a0 * v + c * uv);
+    sum.second += dv * (a2 + c * uuu / 3 + a0 * vv + c * uvv);
   }
 
   const Density& density;
@@ -145,6 +150,14 @@ private:
 Moments_about density_moments(const Density& density, const Pixel_point* corners, std::size_t n,
                               const Pixel_point& g)
 {
+  double left = g.x, right = g.x, bottom = g.y, top = g.y;
+  for (std::size_t i = 0; i < n; ++i) {
+    left = std::min(left, corners[i].x);
+    right = std::max(right, corners[i].x);
+    bottom = std::min(bottom, corners[i].y);
+    top = std::max(top, corners[i].y);
+  }
+  density.prefetch(bottom, top, left, right);
   Boundary_integral integral(density, g);
   for (std::size_t i = 0; i < n; ++i) {
     const Pixel_point& a = corners[i];

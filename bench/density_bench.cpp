@@ -1,0 +1,106 @@
+#include "bench/memory_probe.h"
+#include "bench/reference.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+// A Lloyd step weighed by a picture's density against the uniform step on
+// the same number of generators, each once ten steps have relaxed a random
+// seeding (by the density for the weighed one, as a stippling starts), and
+// the density's own memory per pixel. Ten million generators run under
+// large/ only when asked for.
+
+namespace {
+
+// Something to stipple at every scale: soft dark discs over a gradient,
+// with ripples a few pixels wide across it.
+Luminance_image test_picture(std::size_t side)
+{
+  Luminance_image image{side, side, {}};
+  image.values.reserve(side * side);
+  const double discs[][3] = {{0.3, 0.35, 0.12}, {0.7, 0.6, 0.2}, {0.45, 0.8, 0.07}};
+  for (std::size_t row = 0; row < side; ++row)
+    for (std::size_t column = 0; column < side; ++column) {
+      const double x = (column + 0.5) / double(side), y = (row + 0.5) / double(side);
+      double dark = 0.3 * x + 0.05 * std::sin(400 * x * y);
+      for (const auto& d : discs) {
+        const double r2 = ((x - d[0]) * (x - d[0]) + (y - d[1]) * (y - d[1])) / (d[2] * d[2]);
+        dark += 0.6 * std::exp(-r2);
+      }
+      image.values.push_back(float(std::clamp(1 - dark, 0.0, 1.0)));
+    }
+  return image;
+}
+
+std::shared_ptr<const Density> test_density()
+{
+  static const std::shared_ptr<const Density> density =
+      std::make_shared<Density>(test_picture(4096), 1.0);
+  return density;
+}
+
+// Seconds per step over `steps` steps after ten.
+double relaxed_step_seconds(Diagram& d, std::size_t count, int steps)
+{
+  random_source().seed(2026);
+  d.generate_random(unsigned(count), true);
+  for (int step = 0; step < 10; ++step)
+    d.lloyd();
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = 0; step < steps; ++step)
+    d.lloyd();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+
+void weighed_step(benchmark::State& state)
+{
+  const std::size_t count = std::size_t(state.range(0));
+  const int steps = count > 1000000 ? 2 : 5;
+  const std::shared_ptr<const Density> density = test_density();
+  reference_seconds(count);
+  double seconds = 0, uniform = 0;
+  std::size_t peak = 0, generators = 0;
+  for (auto _ : state) {
+    {
+      Diagram d;
+      uniform = relaxed_step_seconds(d, count, steps);
+    }
+    Memory_probe probe;
+    Diagram d;
+    d.set_density(density);
+    seconds = relaxed_step_seconds(d, count, steps);
+    state.SetIterationTime(seconds);
+    generators = d.number_of_vertices();
+    peak = std::max(peak, probe.peak_rise());
+  }
+  report(state, generators, seconds, peak);
+  state.counters["uniform_ms"] = 1e3 * uniform;
+  state.counters["weighed_ms"] = 1e3 * seconds;
+  state.counters["x_uniform"] = seconds / uniform;
+}
+
+void density_memory(benchmark::State& state)
+{
+  const std::size_t side = std::size_t(state.range(0));
+  const Luminance_image picture = test_picture(side);
+  std::size_t peak = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    Memory_probe probe;
+    time_iteration(state, seconds, [&] { benchmark::DoNotOptimize(Density(picture, 1.0).mass()); });
+    peak = std::max(peak, probe.peak_rise());
+  }
+  state.counters["bytes_per_pixel"] = double(peak) / double(side * side);
+  state.counters["ns_per_pixel"] = 1e9 * seconds / double(state.iterations()) / double(side * side);
+}
+
+}  // namespace
+
+BENCHMARK(weighed_step)->Name("density/weighed_step")->Arg(100000)->Arg(1000000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(weighed_step)->Name("large/density/weighed_step")->Arg(10000000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(density_memory)->Name("density/memory")->Arg(4096)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
