@@ -1,4 +1,5 @@
 #include "render/dot_drawing.h"
+#include "render/vertex_array_drawing.h"
 
 #include <GL/gl.h>
 
@@ -30,20 +31,10 @@ void add_disk(std::vector<float>& triangles, float x, float y, float radius, int
   }
 }
 
-void draw_array(GLenum mode, const std::vector<float>& xy)
-{
-  if (xy.empty())
-    return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, xy.data());
-  glDrawArrays(mode, 0, GLsizei(xy.size() / 2));
-  glDisableClientState(GL_VERTEX_ARRAY);
-}
-
 void draw_points(const std::vector<float>& xy, float size)
 {
   glPointSize(size);
-  draw_array(GL_POINTS, xy);
+  draw_vertex_array(GL_POINTS, xy);
 }
 
 template <class Radius>
@@ -64,7 +55,7 @@ void draw_sorted_by_size(const std::vector<float>& xy, Radius radius_of, double 
   draw_points(single, 1);
   draw_points(double_width, 2);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  draw_array(GL_TRIANGLES, triangles);
+  draw_vertex_array(GL_TRIANGLES, triangles);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 }
 

@@ -1,4 +1,5 @@
 #include "render/view_drawing.h"
+#include "render/vertex_array_drawing.h"
 
 #include "render/viewport_bitmap.h"
 
@@ -23,16 +24,6 @@ void scissor_to(const View& view, const View::Box& box)
   const int top = row(std::floor(top_left.y)), bottom = row(std::ceil(bottom_right.y));
   glScissor(left, view.height() - bottom, right - left, bottom - top);
   glEnable(GL_SCISSOR_TEST);
-}
-
-void draw_arrays(GLenum mode, const std::vector<float>& xy)
-{
-  if (xy.empty())
-    return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, xy.data());
-  glDrawArrays(mode, 0, GLsizei(xy.size() / 2));
-  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 }  // namespace
@@ -106,7 +97,7 @@ void end_view_frame()
 void draw_lines(const std::vector<float>& xy, float r, float g, float b)
 {
   glColor3f(r, g, b);
-  draw_arrays(GL_LINES, xy);
+  draw_vertex_array(GL_LINES, xy);
 }
 
 void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b)
@@ -119,7 +110,7 @@ void draw_points(const std::vector<float>& xy, float size, float r, float g, flo
 {
   glColor3f(r, g, b);
   glPointSize(size);
-  draw_arrays(GL_POINTS, xy);
+  draw_vertex_array(GL_POINTS, xy);
 }
 
 void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb)
@@ -129,7 +120,7 @@ void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glEnableClientState(GL_COLOR_ARRAY);
   glColorPointer(3, GL_FLOAT, 0, rgb.data());
-  draw_arrays(GL_TRIANGLES, xy);
+  draw_vertex_array(GL_TRIANGLES, xy);
   glDisableClientState(GL_COLOR_ARRAY);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 }

@@ -3,26 +3,13 @@
 #include "files/file_error.h"
 #include "tests/diagram/small_diagrams.h"
 #include "tests/files/temporary_folder.h"
+#include "tests/picture/read_png.h"
 #include "tests/render/glx_surface.h"
 
-#include <png.h>
 
 #include <cstdlib>
 
 namespace {
-
-Rgb_image read_png(const std::string& path)
-{
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Rgb_image read;
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
-    return read;
-  image.format = PNG_FORMAT_RGB;
-  read = {int(image.width), int(image.height), std::vector<unsigned char>(PNG_IMAGE_SIZE(image))};
-  png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr);
-  return read;
-}
 
 struct Colour {
   unsigned char r, g, b;

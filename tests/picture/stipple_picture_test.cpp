@@ -4,10 +4,10 @@
 #include "picture/picture.h"
 #include "tests/diagram/small_diagrams.h"
 #include "tests/files/temporary_folder.h"
+#include "tests/picture/read_png.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,19 +71,6 @@ std::vector<Dot> generator_dots(const Diagram& d)
   for (const Point& p : generators_in_order(d))
     dots.push_back({p.x(), p.y()});
   return dots;
-}
-
-Rgb_image read_png(const std::string& path)
-{
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Rgb_image read;
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
-    return read;
-  image.format = PNG_FORMAT_RGB;
-  read = {int(image.width), int(image.height), std::vector<unsigned char>(PNG_IMAGE_SIZE(image))};
-  png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr);
-  return read;
 }
 
 bool black_at(const Rgb_image& image, int column, int row_from_top)
