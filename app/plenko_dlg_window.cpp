@@ -2,6 +2,8 @@
 
 #include "render/frame.h"
 
+#include <algorithm>
+
 namespace {
 
 PIXELFORMATDESCRIPTOR requested_pixel_format()
@@ -26,6 +28,17 @@ PIXELFORMATDESCRIPTOR requested_pixel_format()
   pfd.cStencilBits = 8;
   pfd.iLayerType = PFD_MAIN_PLANE;
   return pfd;
+}
+
+// The readout set during the paint may have grown the status bar by a row,
+// shrinking the area before the window hears of it: the frame is read within
+// the buffers as they are.
+Frame_image read_back_drawn_frame(HDC dc, const CRect& client)
+{
+  int width = 0;
+  int height = 0;
+  GetDrawableSize(dc, &width, &height);
+  return read_back_frame(std::min(client.Width(), width), std::min(client.Height(), height));
 }
 
 }  // namespace
@@ -86,7 +99,7 @@ void CPlenkoDlg::OnPaint()
     update_readout();
     DrawScene();
     if (diagram.number_of_vertices() > inline_work)
-      last_frame = read_back_frame(client.Width(), client.Height());
+      last_frame = read_back_drawn_frame(dc.hdc, client);
     else
       last_frame = Frame_image();
   }

@@ -3,9 +3,13 @@
 #include "app/platform/client_surface.h"
 #include "app/platform/device_context.h"
 
+#include <QGuiApplication>
 #include <QSurfaceFormat>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -170,4 +174,25 @@ bool SwapBuffers(HDC dc)
     return false;
   rc->swapBuffers(&dc->surface);
   return true;
+}
+
+void GetDrawableSize(HDC dc, int* width, int* height)
+{
+  *width = *height = 0;
+  if (!dc || !dc->surface.handle())
+    return;
+  const QSize client = dc->surface.pixel_size();
+  *width = client.width();
+  *height = client.height();
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11)
+    return;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_get_geometry_cookie_t asked =
+      xcb_get_geometry(connection, xcb_drawable_t(dc->surface.winId()));
+  if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, asked, nullptr)) {
+    *width = geometry->width;
+    *height = geometry->height;
+    std::free(geometry);
+  }
 }

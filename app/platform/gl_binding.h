@@ -60,4 +60,11 @@ HGLRC wglGetCurrentContext();
 bool wglDeleteContext(HGLRC rc);
 bool SwapBuffers(HDC dc);
 
+// The size in pixels of the buffers OpenGL draws the device's area into:
+// the display server's size of the native window. When the program's own
+// layout resizes the area, the server has the new size before the window
+// hears of it, so reads from the buffers keep within this, not within the
+// client rectangle, which may still be the old one.
+void GetDrawableSize(HDC dc, int* width, int* height);
+
 #endif

@@ -356,6 +356,8 @@ TEST_F(MainDialog, RandomInteractionKeepsTheDiagramValidAndFinite)
       "PLENKO_RANDOM_SEED",
       static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count()));
   SCOPED_TRACE("PLENKO_RANDOM_SEED=" + std::to_string(seed));
+  // Said at once as well: a run that crashes prints no trace.
+  std::fprintf(stderr, "PLENKO_RANDOM_SEED=%lu\n", seed);
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
 
   std::size_t largest = 0;
