@@ -3,6 +3,7 @@
 
 #include "diagram/circumcentre.h"
 #include "diagram/period.h"
+#include "diagram/work_shares.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,28 +101,46 @@ private:
   // How far beyond the period the empty circles of the faces with a
   // generator among their corners reach; infinite where such a face is
   // infinite. The copies make every cell complete when it is less than the
-  // band.
+  // band. Every face is read, shared out over the cores: the check is what
+  // the band's correctness rests on.
   static double reach(const DT& t, const Domain& domain)
   {
-    double reached = 0;
-    for (auto f = t.all_faces_begin(); f != t.all_faces_end(); ++f) {
-      const bool has_generator = in_period(domain, corner(t, f, 0)) ||
-                                 in_period(domain, corner(t, f, 1)) ||
-                                 in_period(domain, corner(t, f, 2));
-      if (!has_generator)
-        continue;
-      if (t.is_infinite(f))
-        return HUGE_VAL;
-      const Point& p = f->vertex(0)->point();
-      const Circumcentre c = circumcentre(p, f->vertex(1)->point(), f->vertex(2)->point());
-      const double dx = c.x - p.x(), dy = c.y - p.y(), r = std::sqrt(dx * dx + dy * dy);
-      reached = std::max({reached, r - c.x, c.x + r - 1, r - c.y, c.y + r - domain.height});
-    }
-    return reached;
+    const std::size_t count = t.tds().number_of_faces(), smallest_share = 50000;
+    std::vector<double> reached(number_of_pieces(count, smallest_share), 0.0);
+    share_out(t.all_faces_begin(), t.all_faces_end(), count, smallest_share,
+              [&](auto f, auto end, std::size_t, std::size_t piece) {
+                for (; f != end && reached[piece] < HUGE_VAL; ++f)
+                  reached[piece] = std::max(reached[piece], reach(t, domain, f));
+              });
+    return *std::max_element(reached.begin(), reached.end());
+  }
+
+  // How far the empty circle of f reaches beyond the period, 0 where it
+  // stays inside or f has no generator among its corners. Most circles stay
+  // well inside: they are told so by squares, without a root.
+  template <class Face_iterator>
+  static double reach(const DT& t, const Domain& domain, Face_iterator f)
+  {
+    const bool has_generator = in_period(domain, corner(t, f, 0)) ||
+                               in_period(domain, corner(t, f, 1)) ||
+                               in_period(domain, corner(t, f, 2));
+    if (!has_generator)
+      return 0;
+    if (t.is_infinite(f))
+      return HUGE_VAL;
+    const Point& p = f->vertex(0)->point();
+    const Circumcentre c = circumcentre(p, f->vertex(1)->point(), f->vertex(2)->point());
+    const double dx = c.x - p.x(), dy = c.y - p.y(), r2 = dx * dx + dy * dy;
+    const double room = std::min({c.x, 1 - c.x, c.y, domain.height - c.y});
+    if (room > 0 && r2 < room * room)
+      return 0;
+    const double r = std::sqrt(r2);
+    return std::max({0.0, r - c.x, c.x + r - 1, r - c.y, c.y + r - domain.height});
   }
 
   // The infinite vertex stands outside every period.
-  static Point corner(const DT& t, typename DT::All_faces_iterator f, int i)
+  template <class Face_iterator>
+  static Point corner(const DT& t, Face_iterator f, int i)
   {
     const auto v = f->vertex(i);
     return t.is_infinite(v) ? Point(-1, -1) : v->point();
