@@ -98,8 +98,8 @@ private:
     const auto [end, error] = std::from_chars(text.data(), text.data() + length, height);
     if (end != text.data() + length || error != std::errc() ||
         !(Domain::least_height <= height && height <= Domain::greatest_height))
-      fail("the period's height \"" + std::string(text.substr(0, std::min<std::size_t>(length, 40))) +
-           "\" is not a number from 0.25 to 4");
+      fail("the period's height " + quoted(text.substr(0, length)) +
+           " is not a number from 0.25 to 4");
     text.remove_prefix(length);
     return height;
   }

@@ -146,6 +146,8 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
        "1: the period's height \"5\" is not a number from 0.25 to 4"},
       {"period height a word", "# domain periodic 1 high\n",
        "1: the period's height \"high\" is not a number from 0.25 to 4"},
+      {"period height in raw bytes", "# domain periodic 1 \x1b[2J\xff\n",
+       "1: the period's height \"\\x1b[2J\\xff\" is not a number from 0.25 to 4"},
       {"more after the period", "# domain periodic 1 0.5 0.5\n",
        "1: more than a width and a height after \"periodic\""},
       {"bad point after a good domain", "# domain periodic 1 0.5\n0.5 x\n", "2: \"x\" is not a number"},
