@@ -162,6 +162,8 @@ std::size_t generators_asked(const Run_options& o)
 {
   if (!o.load.empty())
     return 0;
+  if (o.hex > 0)
+    return std::size_t(o.hex) * o.hex;
   return o.grid > 0 ? o.grid : o.random;
 }
 

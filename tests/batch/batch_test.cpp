@@ -343,8 +343,12 @@ TEST(Batch, RunsThatDoNotFitInMemoryEndCleanly)
   const Outcome ran_out = plenko(folder, "--batch --random 2000000 --steps 1 --save b.csv", 400000);
   EXPECT_EQ(ran_out.status, 1);
   EXPECT_EQ(ran_out.err.substr(0, 50), "plenko: Not enough memory for 2000000 generators: ");
+  const Outcome lattice = plenko(folder, "--batch --hex 1414 --steps 1 --save c.csv", 400000);
+  EXPECT_EQ(lattice.status, 1);
+  EXPECT_EQ(lattice.err.substr(0, 50), "plenko: Not enough memory for 1999396 generators: ");
   EXPECT_FALSE(std::filesystem::exists(folder.file("a.csv")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("b.csv")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("c.csv")));
 }
 
 // A picture black on the left and a light grey of luminance 0.75 on the
