@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
+#include "files/file_error.h"
 #include "resources/resource.h"
 
 #include <memory>
