@@ -398,3 +398,84 @@ TEST_F(DensityWindow, LargePictureIsReadBesideTheWindowAndLargeSeedingsKeepIt)
     EXPECT_NE(dlg.diagram.density(), nullptr);
   });
 }
+
+// Over the density: the exported PNG is the frame with the picture in it,
+// the SVG of stipples holds every generator, and the defect map of cells
+// too small for their edges darkens the picture rather than hiding it.
+TEST_F(DensityWindow, ExportsAndTheDefectMapKeepWorking)
+{
+  const std::string path = folder.file("dark left.png");
+  ASSERT_TRUE(two_levels(16, 0, 255).save(QString::fromStdString(path)));
+  // The share of dark pixels in each half of the square, away from its sides.
+  const auto dark_shares = [this](const QImage& image) {
+    int dark[2] = {0, 0}, all[2] = {0, 0};
+    for (double y = 0.05; y < 0.95; y += 0.01)
+      for (double x = 0.05; x < 0.95; x += 0.01) {
+        const View::Xy p = dlg.view.to_pixel(x, y);
+        const int half = x < 0.5 ? 0 : 1;
+        ++all[half];
+        dark[half] += qGray(image.pixel(int(p.x), int(p.y))) < 64;
+      }
+    return std::make_pair(double(dark[0]) / all[0], double(dark[1]) / all[1]);
+  };
+  open([&] {
+    open_density(path);
+    dlg.generator_count = 400;
+    QTest::keyClick(window, Qt::Key_R);
+    command("View", "Density");
+
+    when_modal_opens([&](QWidget& file_dialog) {
+      auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(folder.file("frame.png")));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    command("File", "Export picture…\tCtrl+E");
+    const QImage exported(QString::fromStdString(folder.file("frame.png")));
+    ASSERT_FALSE(exported.isNull());
+    const auto [left, right] = dark_shares(exported);
+    EXPECT_GT(left, 0.99);
+    EXPECT_LT(right, 0.3);
+
+    command("View", "Stipples");
+    when_modal_opens([&](QWidget& file_dialog) {
+      auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(folder.file("dots.svg")));
+      when_modal_opens([](QWidget& radius) {
+        for (auto* button : radius.findChildren<QPushButton*>())
+          if (button->text() == QStringLiteral("OK"))
+            button->click();
+      });
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    command("File", "Export picture…\tCtrl+E");
+    const std::string svg = Temporary_folder::contents(folder.file("dots.svg"));
+    std::size_t circles = 0;
+    for (std::size_t at = svg.find("<circle "); at != std::string::npos; at = svg.find("<circle ", at + 1))
+      ++circles;
+    EXPECT_EQ(circles, 400u);
+    command("View", "Stipples");
+
+    // Far enough out that the cells are too small for their edges.
+    dlg.generator_count = 40000;
+    QTest::keyClick(window, Qt::Key_R);
+    command("View", "Cells by number of sides");
+    wheel(-6, QPoint(surface->width() / 2, surface->height() / 2));
+    const QImage map = frame();
+    int coloured = 0, all = 0;
+    for (double y = 0.1; y < 0.9; y += 0.01)
+      for (double x = 0.55; x < 0.95; x += 0.01, ++all) {
+        const View::Xy p = dlg.view.to_pixel(x, y);
+        const QRgb pixel = map.pixel(int(p.x), int(p.y));
+        coloured += !is_white(pixel) && qGray(pixel) >= 64;
+      }
+    EXPECT_GT(double(coloured) / all, 0.5);
+    EXPECT_GT(dark_shares(map).first, 0.95);
+    auto* status = window->findChild<QLabel*>(
+        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::view_message_pane));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Six-sided cells: ")))
+        << status->text().toStdString();
+  });
+}
