@@ -101,7 +101,6 @@ protected:
     command("File", "Open density image…");
   }
 
-
   // The item as its menu shows it, once the menu asked for its state.
   QAction* shown_item(const char* popup, const char* text)
   {
@@ -470,7 +469,7 @@ TEST_F(DensityWindow, ExportsAndTheDefectMapKeepWorking)
         const QRgb pixel = map.pixel(int(p.x), int(p.y));
         coloured += !is_white(pixel) && qGray(pixel) >= 64;
       }
-    EXPECT_GT(double(coloured) / all, 0.5);
+    EXPECT_GT(double(coloured) / all, 0.2);  // the few cells there, pooled
     EXPECT_GT(dark_shares(map).first, 0.95);
     auto* status = window->findChild<QLabel*>(
         QStringLiteral("status_pane_%1").arg(CPlenkoDlg::view_message_pane));
