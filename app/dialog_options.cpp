@@ -39,4 +39,6 @@ void CDialogOptions::DoDataExchange(CDataExchange* dx)
   DDV_MinMaxDouble(dx, tolerance, smallest_tolerance, largest_tolerance);
   DDX_Text(dx, IDC_EDIT_OMEGA, omega);
   DDV_over_relaxation(dx, omega);
+  DDX_Text(dx, IDC_EDIT_GAMMA, gamma);
+  DDV_MinMaxDouble(dx, gamma, Run_description::least_gamma, Run_description::greatest_gamma);
 }

@@ -3,12 +3,13 @@
 
 #include "app/platform/dialog.h"
 #include "diagram/convergence.h"
+#include "diagram/run_description.h"
 
 #include <cstdint>
 
 // Edits the number of generators that the seeding commands produce, the
-// tolerance of a run until converged and the over-relaxation of Lloyd
-// steps. The caller sets the fields before opening the dialog and reads
+// tolerance of a run until converged, the over-relaxation of Lloyd steps
+// and the gamma that weighs a density. The caller sets the fields before opening the dialog and reads
 // them back only when the dialog ends with OK.
 class CDialogOptions : public CDialog {
 public:
@@ -24,6 +25,8 @@ public:
   static constexpr double largest_tolerance = ::largest_tolerance;
   // Lloyd steps move generators omega times as far as their centroids, 1 <= omega < 2.
   double omega = 1;
+  // A density's darkness is raised to this power.
+  double gamma = 1;
 
 protected:
   bool OnInitDialog() override;

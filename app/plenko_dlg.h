@@ -4,6 +4,7 @@
 #include "app/convergence_history.h"
 #include "app/generator_history.h"
 #include "app/generators_origin.h"
+#include "app/opened_density.h"
 #include "app/relaxation_run.h"
 #include "app/saved_state.h"
 #include "app/platform/chart_window.h"
@@ -13,6 +14,7 @@
 #include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
 #include "render/frame.h"
+#include "render/density_layer.h"
 #include "render/frame_image.h"
 #include "render/layer_arrays.h"
 #include "render/view.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,12 +115,20 @@ public:
   bool show_periodic_copies = false;
   bool show_stipples = false;
   Dot_radius stipple_radius = Dot_radius::fixed;  // of the next SVG of stipples
+  bool show_density = false;
+  // The picture the cells are weighed by, which the diagram's density
+  // comes from, weighed by its gamma; none while they are uniform.
+  std::optional<Opened_density> opened_density;
+  // A picture file larger than this is read beside the window.
+  static constexpr std::uintmax_t inline_picture_bytes = 256 * 1024;
   double period_height = 1;  // of the next periodic domain
   Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 
   // The status bar's pane after the readout's, for what the view has to say.
   static constexpr unsigned int view_message_pane = 8;
+  // The pane after it, naming the density's picture and gamma while one is set.
+  static constexpr unsigned int density_pane = 9;
 
   // How the window's runs relax, and when a run until converged stops.
   Run_description run;
@@ -163,6 +174,7 @@ private:
   static const Command_entry<CPlenkoDlg> commands[34];
   static const Command_entry<CPlenkoDlg> domain_commands[6];
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
+  static const Command_entry<CPlenkoDlg> density_commands[4];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -172,6 +184,7 @@ private:
   void OnFileQuit();
   void OnGeneratorsClear();
   void OnGeneratorsRandom();
+  void OnUpdateGeneratorsRandom(CCmdUI* ui);
   void OnGeneratorsOnagrid();
   void OnGeneratorsAddrandom();
   void OnGeneratorsAddsource();
@@ -223,6 +236,16 @@ private:
   void OnViewStipples();
   void OnUpdateViewStipples(CCmdUI* ui);
   bool ask_dot_radius();
+  void OnFileOpendensity();
+  void OnFileCleardensity();
+  void OnUpdateFileCleardensity(CCmdUI* ui);
+  void OnViewDensity();
+  void OnUpdateViewDensity(CCmdUI* ui);
+  void use_density(std::optional<Opened_density> density);
+  void read_density_beside(const std::string& path);
+  void follow_gamma();
+  std::string density_status() const;
+  bool density_shown() const { return show_density && opened_density; }
   void OnHelpShortcuts();
   void OnHelpAbout();
 
@@ -296,9 +319,11 @@ private:
   void draw_diagram(bool edges_hidden);
   void draw_layers(bool edges_hidden);
   void draw_stipples();
+  void draw_density();
   void show_view_status(bool edges_hidden);
 
   Layer_arrays layers;
+  Density_layer density_layer;
   // Last, so that it is destroyed first: its work may hold the diagram.
   Worker_thread worker;
 };

@@ -65,7 +65,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
   try {
     return dispatch_command(*this, commands, id, ui) ||
            dispatch_command(*this, domain_commands, id, ui) ||
-           dispatch_command(*this, stipple_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+           dispatch_command(*this, stipple_commands, id, ui) ||
+           dispatch_command(*this, density_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
   } catch (const Not_enough_memory& error) {
     EndWaitCursor();
     report_not_enough_memory(error.generators);
@@ -88,6 +89,7 @@ void CPlenkoDlg::OnGeneratorsClear()
   if (diagram.number_of_vertices() > inline_work) {
     auto empty = std::make_unique<Diagram>(Diagram::Successor{});
     empty->set_domain(diagram.domain());
+    empty->set_density(diagram.shared_density());
     take_successor(empty, 0);
     origin.forget();
     return;
@@ -107,7 +109,7 @@ void CPlenkoDlg::OnGeneratorsRandom()
     random_source().start_seeding();
     Generators_origin next_origin;
     next_origin.seeded(random_source().last_seed(), random_source().seedings_started());
-    seed_beside(random_points_in<Diagram::Point>(diagram.domain(), generator_count), generator_count, {},
+    seed_beside(diagram.random_generators(generator_count, random_source()), generator_count, {},
                 IDS_PROGRESS_SEEDING, [this, next_origin] {
                   remember_generators();
                   origin = next_origin;
@@ -153,7 +155,7 @@ void CPlenkoDlg::OnGeneratorsAddrandom()
     std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
     random_source().start_seeding();
     const std::vector<Diagram::Point> added =
-        random_points_in<Diagram::Point>(diagram.domain(), generator_count);
+        diagram.random_generators(generator_count, random_source());
     points.insert(points.end(), added.begin(), added.end());
     seed_beside(std::move(points), diagram.number_of_vertices() + generator_count, {},
                 IDS_PROGRESS_SEEDING, [this] {
@@ -216,10 +218,13 @@ void CPlenkoDlg::OnEditOptions()
   options.generator_count = generator_count;
   options.tolerance = run.tolerance;
   options.omega = run.omega;
+  options.gamma = run.gamma;
   if (options.DoModal() == IDOK) {
     generator_count = options.generator_count;
     run.tolerance = options.tolerance;
     run.omega = options.omega;
+    run.gamma = options.gamma;
+    follow_gamma();
     InvalidateRect(nullptr, false);
   }
 }

@@ -1,6 +1,6 @@
 #include "app/plenko_dlg.h"
 
-#include "app/platform/file_dialog.h"
+#include "app/file_commands.h"
 #include "app/platform/message_box.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -8,7 +8,6 @@
 #include "resources/resource.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,41 +15,6 @@
 // A file that cannot be read or written is reported, and nothing changes:
 // the diagram is replaced only by a file read whole, and a picture or point
 // file appears only when complete.
-
-namespace {
-
-// Asks for a file; empty when the user chose none.
-std::string chosen_file(bool open, const char* extension, unsigned int filter)
-{
-  CFileDialog dialog(open, extension, LoadString(filter));
-  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
-}
-
-// Runs `work` on the path under the wait cursor; false when it failed, as
-// the user was told.
-bool at_once(CWnd& window, const std::string& path,
-             const std::function<void(const std::string&)>& work)
-{
-  window.BeginWaitCursor();
-  try {
-    work(path);
-    window.EndWaitCursor();
-    return true;
-  } catch (const File_error& error) {
-    window.EndWaitCursor();
-    AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
-    return false;
-  }
-}
-
-std::uintmax_t size_of(const std::string& path)
-{
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  return error ? 0 : size;
-}
-
-}  // namespace
 
 void CPlenkoDlg::OnFileOpenpoints()
 {
@@ -169,7 +133,8 @@ void CPlenkoDlg::load_beside(const std::string& path)
   auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
   start_work(
       IDS_PROGRESS_LOADING, false, progress,
-      [successor, error, next_origin, wanted, path](Work_progress& progress) {
+      [successor, error, next_origin, wanted, path,
+       density = diagram.shared_density()](Work_progress& progress) {
         // About 20 bytes a point, until the file is read.
         std::size_t points_in_file = size_of(path) / 20;
         try {
@@ -179,6 +144,7 @@ void CPlenkoDlg::load_beside(const std::string& path)
           require_memory_for(points.size());
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
           next->set_domain(domain);
+          next->set_density(density);
           if (next->insert_generators(points, &progress) &&
               next->take_cell_centroids_ahead(&progress)) {
             next_origin->loaded(path, points.size() - next->number_of_vertices());

@@ -33,6 +33,7 @@ void CPlenkoDlg::update_readout()
   SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
   SetStatusText(seed, origin.text());
+  SetStatusText(density_pane, density_status());
 
   record_measures();
   if (convergence_chart.is_shown())

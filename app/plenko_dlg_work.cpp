@@ -33,8 +33,10 @@ void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
                 if (work.progress == progress)
                   end_work();
                 finish();
-                if (!busy())
+                if (!busy()) {
                   insert_waiting_clicks();
+                  follow_gamma();
+                }
               });
 }
 
@@ -124,6 +126,8 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_FILE_OPENPOINTS:
   case ID_FILE_SAVEPOINTS:
   case ID_FILE_EXPORTPICTURE:
+  case ID_FILE_OPENDENSITY:
+  case ID_FILE_CLEARDENSITY:
   case ID_GENERATORS_CLEAR:
   case ID_GENERATORS_RANDOM:
   case ID_GENERATORS_ONAGRID:
@@ -294,10 +298,11 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t tar
   start_work(
       label, false, progress,
       [successor, source, out_of_memory, points = std::move(points), target, lattice,
-       domain = diagram.domain()](Work_progress& progress) mutable {
+       domain = diagram.domain(), density = diagram.shared_density()](Work_progress& progress) mutable {
         try {
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
           next->set_domain(domain);
+          next->set_density(density);
           if (lattice.hexagonal)
             next->generate_hexagonal(lattice.count, true);
           else if (lattice.count > 0)

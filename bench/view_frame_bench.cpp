@@ -1,5 +1,6 @@
 #include "bench/reference.h"
 #include "render/centroid_rings.h"
+#include "render/density_layer.h"
 #include "render/layer_arrays.h"
 #include "render/view_drawing.h"
 #include "render/visible_layers.h"
@@ -170,6 +171,56 @@ void right_drag_move_in_view(benchmark::State& state)
   });
 }
 
+// A 4096 x 4096 picture of rings, as greys and as the density it weighs.
+struct Density_picture {
+  std::shared_ptr<const Grey_levels> greys;
+  std::shared_ptr<const Density> density;
+};
+
+const Density_picture& density_picture_of_rings()
+{
+  static const Density_picture made = [] {
+    const std::size_t side = 4096;
+    Luminance_image image{side, side, {}};
+    image.values.reserve(side * side);
+    for (std::size_t row = 0; row < side; ++row)
+      for (std::size_t column = 0; column < side; ++column) {
+        const double x = double(column) / side - 0.5, y = double(row) / side - 0.5;
+        image.values.push_back(float(0.5 + 0.5 * std::cos(200 * std::hypot(x, y))));
+      }
+    return Density_picture{std::make_shared<const Grey_levels>(image),
+                           std::make_shared<const Density>(image, 1.0)};
+  }();
+  return made;
+}
+
+// The density's picture under the default layers of ten thousand
+// generators, moved by a pixel each frame so that it is painted anew, at
+// the zoom of the second argument; against the floor of a full view of
+// ten thousand generators.
+void panned_view_over_a_density_picture(benchmark::State& state)
+{
+  const Density_picture& picture = density_picture_of_rings();
+  const Placed_density placement(picture.density, Domain());
+  Density_layer layer;
+  int step = 0;
+  on_frames(state, 10000, [&](Scene& s) {
+    const double zoom = double(state.range(1));
+    if (s.view.zoom() != zoom) {
+      s.view.fit();
+      s.view.zoom_about(window / 2.0, window / 2.0, zoom);
+    }
+    s.view.pan(step++ % 2 ? -1 : 1, 0);
+    load_view_projection(s.view);
+    clear_view(s.view);
+    draw_pixel_picture(layer.picture(picture.greys, placement, s.view));
+    draw_lines(s.layers.voronoi_edges(s.d, s.view), 1.0f, 0, 0, 0);
+    draw_points(s.layers.generators(s.d, s.view), 3.0f, 0, 0, 0);
+    end_view_frame();
+    finish();
+  });
+}
+
 void at_frame_sizes(benchmark::internal::Benchmark* b)
 {
   b->Arg(10000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -187,5 +238,10 @@ BENCHMARK(panned_view_of_ten_thousand_cells)
 BENCHMARK(panned_view_of_ten_thousand_cells)
     ->Name("large/panned_view_of_ten_thousand_cells")
     ->Arg(10000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(panned_view_over_a_density_picture)
+    ->Args({10000, 1})
+    ->Args({10000, 64})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

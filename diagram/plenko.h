@@ -93,6 +93,15 @@ public:
   // keeps the generators and starts the relaxation's measures again.
   const Density* density() const;
   void set_density(std::shared_ptr<const Density> density);
+  std::shared_ptr<const Density> shared_density() const
+  {
+    return placed_density ? placed_density->shared() : nullptr;
+  }
+  // Where the density lies in the domain, or none.
+  const Placed_density* density_placement() const
+  {
+    return placed_density ? &*placed_density : nullptr;
+  }
 
   // SEEDING
   void generate_random(unsigned int count, bool clear_first);

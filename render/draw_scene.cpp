@@ -15,14 +15,17 @@
 
 // Layers in stacking order: with no depth test, each one paints over the
 // ones before it. The rings set no width: they take the width in force.
-// Cells a few pixels wide show as pictures of how densely their generators
-// lie, or how many of them are not hexagons: their edges and points would
-// only paint the picture black. Stipples show the generators alone.
+// The density's picture lies beneath them all. Cells a few pixels wide show
+// as pictures of how densely their generators lie, or how many of them are
+// not hexagons: their edges and points would only paint the picture black.
+// Stipples show the generators alone.
 void CPlenkoDlg::DrawScene()
 {
   follow_domain();
   load_view_projection(view);
   clear_view(view);
+  if (density_shown())
+    draw_density();
   const bool edges_hidden = !show_stipples && cells_too_small_for_edges();
   if (show_stipples)
     draw_tiles(view, [this] { draw_stipples(); });
@@ -47,13 +50,22 @@ void CPlenkoDlg::DrawScene()
   show_view_status(edges_hidden);
 }
 
+// Over the density's picture, the pictures of small cells darken it rather
+// than hide it.
 void CPlenkoDlg::draw_diagram(bool edges_hidden)
 {
+  const auto draw_picture = density_shown() ? multiply_pixel_picture : draw_pixel_picture;
   if (show_cells_by_sides && edges_hidden)
-    draw_pixel_picture(layers.defect_share(diagram, view));
+    draw_picture(layers.defect_share(diagram, view));
   if (show_generators && edges_hidden && !show_cells_by_sides)
-    draw_pixel_picture(layers.generator_density(diagram, view));
+    draw_picture(layers.generator_density(diagram, view));
   draw_tiles(view, [this, edges_hidden] { draw_layers(edges_hidden); });
+}
+
+void CPlenkoDlg::draw_density()
+{
+  if (const Placed_density* placement = diagram.density_placement())
+    draw_pixel_picture(density_layer.picture(opened_density->greys(), *placement, view));
 }
 
 // Dots of the fixed radius as the view scales it, however small: at least

@@ -134,3 +134,11 @@ void draw_pixel_picture(const Pixel_picture& picture)
     glDrawPixels(picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
   });
 }
+
+void multiply_pixel_picture(const Pixel_picture& picture)
+{
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  draw_pixel_picture(picture);
+  glDisable(GL_BLEND);
+}

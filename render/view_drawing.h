@@ -29,9 +29,12 @@ void dim_copies(const View& view);
 void draw_lines(const std::vector<float>& xy, float r, float g, float b);
 void draw_lines(const std::vector<float>& xy, float width, float r, float g, float b);
 void draw_points(const std::vector<float>& xy, float size, float r, float g, float b);
-// Filled triangles with a colour per vertex; polygons are outlines again after.
 // The picture over the whole client area, pixel for pixel.
 void draw_pixel_picture(const Pixel_picture& picture);
+// The same, each pixel darkening what lies beneath it by its grey, as a
+// print over a print: white leaves what is beneath as it was.
+void multiply_pixel_picture(const Pixel_picture& picture);
+// Filled triangles with a colour per vertex; polygons are outlines again after.
 void draw_filled_triangles(const std::vector<float>& xy, const std::vector<float>& rgb);
 
 #endif

@@ -31,6 +31,8 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::edit_box, IDC_EDIT_TOLERANCE, "", 0, 60, 32, 42, 12},
           {Control_kind::static_text, -1, "Lloyd ω", 0, 12, 52, 40, 8},
           {Control_kind::edit_box, IDC_EDIT_OMEGA, "", 0, 60, 52, 42, 12},
+          {Control_kind::static_text, -1, "Density γ", 0, 12, 72, 44, 8},
+          {Control_kind::edit_box, IDC_EDIT_GAMMA, "", 0, 60, 72, 42, 12},
       }};
 
   const Dialog_template period{

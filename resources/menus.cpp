@@ -13,6 +13,9 @@ std::vector<Menu_template> menus()
                {"Export picture…\tCtrl+E", ID_FILE_EXPORTPICTURE},
                {"Export history…", ID_FILE_EXPORTHISTORY},
                {"", 0},
+               {"Open density image…", ID_FILE_OPENDENSITY},
+               {"Clear density", ID_FILE_CLEARDENSITY},
+               {"", 0},
                {"Quit\tCtrl+Q", ID_FILE_QUIT},
            }},
           {"Generators",
@@ -64,6 +67,7 @@ std::vector<Menu_template> menus()
                {"Cells by number of sides", ID_VIEW_CELLSBYSIDES},
                {"Periodic copies", ID_VIEW_PERIODICCOPIES},
                {"Stipples", ID_VIEW_STIPPLES},
+               {"Density", ID_VIEW_DENSITY},
            }},
           {"Help",
            {

@@ -44,13 +44,13 @@ std::vector<String_entry> strings()
       {IDS_CANCEL_WORK, "Cancel"},
       {IDS_SHORTCUTS,
        "Keyboard shortcuts\n\n"
-       "R\trandom generators\n"
+       "R\trandom generators, by the density while one is set\n"
        "G\tgenerators on a grid\n"
        "L\tone Lloyd step\n"
        "Ctrl+L\tLloyd steps on and off\n"
        "U\tLloyd until converged: the gradient below the tolerance\n"
        "Escape\tstop the work under way\n"
-       "O\toptions (number of generators, tolerance, over-relaxation ω)\n"
+       "O\toptions (number of generators, tolerance, over-relaxation ω, density γ)\n"
        "C, V, D\tcentroids, Voronoi edges, Delaunay edges\n"
        "Home\tfit the square to the window\n"
        "Arrows\tpan\n"
@@ -61,7 +61,11 @@ std::vector<String_entry> strings()
        "Ctrl+Shift+Z\tredo\n"
        "Ctrl+Q\tquit\n\n"
        "Mouse: a left click or drag adds generators, a right drag moves the "
-       "nearest one, the wheel zooms, the middle button pans."},
+       "nearest one, the wheel zooms, the middle button pans.\n\n"
+       "Density: File > Open density image… weighs the cells by a PNG or JPEG "
+       "picture, darker denser by the γ set in Options; R then draws the "
+       "generators by it, View > Density shows it under the diagram, and "
+       "File > Clear density makes the cells uniform again."},
       {IDS_HISTORY_FILTER, "CSV log (*.csv)|*.csv||"},
       {IDS_SAVE_CHANGES, "Save changes?"},
       {IDS_SAVE_BUTTON, "Save"},
@@ -71,5 +75,12 @@ std::vector<String_entry> strings()
       {IDS_PROGRESS_RESTORING, "Restoring %1%"},
       {IDS_PROGRESS_MINIMISING, "Minimising energy: iteration %1, gradient %2"},
       {IDS_OMEGA_RANGE, "Please enter an over-relaxation ω of at least 1 and less than 2."},
+      {IDS_DENSITY_FILTER, "PNG and JPEG pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All files (*)|*||"},
+      {IDS_PROGRESS_READING_DENSITY, "Reading the density image…"},
+      {IDS_STATUS_DENSITY, "density %1, γ %2"},
+      {IDS_RANDOM, "Random\tR"},
+      {IDS_RANDOM_BY_DENSITY, "Random by density\tR"},
+      {IDS_DENSITY_NO_MEMORY,
+       "Not enough memory to weigh %1 by γ %2: the density stays weighed by γ %3."},
   };
 }

@@ -77,9 +77,12 @@ TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens
               (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD"),
                            QStringLiteral("Trajectories")}));
 
+    // Only what needs a density is greyed without one.
+    const QStringList need_a_density = {QStringLiteral("Clear density"), QStringLiteral("Density")};
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       for (QAction* item : popup->menu()->actions())
-        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+        if (!need_a_density.contains(item->text()))
+          EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     }
   });
 }

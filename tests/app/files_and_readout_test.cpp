@@ -222,7 +222,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
   run_modal(dlg, [this](QWidget& window) {
     when_modal_opens([](QWidget& options) {
       const auto edits = options.findChildren<QLineEdit*>();
-      ASSERT_EQ(edits.size(), 3);
+      ASSERT_EQ(edits.size(), 4);
       EXPECT_EQ(edits[1]->text(), QStringLiteral("1e-04"));
       edits[1]->setText(QStringLiteral("0.01"));
       for (auto* button : options.findChildren<QPushButton*>())

@@ -104,7 +104,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
 {
   const QStringList expected = {
       "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | "
-      "Export history… | - | Quit\tCtrl+Q",
+      "Export history… | - | Open density image… | Clear density | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | Hexagonal lattice | - | Add source | "
       "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
@@ -112,7 +112,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
       "- | Minimise energy",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
-      "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples",
+      "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples | Density",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };
   Recording_dlg dlg;
@@ -158,7 +158,8 @@ TEST(MainWindow, HelpListsTheKeyboardShortcutsAndShowsAbout)
       QTest::keyClick(&box, Qt::Key_Escape);
     });
     menu_item(window, QStringLiteral("Help"), QStringLiteral("Keyboard shortcuts"))->trigger();
-    for (const char* key : {"R\t", "U\t", "Ctrl+L\t", "Escape\t", "Home\t", "Ctrl+E\t"})
+    for (const char* key : {"R\t", "U\t", "Ctrl+L\t", "Escape\t", "Home\t", "Ctrl+E\t",
+                            "Open density image…", "View > Density", "Clear density"})
       EXPECT_TRUE(shortcuts.contains(QString::fromUtf8(key))) << key;
 
     when_modal_opens([&about](QWidget& box) {

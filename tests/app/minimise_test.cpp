@@ -203,7 +203,7 @@ TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStep)
     seed_inline(dlg, window, 200);
     when_modal_opens([&](QWidget& options) {
       const auto edits = options.findChildren<QLineEdit*>();
-      ASSERT_EQ(edits.size(), 3);
+      ASSERT_EQ(edits.size(), 4);
       EXPECT_EQ(edits[2]->text(), QStringLiteral("1"));
       edits[2]->setText(QString::fromUtf8(row.text));
       QTimer::singleShot(0, [&message] {

@@ -1,10 +1,12 @@
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/files/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,8 +43,10 @@ const char* const refused_entries[] = {"",  "abc", "-", "2",  "10000001", "-1", 
 // the checks that must hold after each of them.
 class Random_user {
 public:
-  Random_user(Recording_dlg& dlg, QWidget& window, std::mt19937& random)
-      : dlg(dlg), window(window), surface(*client_surface(window)), random(random)
+  // `picture` is the density image that File > Open density image… opens.
+  Random_user(Recording_dlg& dlg, QWidget& window, std::mt19937& random, std::string picture)
+      : dlg(dlg), window(window), surface(*client_surface(window)), random(random),
+        picture(std::move(picture))
   {
   }
 
@@ -149,7 +153,8 @@ private:
         ID_VIEW_GENERATORS,      ID_VIEW_FIT,               ID_VIEW_STRETCHTOWINDOW,
         ID_VIEW_CELLSBYSIDES,    ID_DOMAIN_SQUARE,          ID_DOMAIN_PERIODIC,
         ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES,
-        ID_VIEW_STIPPLES};
+        ID_VIEW_STIPPLES,        ID_FILE_OPENDENSITY,       ID_FILE_CLEARDENSITY,
+        ID_VIEW_DENSITY};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // While a step holds the diagram its size is not to be read: it counts
     // as large.
@@ -163,8 +168,27 @@ private:
       id = ID_GENERATORS_CLEAR;
     if (id == ID_EDIT_OPTIONS)
       answer_options_at_random();
+    if (id == ID_FILE_OPENDENSITY) {
+      open_density();
+      return "open density";
+    }
     send(id);
     return "command " + std::to_string(id);
+  }
+
+  // Straight to the window: a menu item greyed when the menu last opened
+  // ignores its trigger, and the file dialog would never come. The dialog
+  // comes only while no work runs.
+  void open_density()
+  {
+    if (!dlg.busy())
+      when_modal_opens([path = picture](QWidget& file_dialog) {
+        auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(path));
+        QTest::keyClick(name, Qt::Key_Return);
+      });
+    dlg.SendCommand(ID_FILE_OPENDENSITY);
   }
 
   // Through the menu item where there is one, as a user would.
@@ -260,12 +284,17 @@ private:
     answer_options(std::to_string(uniform(3, 3000)), Answer(uniform(0, 3)));
   }
 
-  // Types `entry` into the Options dialog that is about to open and ends
-  // it; a refused entry is answered and the dialog cancelled.
+  // Types `entry` into the Options dialog that is about to open, now and
+  // then a density gamma too, and ends it; a refused entry is answered and
+  // the dialog cancelled.
   void answer_options(const std::string& entry, Answer answer)
   {
-    when_modal_opens([entry, answer](QWidget& options) {
+    const char* const gammas[] = {"0.1", "0.5", "2", "10", "11"};
+    const std::string gamma = uniform(0, 3) == 0 ? gammas[uniform(0, 4)] : "";
+    when_modal_opens([entry, answer, gamma](QWidget& options) {
       options.findChild<QLineEdit*>()->setText(QString::fromStdString(entry));
+      if (!gamma.empty())
+        options.findChildren<QLineEdit*>()[3]->setText(QString::fromStdString(gamma));
       if (answer == Answer::escape) {
         QTest::keyClick(&options, Qt::Key_Escape);
         return;
@@ -309,6 +338,7 @@ private:
   QWidget& window;
   QWindow& surface;
   std::mt19937& random;
+  const std::string picture;
   bool left_held = false;
   bool middle_held = false;
   bool right_held = false;
@@ -345,6 +375,8 @@ void check(const CPlenkoDlg& dlg)
   for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v)
     ASSERT_TRUE(std::isfinite(v->point().x()) && std::isfinite(v->point().y())) << v->point();
   ASSERT_TRUE(selection_is_a_generator(dlg));
+  ASSERT_EQ(dlg.diagram.density(),
+            dlg.opened_density ? dlg.opened_density->weights().get() : nullptr);
 }
 
 }  // namespace
@@ -360,10 +392,19 @@ TEST_F(MainDialog, RandomInteractionKeepsTheDiagramValidAndFinite)
   std::fprintf(stderr, "PLENKO_RANDOM_SEED=%lu\n", seed);
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
 
+  // Dark to the left, light to the right, and wider than tall.
+  Temporary_folder folder;
+  QImage picture(48, 32, QImage::Format_Grayscale8);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.scanLine(y)[x] = static_cast<uchar>(255 * x / (picture.width() - 1));
+  const std::string picture_path = folder.file("density.png");
+  ASSERT_TRUE(picture.save(QString::fromStdString(picture_path)));
+
   std::size_t largest = 0;
   qt_output = qInstallMessageHandler(drop_outside_warnings);
   run_modal(dlg, [&](QWidget& window) {
-    Random_user user(dlg, window, random);
+    Random_user user(dlg, window, random, picture_path);
     std::string last;
     for (unsigned long step = 0; step < steps; ++step) {
       last = step % 500 == 0 ? user.begin_episode() : user.act();

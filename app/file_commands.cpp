@@ -1,0 +1,38 @@
+#include "app/file_commands.h"
+
+#include "app/platform/dialog.h"
+#include "app/platform/file_dialog.h"
+#include "app/platform/message_box.h"
+#include "app/platform/resources.h"
+#include "files/file_error.h"
+#include "resources/resource.h"
+
+#include <filesystem>
+
+std::string chosen_file(bool open, const char* extension, unsigned int filter)
+{
+  CFileDialog dialog(open, extension, LoadString(filter));
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+bool at_once(CWnd& window, const std::string& path,
+             const std::function<void(const std::string&)>& work)
+{
+  window.BeginWaitCursor();
+  try {
+    work(path);
+    window.EndWaitCursor();
+    return true;
+  } catch (const File_error& error) {
+    window.EndWaitCursor();
+    AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
+    return false;
+  }
+}
+
+std::uintmax_t size_of(const std::string& path)
+{
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}

@@ -1,0 +1,24 @@
+#ifndef PLENKO_FILE_COMMANDS_H
+#define PLENKO_FILE_COMMANDS_H
+
+#include "app/platform/wnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the commands that read or write files share.
+
+// Asks for a file, offering the kinds of the string resource `filter`;
+// empty when the user chose none.
+std::string chosen_file(bool open, const char* extension, unsigned int filter);
+
+// Runs `work` on the path under the wait cursor; false when it failed
+// with a File_error, which the user was shown.
+bool at_once(CWnd& window, const std::string& path,
+             const std::function<void(const std::string&)>& work);
+
+// The file's size in bytes; 0 when it cannot be told.
+std::uintmax_t size_of(const std::string& path);
+
+#endif
