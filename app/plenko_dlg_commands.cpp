@@ -242,12 +242,12 @@ void CPlenkoDlg::OnAlgorithmsLloyd100()
 }
 
 // A step under way when the repetition is switched off ends; no further
-// one starts.
+// one starts. Switched on while work holds the diagram, the session's
+// state for Undo is the one that work leaves: it is kept at the first step.
 void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
-    remember_generators();
     lloyd_run = Relaxation_run{0, std::numeric_limits<std::size_t>::max(), false, nullptr};
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {

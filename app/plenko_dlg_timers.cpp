@@ -23,6 +23,8 @@ void CPlenkoDlg::next_repeated_step()
 {
   if (busy())
     return;
+  if (lloyd_run.done == 0)
+    remember_generators();
   if (diagram.number_of_vertices() * 100 > inline_work) {
     next_background_step();
     return;
