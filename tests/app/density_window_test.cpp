@@ -64,16 +64,8 @@ bool is_white(QRgb p)
   return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
 }
 
-class DensityWindow : public MainDialog {
+class DensityWindow : public Open_window {
 protected:
-  void open(const std::function<void()>& script)
-  {
-    run_modal(dlg, [this, &script](QWidget& window) {
-      this->window = &window;
-      surface = client_surface(window);
-      script();
-    });
-  }
 
   // File > Open density image… answered with `path`; the message box that
   // may follow is answered and its text kept in `message`.
@@ -173,8 +165,6 @@ protected:
   }
 
   Temporary_folder folder;
-  QWidget* window = nullptr;
-  QWindow* surface = nullptr;
 };
 
 }  // namespace

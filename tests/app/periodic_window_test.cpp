@@ -15,16 +15,8 @@ namespace {
 
 typedef Diagram::Point Point;
 
-class Periodic : public MainDialog {
+class Periodic : public Open_window {
 protected:
-  void open(const std::function<void()>& script)
-  {
-    run_modal(dlg, [this, &script](QWidget& window) {
-      this->window = &window;
-      surface = client_surface(window);
-      script();
-    });
-  }
 
   void choose(const char* popup, const char* item)
   {
@@ -46,8 +38,6 @@ protected:
     return label ? label->text() : QString();
   }
 
-  QWidget* window = nullptr;
-  QWindow* surface = nullptr;
 };
 
 bool is_margin_grey(QRgb pixel)

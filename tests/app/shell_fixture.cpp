@@ -308,3 +308,12 @@ void MainDialog::TearDown()
 {
   theApp.main_window = nullptr;
 }
+
+void Open_window::open(const std::function<void()>& script)
+{
+  run_modal(dlg, [this, &script](QWidget& window) {
+    this->window = &window;
+    surface = client_surface(window);
+    script();
+  });
+}

@@ -118,4 +118,14 @@ protected:
   Recording_dlg dlg;
 };
 
+// The window as a user has it: `open` shows it and runs `script` in its
+// loop, with the window and its drawing surface at hand.
+class Open_window : public MainDialog {
+protected:
+  void open(const std::function<void()>& script);
+
+  QWidget* window = nullptr;
+  QWindow* surface = nullptr;
+};
+
 #endif

@@ -28,16 +28,8 @@ bool is_white(QRgb p)
   return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
 }
 
-class Stipples : public MainDialog {
+class Stipples : public Open_window {
 protected:
-  void open(const std::function<void()>& script)
-  {
-    run_modal(dlg, [this, &script](QWidget& window) {
-      this->window = &window;
-      surface = client_surface(window);
-      script();
-    });
-  }
 
   void wheel(int notches)
   {
@@ -82,8 +74,6 @@ protected:
       }
   }
 
-  QWidget* window = nullptr;
-  QWindow* surface = nullptr;
 };
 
 // Answers the next "Export stipples" dialog: notes which radius it offers
