@@ -66,30 +66,11 @@ bool is_white(QRgb p)
 
 class DensityWindow : public Open_window {
 protected:
-
   // File > Open density image… answered with `path`; the message box that
   // may follow is answered and its text kept in `message`.
   void open_density(const std::string& path, QString* message = nullptr)
   {
-    if (message) {
-      auto* poll = new QTimer;
-      QObject::connect(poll, &QTimer::timeout, [poll, message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          *message = box->text();
-          poll->deleteLater();
-          box->button(QMessageBox::Ok)->click();
-        }
-      });
-      poll->start(20);
-    }
-    when_modal_opens([path](QWidget& file_dialog) {
-      auto* dialog = dynamic_cast<QFileDialog*>(&file_dialog);
-      ASSERT_NE(dialog, nullptr);
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(name, nullptr);
-      name->setText(QString::fromStdString(path));
-      QTest::keyClick(name, Qt::Key_Return);
-    });
+    choose_file(path, message);
     command("File", "Open density image…");
   }
 

@@ -41,31 +41,6 @@ QString status_pane(QWidget& window, int pane)
   return label ? label->text() : QString();
 }
 
-// Chooses `path` in the next file dialog; a message box that follows is
-// answered and its text kept in `message`.
-void choose_file(const std::string& path, QString* message = nullptr)
-{
-  if (message) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, message] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        *message = box->text();
-        poll->deleteLater();
-        box->button(QMessageBox::Ok)->click();
-      }
-    });
-    poll->start(20);
-  }
-  when_modal_opens([path](QWidget& window) {
-    auto* dialog = dynamic_cast<QFileDialog*>(&window);
-    ASSERT_NE(dialog, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(path));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
-
 // The whole square drawn square, as large as the window shows it.
 void expect_square_svg(const std::string& svg, int side)
 {

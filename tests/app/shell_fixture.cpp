@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -315,5 +319,28 @@ void Open_window::open(const std::function<void()>& script)
     this->window = &window;
     surface = client_surface(window);
     script();
+  });
+}
+
+void choose_file(const std::string& path, QString* message)
+{
+  if (message) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, message] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        *message = box->text();
+        poll->deleteLater();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll->start(20);
+  }
+  when_modal_opens([path](QWidget& window) {
+    auto* dialog = dynamic_cast<QFileDialog*>(&window);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(path));
+    QTest::keyClick(name, Qt::Key_Return);
   });
 }

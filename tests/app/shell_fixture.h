@@ -27,6 +27,10 @@ constexpr int script_did_not_end = -2;
 // window once that is on screen; a dialog the script leaves open is ended.
 int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& script);
 
+// Chooses `path` in the next file dialog; a message box that follows is
+// answered and its text kept in `message`.
+void choose_file(const std::string& path, QString* message = nullptr);
+
 // Runs `script` on the next modal window to open (a dialog or a message
 // box), from inside its own loop, once it is on screen.
 void when_modal_opens(const std::function<void(QWidget& window)>& script);

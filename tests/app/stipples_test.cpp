@@ -101,18 +101,6 @@ void answer_stipples_dialog(const QString& choice, QString* offered)
   poll->start(20);
 }
 
-void choose_file(const std::string& path)
-{
-  when_modal_opens([path](QWidget& window) {
-    auto* dialog = dynamic_cast<QFileDialog*>(&window);
-    ASSERT_NE(dialog, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(path));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
-
 // The circles of a stipple SVG, as their centres' text.
 std::multiset<std::string> circle_centres(const std::string& svg)
 {

@@ -109,7 +109,7 @@ void answer_save_question(const QString& answer, Save_question& question)
   });
 }
 
-void choose_file(const std::string& path)
+void choose_file_once_in_front(const std::string& path)
 {
   when_in_front([path](QWidget& window) {
     auto* dialog = qobject_cast<QFileDialog*>(&window);
@@ -168,7 +168,7 @@ TEST_F(Undo, CtrlZTakesBackEachCommandWholeAndCtrlShiftZDoesItAgain)
        [&file](Undo&, QWidget& w) {
          Save_question question;
          answer_save_question("Discard", question);
-         choose_file(file);
+         choose_file_once_in_front(file);
          QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
        }},
       {"left click", [](Undo& t, QWidget&) {
@@ -343,7 +343,7 @@ TEST_F(Undo, SavingFromTheQuestionWritesTheGeneratorsAndEnds)
     QTest::keyClick(&window, Qt::Key_R);
     shown = generators(dlg.diagram);
     answer_save_question("Save", question);
-    choose_file(file);
+    choose_file_once_in_front(file);
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     wait_for([&window] { return !window.isVisible(); });
   });
@@ -364,14 +364,14 @@ TEST_F(Undo, GeneratorsSavedLoadedOrUndoneBackToThemQuitWithoutAQuestion)
       {"as started", [](QWidget&) {}},
       {"saved", [&](QWidget& w) {
          QTest::keyClick(&w, Qt::Key_R);
-         choose_file(folder.file("saved.csv"));
+         choose_file_once_in_front(folder.file("saved.csv"));
          QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
        }},
       {"loaded", [&](QWidget& w) {
          QTest::keyClick(&w, Qt::Key_R);
          Save_question question;
          answer_save_question("Discard", question);
-         choose_file(file);
+         choose_file_once_in_front(file);
          QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
        }},
       {"undone", [](QWidget& w) {
