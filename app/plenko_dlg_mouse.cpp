@@ -21,12 +21,14 @@ bool CPlenkoDlg::pixel_in_domain(CPoint position) const
 }
 
 // Without a client area there is no pixel to map: window_to_domain would
-// divide by zero and hand the triangulation a point at infinity.
+// divide by zero and hand the triangulation a point at infinity. The view,
+// which maps, needs pixels too: the window's size can change before its
+// notice reaches the view.
 bool CPlenkoDlg::has_client_area() const
 {
   CRect client;
   GetClientRect(&client);
-  return client.Width() > 0 && client.Height() > 0;
+  return client.Width() > 0 && client.Height() > 0 && view.has_pixels();
 }
 
 void CPlenkoDlg::OnLButtonDown(CPoint point)

@@ -47,6 +47,8 @@ double View::scale_y() const
 
 void View::zoom_about(double px, double py, double factor)
 {
+  if (!has_pixels())
+    return;
   const Xy fixed = to_domain(px, py);
   magnification = std::clamp(magnification * factor, min_zoom, max_zoom);
   mid = {fixed.x - (px - w / 2.0) / scale_x(), fixed.y - (h / 2.0 - py) / scale_y()};
@@ -55,6 +57,8 @@ void View::zoom_about(double px, double py, double factor)
 
 void View::pan(double dx, double dy)
 {
+  if (!has_pixels())
+    return;
   mid = {mid.x - dx / scale_x(), mid.y + dy / scale_y()};
   keep_shown_in_sight();
 }

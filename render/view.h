@@ -29,6 +29,8 @@ public:
   // The domain's height, and whether its neighbouring copies show too.
   void set_domain(double height, bool with_copies);
   void fit();
+  // Without pixels there is no scale, and a zoom or a pan leaves the view as
+  // it was: dividing by the scale would make its centre infinite for good.
   // Keeps the domain point under the pixel (px, py) where it is.
   void zoom_about(double px, double py, double factor);
   // Moves the picture by (dx, dy) pixels.
@@ -36,6 +38,7 @@ public:
 
   int width() const { return w; }
   int height() const { return h; }
+  bool has_pixels() const { return w > 0 && h > 0; }
   bool stretched() const { return stretch; }
   bool copies_shown() const { return copies; }
   double domain_height() const { return domain_h; }

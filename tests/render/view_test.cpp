@@ -8,7 +8,9 @@
 #include "diagram/random_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -106,6 +108,28 @@ TEST(View, AZoomedFrameShowsTheCellUnderItsCentre)
                      std::abs(std::abs(x - c) - 150) <= 2 || std::abs(std::abs(y - c) - 150) <= 2;
             }))
       << "nothing but the grid's lines and generators";
+}
+
+// A window shrunk to its status bar leaves the view without a row or a
+// column; the wheel and the middle button still reach it. Once it has
+// pixels again, it maps them as before, not to infinity.
+TEST(View, ZoomAndPanWithoutPixelsLeaveTheViewAsItWas)
+{
+  const int sizes[][2] = {{300, 0}, {0, 200}, {0, 0}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+    View view;
+    view.resize(300, 200);
+    view.zoom_about(100, 50, 4);
+    const View before = view;
+    view.resize(size[0], size[1]);
+    view.zoom_about(10, 0, 2);
+    view.pan(5, -7);
+    view.resize(300, 200);
+    EXPECT_EQ(view, before);
+    const View::Xy p = view.to_domain(150, 100);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  }
 }
 
 // Drawing only what meets the view leaves every pixel as drawing all of it.
