@@ -83,14 +83,14 @@ void Plenko<Gt, Tds>::lift_halo()
     halo.lift(*this, the_domain);
 }
 
-// A band of two and a half mean spacings holds every circle of a relaxed
+// A band of two mean spacings holds every circle of a relaxed
 // diagram's cells; sparser corners of a random one widen it.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::place_halo()
 {
   const std::size_t n = Base::number_of_vertices();
   if (the_domain.kind == Domain::periodic && n > 0)
-    halo.place(*this, the_domain, 2.5 * std::sqrt(the_domain.area() / double(n)));
+    halo.place(*this, the_domain, 2 * std::sqrt(the_domain.area() / double(n)));
 }
 
 template <class Gt, class Tds>

@@ -22,8 +22,7 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
     centroids.clear();
     return false;
   }
-  if (omega != 1)
-    over_relax(centroids, omega);
+  aim(centroids, omega);
   std::vector<Point> before;
   if (!move_generators(centroids, before, progress)) {
     centroids.clear();
@@ -33,10 +32,19 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
   return true;
 }
 
-// z + omega (c - z) for each generator z and its centroid c in `targets`.
+// The step's targets in place of the centroids in `targets`: z + omega (c - z)
+// for each generator z and its centroid c, as near as the domain allows. On
+// the torus a centroid beyond a side wraps; otherwise, with omega 1, the
+// centroids are the targets to the last bit.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::over_relax(std::vector<Point>& targets, double omega) const
+void Plenko<Gt, Tds>::aim(std::vector<Point>& targets, double omega) const
 {
+  if (omega == 1) {
+    if (the_domain.kind == Domain::periodic)
+      for (Point& p : targets)
+        p = confined_point(the_domain, p);
+    return;
+  }
   auto target = targets.begin();
   for (auto v = this->finite_vertices_begin(); v != this->finite_vertices_end(); ++v, ++target) {
     const double x = v->point().x() + omega * (double(target->x()) - v->point().x());
@@ -45,9 +53,9 @@ void Plenko<Gt, Tds>::over_relax(std::vector<Point>& targets, double omega) cons
   }
 }
 
-// Every generator to its target at once; `before` gets the points they had.
-// False when asked to stop before the first flip, with the generators where
-// they were.
+// Every generator to its target within the domain, all at once; `before`
+// gets the points they had. False when asked to stop before the first flip,
+// with the generators where they were.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                                       Work_progress* progress)
@@ -76,26 +84,21 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
   return true;
 }
 
-// On the torus the targets wrap into the period, and the halo is lifted for
-// the step and placed again after it, so the step moves generators alone
-// and their copies follow.
+// On the torus the halo is lifted for the step and placed again after it,
+// so the step moves generators alone and their copies follow.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                                     Work_progress* progress)
 {
   Base& generators = *this;
-  std::vector<Point> wrapped;
-  wrapped.reserve(targets.size());
-  for (const Point& p : targets)
-    wrapped.push_back(confined_point(the_domain, p));
   lift_halo();
   bool moved = true;
   if (generators.dimension() == 2)
-    moved = move_vertices(generators, wrapped, before, progress);
+    moved = move_vertices(generators, targets, before, progress);
   else {
     before.assign(Base::points_begin(), Base::points_end());
     generators.clear();
-    generators.insert(wrapped.begin(), wrapped.end());
+    generators.insert(targets.begin(), targets.end());
   }
   place_halo();
   return moved;

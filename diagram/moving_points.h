@@ -8,8 +8,12 @@
 #include "diagram/work_shares.h"
 
 #include <CGAL/assertions.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 // DISPLACEMENT of every vertex at once.
@@ -204,6 +208,31 @@ bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Poin
   return true;
 }
 
+// A vertex near each of `points`, found by walks from one point to the next
+// in spatial order: where an insertion starts its own walk. A vertex moved
+// across the diagram, as one wrapping across a side of the torus, is
+// otherwise looked for from wherever the triangulation starts, a walk across
+// all of it.
+template <class DT>
+std::vector<typename DT::Vertex_handle> vertices_near(const DT& t,
+                                                      const std::vector<typename DT::Point>& points)
+{
+  typedef CGAL::Spatial_sort_traits_adapter_2<typename DT::Geom_traits,
+                                              typename CGAL::Pointer_property_map<typename DT::Point>::const_type>
+      By_index;
+  std::vector<std::size_t> order(points.size());
+  std::iota(order.begin(), order.end(), 0);
+  CGAL::spatial_sort(order.begin(), order.end(), By_index(CGAL::make_property_map(points)));
+  std::vector<typename DT::Vertex_handle> near(points.size());
+  typename DT::Face_handle f;
+  for (const std::size_t i : order) {
+    f = t.locate(points[i], f);
+    const int corner = t.is_infinite(f->vertex(0)) ? 1 : 0;
+    near[i] = f->vertex(corner);
+  }
+  return near;
+}
+
 // Once the others have moved, most vertices held back can follow in place.
 // The rest are removed first and then inserted at their targets: one may
 // still stand where another one's target lies. The library reuses the
@@ -226,8 +255,14 @@ void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
   restore_delaunay(t, suspects);
   for (const auto v : stuck)
     t.remove(v);
-  for (auto p = points.rbegin(); p != points.rend(); ++p)
-    t.insert(*p);
+  if (t.dimension() < 2) {
+    for (auto p = points.rbegin(); p != points.rend(); ++p)
+      t.insert(*p);
+    return;
+  }
+  const std::vector<typename DT::Vertex_handle> near = vertices_near(t, points);
+  for (std::size_t k = points.size(); k-- > 0;)
+    t.insert(points[k], near[k]->face());
 }
 
 // Until the first flip only points have changed, so a request to stop is

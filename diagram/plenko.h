@@ -190,7 +190,7 @@ private:
   bool insert_in_order(const std::vector<Point>& points, Work_progress* progress = nullptr);
   bool insert_runs(const std::vector<Point>& points, Work_progress* progress);
   void rebuild(const std::vector<Point>& points);
-  void over_relax(std::vector<Point>& targets, double omega) const;
+  void aim(std::vector<Point>& targets, double omega) const;
   bool move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
                       Work_progress* progress);
   bool move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
