@@ -31,9 +31,13 @@ bool is_white(QRgb p)
 class Stipples : public Open_window {
 protected:
 
+  // About the generator nearest the domain's centre: zoomed deep on an
+  // arbitrary pixel, a random seeding of a few hundred can leave none shown.
   void wheel(int notches)
   {
-    const QPoint at(surface->width() / 2, surface->height() / 2);
+    const Point g = dlg.diagram.nearest_vertex(Point(0.5f, 0.5f))->point();
+    const View::Xy pixel = dlg.view.to_pixel(g.x(), g.y());
+    const QPoint at(int(pixel.x), int(pixel.y));
     QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(surface, &event);
