@@ -220,6 +220,8 @@ std::vector<typename DT::Vertex_handle> vertices_near(const DT& t,
   typedef CGAL::Spatial_sort_traits_adapter_2<typename DT::Geom_traits,
                                               typename CGAL::Pointer_property_map<typename DT::Point>::const_type>
       By_index;
+  if (points.empty())
+    return {};  // the property map would take the address of a first point
   std::vector<std::size_t> order(points.size());
   std::iota(order.begin(), order.end(), 0);
   CGAL::spatial_sort(order.begin(), order.end(), By_index(CGAL::make_property_map(points)));
