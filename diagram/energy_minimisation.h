@@ -32,10 +32,12 @@ public:
     objective.listen_to(progress);
     if (!started && !(started = minimiser.start(objective.positions())))
       return Lbfgs_step::stopped;
-    const std::vector<Point> before(d.points_begin(), d.points_end());
+    before.assign(d.points_begin(), d.points_end());
     const Lbfgs_step s = minimiser.step();
-    if (s == Lbfgs_step::accepted)
-      d.count_step(before, std::vector<Point>(d.points_begin(), d.points_end()));
+    if (s == Lbfgs_step::accepted) {
+      after.assign(d.points_begin(), d.points_end());
+      d.count_step(before, after);
+    }
     return s;
   }
 
@@ -52,6 +54,7 @@ private:
   bool started = false;
   Energy_objective<Diagram> objective;
   Lbfgs_minimiser<Energy_objective<Diagram>> minimiser;
+  std::vector<Point> before, after;  // of each step, kept for their storage
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <Eigen/Core>
 
+#include <algorithm>
 #include <vector>
 
 // The energy F of a diagram's generators as a function of their positions,
@@ -28,32 +29,29 @@ public:
   // Where the evaluations that follow hear a request to stop.
   void listen_to(Work_progress* asking) { progress = asking; }
 
-  static Eigen::VectorXd flatten(const std::vector<Point>& points)
+  Eigen::VectorXd positions() const
   {
-    Eigen::VectorXd x(2 * points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      x[2 * i] = points[i].x();
-      x[2 * i + 1] = points[i].y();
-    }
+    Eigen::VectorXd x;
+    take_positions(x);
     return x;
   }
 
-  Eigen::VectorXd positions() const
-  {
-    return flatten(std::vector<Point>(d.points_begin(), d.points_end()));
-  }
-
+  // The vectors of `reached` keep their storage from one evaluation to the
+  // next, as the objective's own do: at a million generators each is
+  // megabytes that a fresh allocation would fault in again.
   bool evaluate(const Eigen::VectorXd& trial, Lbfgs_point& reached)
   {
-    const std::vector<Point> targets = confined(trial);
-    if (!d.move_and_measure(targets, centroids, gradient, progress))
+    confine(trial);
+    if (!d.move_and_measure(targets, before, gradient, progress))
       return false;
-    const std::vector<Point> now(d.points_begin(), d.points_end());
-    reached.renumbered = now != targets;
-    reached.x = reached.renumbered ? flatten(now) : unwrapped(trial, now);
+    reached.renumbered = !stand_at_targets();
+    if (reached.renumbered)
+      take_positions(reached.x);
+    else
+      unwrap(trial, reached.x);
     reached.value = d.energy_sum();
     reached.gradient = Eigen::Map<const Eigen::VectorXd>(gradient.data(), Eigen::Index(gradient.size()));
-    reached.fallback = reached.x + flatten(centroids) - flatten(now);
+    take_fallback(reached);
     return true;
   }
 
@@ -61,39 +59,68 @@ public:
   {
     Work_progress* const asked = progress;
     progress = nullptr;
-    Lbfgs_point again;
-    evaluate(p.x, again);
+    evaluate(p.x, spare);
     progress = asked;
   }
 
 private:
-  std::vector<Point> confined(const Eigen::VectorXd& trial) const
+  void take_positions(Eigen::VectorXd& x) const
   {
-    std::vector<Point> points(std::size_t(trial.size() / 2));
-    for (std::size_t i = 0; i < points.size(); ++i)
-      points[i] = confined_point<Point>(d.domain(), trial[Eigen::Index(2 * i)],
-                                        trial[Eigen::Index(2 * i + 1)]);
-    return points;
+    x.resize(2 * Eigen::Index(d.number_of_vertices()));
+    Eigen::Index k = 0;
+    for (auto p = d.points_begin(); p != d.points_end(); ++p, k += 2) {
+      x[k] = p->x();
+      x[k + 1] = p->y();
+    }
+  }
+
+  void confine(const Eigen::VectorXd& trial)
+  {
+    targets.resize(std::size_t(trial.size() / 2));
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      targets[i] = confined_point<Point>(d.domain(), trial[Eigen::Index(2 * i)],
+                                         trial[Eigen::Index(2 * i + 1)]);
+  }
+
+  // Unless generators merged or changed places.
+  bool stand_at_targets() const
+  {
+    return d.number_of_vertices() == targets.size() &&
+           std::equal(targets.begin(), targets.end(), d.points_begin());
   }
 
   // Each trial position moved by the shortest offset to where its generator
   // now stands.
-  Eigen::VectorXd unwrapped(const Eigen::VectorXd& trial, const std::vector<Point>& now) const
+  void unwrap(const Eigen::VectorXd& trial, Eigen::VectorXd& x) const
   {
-    Eigen::VectorXd x(trial.size());
-    for (std::size_t i = 0; i < now.size(); ++i) {
+    x.resize(trial.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
       const Eigen::Index k = Eigen::Index(2 * i);
-      const Offset o = offset(d.domain(), now[i].x() - trial[k], now[i].y() - trial[k + 1]);
+      const Offset o = offset(d.domain(), targets[i].x() - trial[k], targets[i].y() - trial[k + 1]);
       x[k] = trial[k] + o.x;
       x[k + 1] = trial[k + 1] + o.y;
     }
-    return x;
+  }
+
+  // A Lloyd step from where the evaluation went: each generator moved by the
+  // offset to its centroid.
+  void take_fallback(Lbfgs_point& reached) const
+  {
+    const std::vector<Point>& centroids = d.cell_centroids();
+    reached.fallback.resize(reached.x.size());
+    Eigen::Index k = 0;
+    auto p = d.points_begin();
+    for (auto c = centroids.begin(); c != centroids.end(); ++c, ++p, k += 2) {
+      reached.fallback[k] = reached.x[k] + (double(c->x()) - p->x());
+      reached.fallback[k + 1] = reached.x[k + 1] + (double(c->y()) - p->y());
+    }
   }
 
   Diagram& d;
   Work_progress* progress = nullptr;
-  std::vector<Point> centroids;
+  std::vector<Point> targets, before;
   std::vector<double> gradient;
+  Lbfgs_point spare;
 };
 
 #endif

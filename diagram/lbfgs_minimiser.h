@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 // A point the minimiser stands on or tries: the positions reached, the
 // value and gradient there, and the point a safe step would go to next.
@@ -57,22 +58,21 @@ public:
 
   Lbfgs_step step()
   {
-    Lbfgs_point trial;
     if (pairs > 0) {
-      Eigen::VectorXd direction;
       curvature.apply_Hv(current.gradient, -1.0, direction);
       const double slope = current.gradient.dot(direction);
       if (slope < 0) {
         double t = std::min(1.0, longest_move / direction.cwiseAbs().maxCoeff());
         for (int tries = 0; tries < most_backtracks; ++tries, t /= 2) {
-          const Lbfgs_step s = try_step(current.x + t * direction, trial);
+          aim = current.x + t * direction;
+          const Lbfgs_step s = try_step(aim);
           if (s != Lbfgs_step::stalled)
             return s;
         }
       }
     }
     forget();
-    const Lbfgs_step s = try_step(current.fallback, trial);
+    const Lbfgs_step s = try_step(current.fallback);
     if (s == Lbfgs_step::stalled)
       objective.return_to(current);
     return s;
@@ -87,7 +87,7 @@ private:
 
   // Accepted when the value falls by a fair share of what the gradient
   // promises for the step actually taken.
-  Lbfgs_step try_step(const Eigen::VectorXd& x, Lbfgs_point& trial)
+  Lbfgs_step try_step(const Eigen::VectorXd& x)
   {
     ++evaluations;
     if (!objective.evaluate(x, trial)) {
@@ -95,28 +95,29 @@ private:
       return Lbfgs_step::stopped;
     }
     if (trial.renumbered) {
-      current = std::move(trial);
+      std::swap(current, trial);
       forget();
       return Lbfgs_step::accepted;
     }
-    const Eigen::VectorXd s = trial.x - current.x;
-    const double promised = current.gradient.dot(s);
+    taken = trial.x - current.x;
+    const double promised = current.gradient.dot(taken);
     if (!(trial.value < current.value) ||
         trial.value > current.value + sufficient_decrease * promised) {
       return Lbfgs_step::stalled;
     }
-    learn(s, trial.gradient - current.gradient);
-    current = std::move(trial);
+    change = trial.gradient - current.gradient;
+    learn();
+    std::swap(current, trial);
     return Lbfgs_step::accepted;
   }
 
   // A pair whose curvature is not positive would make the next direction
   // point uphill.
-  void learn(const Eigen::VectorXd& s, const Eigen::VectorXd& y)
+  void learn()
   {
-    if (!(s.dot(y) > 1e-12 * y.squaredNorm()))
+    if (!(taken.dot(change) > 1e-12 * change.squaredNorm()))
       return;
-    curvature.add_correction(s, y);
+    curvature.add_correction(taken, change);
     ++pairs;
   }
 
@@ -132,6 +133,10 @@ private:
   LBFGSpp::BFGSMat<double> curvature;
   int pairs = 0;
   Lbfgs_point current;
+  // Kept from one step to the next for their storage: each is as long as
+  // the vector of positions.
+  Lbfgs_point trial;
+  Eigen::VectorXd direction, aim, taken, change;
 };
 
 #endif

@@ -105,21 +105,19 @@ bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vect
 }
 
 // One evaluation of F and its gradient: one update of the triangulation and
-// one centroid pass, whose results the next step and the measures take
+// one centroid pass, whose centroids the next step and the measures take
 // from the cache.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_and_measure(const std::vector<Point>& targets,
-                                       std::vector<Point>& centroids_out,
-                                       std::vector<double>& gradient, Work_progress* progress)
+                                       std::vector<Point>& before, std::vector<double>& gradient,
+                                       Work_progress* progress)
 {
-  std::vector<Point> before;
   if (!move_generators(targets, before, progress))
     return false;
   cached_revision = std::size_t(-1);
   cached_centroids.resize(this->number_of_vertices());
   cached_sums = compute_all_centroids(cached_centroids, nullptr, &gradient);
   cached_revision = changes;
-  centroids_out = cached_centroids;
   return true;
 }
 

@@ -43,19 +43,20 @@ struct Face_scan {
   std::vector<typename DT::Edge> suspects;         // edges that fail the empty-circle test
 };
 
-// Sets each vertex's point to its target and returns the points it had.
+// Sets each vertex's point to its target; `before` gets the points it had.
+// Its storage is reused: at ten million generators a fresh vector would
+// fault in 80 MB on every step.
 template <class DT>
-std::vector<typename DT::Point> take_new_points(DT& t,
-                                                const std::vector<typename DT::Point>& targets)
+void take_new_points(DT& t, const std::vector<typename DT::Point>& targets,
+                     std::vector<typename DT::Point>& before)
 {
-  std::vector<typename DT::Point> before;
+  before.clear();
   before.reserve(targets.size());
   auto target = targets.begin();
   for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++target) {
     before.push_back(v->point());
     v->set_point(*target);
   }
-  return before;
 }
 
 // Whether f owns its edge opposite corner i, of the two faces beside it: the
@@ -287,7 +288,7 @@ bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
                    const Work_progress* progress = nullptr)
 {
   CGAL_precondition(t.dimension() == 2 && targets.size() == t.number_of_vertices());
-  before = take_new_points(t, targets);
+  take_new_points(t, targets, before);
   Face_scan<DT> scan = scan_faces(t, progress);
   if (stop_requested(progress)) {
     put_all_back(t, before);

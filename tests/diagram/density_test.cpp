@@ -221,9 +221,9 @@ TEST(DensityGradient, IsTheDerivativeOfTheEnergy)
     random_source().seed(6);
     d.generate_random(60, true);
     const std::vector<Point> start = generators_in_order(d);
-    std::vector<Point> centroids;
+    std::vector<Point> before;
     std::vector<double> gradient;
-    ASSERT_TRUE(d.move_and_measure(start, centroids, gradient));
+    ASSERT_TRUE(d.move_and_measure(start, before, gradient));
     const std::vector<double> at_start = gradient;
     for (std::size_t i : {std::size_t(0), std::size_t(17), std::size_t(42)})
       for (int axis = 0; axis < 2; ++axis) {
@@ -233,7 +233,7 @@ TEST(DensityGradient, IsTheDerivativeOfTheEnergy)
           const double step = side == 0 ? -1e-4 : 1e-4;
           moved[i] = axis == 0 ? Point(float(start[i].x() + step), start[i].y())
                                : Point(start[i].x(), float(start[i].y() + step));
-          ASSERT_TRUE(d.move_and_measure(moved, centroids, gradient));
+          ASSERT_TRUE(d.move_and_measure(moved, before, gradient));
           ASSERT_EQ(generators_in_order(d), moved);
           energy[side] = d.energy_sum();
           coordinate[side] = axis == 0 ? moved[i].x() : moved[i].y();
