@@ -1,15 +1,17 @@
 // Time to a tolerance on the gradient, by method, from one random start:
-//   relaxation_bench N TOL [LLOYD_CAP] [OMEGA]
+//   relaxation_bench N TOL [LLOYD_CAP] [OMEGA[,OMEGA...]]
 // runs Lloyd (at most LLOYD_CAP steps; when it has not arrived by then, its
 // time is extrapolated from the log-linear tail of its gradient), Lloyd
-// over-relaxed by OMEGA, and the quasi-Newton method, each from the same
-// seeding, and prints evaluations, wall seconds, final gradient and n E
-// for each, and each time as a ratio to Lloyd's.
+// over-relaxed by each OMEGA in turn (so that its best can be found), and
+// the quasi-Newton method, each from the same seeding, and prints
+// evaluations, wall seconds, final gradient and n E for each, and each time
+// as a ratio to Lloyd's.
 
 #include "diagram/diagram.h"
 #include "diagram/random_source.h"
 #include "diagram/relaxation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -70,32 +72,45 @@ Outcome run(const std::string& name, unsigned int n, const Run_description& desc
   return o;
 }
 
+std::vector<double> list_of_numbers(const std::string& text)
+{
+  std::vector<double> numbers;
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', from), text.size());
+    numbers.push_back(std::atof(text.substr(from, comma - from).c_str()));
+    from = comma + 1;
+  }
+  return numbers;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: relaxation_bench N TOL [LLOYD_CAP] [OMEGA]\n");
+    std::fprintf(stderr, "usage: relaxation_bench N TOL [LLOYD_CAP] [OMEGA[,OMEGA...]]\n");
     return 2;
   }
   const unsigned int n = unsigned(std::atol(argv[1]));
   const double tolerance = std::atof(argv[2]);
   const std::size_t cap = argc > 3 ? std::size_t(std::atol(argv[3])) : 50000;
-  const double omega = argc > 4 ? std::atof(argv[4]) : 1.8;
+  const std::vector<double> omegas = argc > 4 ? list_of_numbers(argv[4]) : std::vector<double>{1.8};
 
   Run_description lloyd;
   lloyd.tolerance = tolerance;
   lloyd.most_steps = cap;
-  Run_description overrelaxed = lloyd;
-  overrelaxed.method = Relaxation_method::overrelaxed;
-  overrelaxed.omega = omega;
   Run_description quasi_newton = lloyd;
   quasi_newton.method = Relaxation_method::quasi_newton;
   quasi_newton.most_steps = default_most_steps * 10;
 
-  std::vector<Outcome> outcomes = {run("lloyd", n, lloyd),
-                                   run("overrelaxed " + std::to_string(omega).substr(0, 4), n, overrelaxed),
-                                   run("quasi-newton", n, quasi_newton)};
+  std::vector<Outcome> outcomes = {run("lloyd", n, lloyd)};
+  for (const double omega : omegas) {
+    Run_description overrelaxed = lloyd;
+    overrelaxed.method = Relaxation_method::overrelaxed;
+    overrelaxed.omega = omega;
+    outcomes.push_back(run("overrelaxed " + std::to_string(omega).substr(0, 4), n, overrelaxed));
+  }
+  outcomes.push_back(run("quasi-newton", n, quasi_newton));
   std::printf("n=%u tolerance=%g lloyd_cap=%zu\n", n, tolerance, cap);
   std::printf("%-18s %11s %10s %9s %12s %12s %14s %9s\n", "method", "evaluations", "converged",
               "seconds", "gradient", "nE", "to_tolerance_s", "ratio");
