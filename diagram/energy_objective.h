@@ -118,6 +118,8 @@ private:
 
   Diagram& d;
   Work_progress* progress = nullptr;
+  // Each evaluation's, kept for their storage; `before` and `spare` are
+  // read by no one.
   std::vector<Point> targets, before;
   std::vector<double> gradient;
   Lbfgs_point spare;

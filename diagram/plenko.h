@@ -154,11 +154,12 @@ public:
   bool move_generators(const std::vector<Point>& targets, std::vector<Point>& before,
                        Work_progress* progress = nullptr);
   void record_trajectory();
-  // Moves the generators, the i-th in finite-vertex order to targets[i]
-  // from the point `before` gets, and measures the new cells: their
-  // centroids, which cell_centroids() then returns, and the gradient of the
-  // energy F as (dF/dx, dF/dy) of each generator in turn. False when asked
-  // to stop before anything changed.
+  // Moves the generators, the i-th in finite-vertex order to targets[i],
+  // and measures the new cells: their centroids, which cell_centroids() then
+  // returns, and the gradient of the energy F as (dF/dx, dF/dy) of each
+  // generator in turn. `before` gets the points the generators had; the
+  // caller keeps it for its storage. False when asked to stop before
+  // anything changed.
   bool move_and_measure(const std::vector<Point>& targets, std::vector<Point>& before,
                         std::vector<double>& gradient, Work_progress* progress = nullptr);
   // Counts a step of a relaxation that moved the generators from `before`
