@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-Pen_path::Pen_path(const std::vector<Dot>& dots, Dot_order order)
-    : dots(dots), order(std::move(order)), places(dots.size())
+Pen_path::Pen_path(const std::vector<Dot>& dots, Dot_order order, const Dot* from,
+                   const Dot* on_to)
+    : dots(dots), from(from), on_to(on_to), order(std::move(order)), places(dots.size())
 {
   renumber(0, size() - 1);
 }

@@ -3,11 +3,14 @@
 #include "diagram/hilbert_order.h"
 #include "diagram/near_neighbours.h"
 #include "diagram/pen_path.h"
+#include "diagram/work_shares.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <future>
 #include <initializer_list>
+#include <numeric>
 
 namespace {
 
@@ -23,16 +26,29 @@ constexpr std::size_t looks_per_dot = 30;
 constexpr std::ptrdiff_t longest_stretch = 50000;
 // Shorter than the rounding of a few lengths: no real gain.
 constexpr double least_gain = 1e-12;
+// Pieces of the curve shortened on their own are no shorter than this:
+// fewer dots gain less than a thread costs, and every join is a place
+// where neither piece could move a dot across.
+constexpr std::size_t smallest_piece = 5000;
 
 // The dots whose steps a move changes are looked at again; so is a dot
 // that gained, until it gains nothing more.
 class Path_shortening {
 public:
+  // Every dot is looked at.
   Path_shortening(const std::vector<Dot>& dots, Pen_path& path)
-      : dots(dots), path(path), near(dots, neighbours_tried), waiting(dots.size(), true)
+      : dots(dots), path(path), near(dots, neighbours_tried), waiting(dots.size(), false)
   {
     for (std::ptrdiff_t place = 0; place < path.size(); ++place)
-      queue.push_back(path.dot_at(place));
+      look_again(path.dot_at(place));
+  }
+
+  // Only the dots at `places` are looked at first.
+  Path_shortening(const std::vector<Dot>& dots, Pen_path& path,
+                  const std::vector<std::ptrdiff_t>& places)
+      : dots(dots), path(path), near(dots, neighbours_tried), waiting(dots.size(), false)
+  {
+    touched(places);
   }
 
   void run()
@@ -75,7 +91,7 @@ private:
     const double gain = path.step(i) + path.step(j) - path.join(i, j) - path.join(i + 1, j + 1);
     if (gain <= least_gain)
       return false;
-    touched({i, i + 1, j, j + 1});
+    touched(std::initializer_list<std::ptrdiff_t>{i, i + 1, j, j + 1});
     path.reverse(i + 1, j);
     return true;
   }
@@ -106,12 +122,13 @@ private:
                         path.join(far_end, after + 1);
     if (gain <= least_gain)
       return false;
-    touched({first - 1, first, last, last + 1, after, after + 1});
+    touched(std::initializer_list<std::ptrdiff_t>{first - 1, first, last, last + 1, after, after + 1});
     path.move_run(first, last, after, reversed);
     return true;
   }
 
-  void touched(std::initializer_list<std::ptrdiff_t> places)
+  template <class Places>
+  void touched(const Places& places)
   {
     for (const std::ptrdiff_t place : places)
       if (path.real(place))
@@ -133,6 +150,53 @@ private:
   std::vector<bool> waiting;
 };
 
+// The curve is cut into pieces, one for each core, that are shortened on
+// their own: a piece's moves stay within it, so the pieces share nothing.
+// Each piece's path comes from and goes on to its neighbours' dots next to
+// it on the curve, so that its moves weigh the steps across its ends.
+Dot_order shortened_in_pieces(const std::vector<Dot>& dots)
+{
+  const std::size_t n = dots.size(), pieces = number_of_shares(n, smallest_piece);
+  Dot_order order(n);
+  const auto shorten = [&](std::size_t piece) {
+    const std::size_t first = n * piece / pieces, end = n * (piece + 1) / pieces;
+    const std::vector<Dot> own(dots.begin() + first, dots.begin() + end);
+    Dot_order identity(own.size());
+    std::iota(identity.begin(), identity.end(), 0u);
+    Pen_path path(own, std::move(identity), first > 0 ? &dots[first - 1] : nullptr,
+                  end < n ? &dots[end] : nullptr);
+    Path_shortening(own, path).run();
+    const Dot_order shortened = path.take();
+    for (std::size_t k = 0; k < shortened.size(); ++k)
+      order[first + k] = std::uint32_t(first + shortened[k]);
+  };
+  std::vector<std::future<void>> started;
+  for (std::size_t piece = 1; piece < pieces; ++piece)
+    started.push_back(std::async(std::launch::async, shorten, piece));
+  shorten(0);
+  for (auto& piece : started)
+    piece.get();
+  return order;
+}
+
+// The pieces' ends have moved since their neighbours took them as fixed:
+// the whole path is shortened once more, starting from the dots where the
+// pieces meet.
+void mend_joins(const std::vector<Dot>& dots, Dot_order& order)
+{
+  const std::size_t n = dots.size(), pieces = number_of_shares(n, smallest_piece);
+  if (pieces == 1)
+    return;
+  std::vector<std::ptrdiff_t> joins;
+  for (std::size_t piece = 1; piece < pieces; ++piece) {
+    const std::ptrdiff_t first = std::ptrdiff_t(n * piece / pieces);
+    joins.insert(joins.end(), {first - 2, first - 1, first, first + 1});
+  }
+  Pen_path path(dots, std::move(order));
+  Path_shortening(dots, path, joins).run();
+  order = path.take();
+}
+
 }  // namespace
 
 // The search runs on the dots renumbered along the curve, so that dots
@@ -141,14 +205,12 @@ Dot_order plotting_order(const std::vector<Dot>& dots)
 {
   const Dot_order hilbert = hilbert_order(dots);
   std::vector<Dot> along_curve(dots.size());
-  Dot_order identity(dots.size());
-  for (std::size_t k = 0; k < dots.size(); ++k) {
+  for (std::size_t k = 0; k < dots.size(); ++k)
     along_curve[k] = dots[hilbert[k]];
-    identity[k] = std::uint32_t(k);
-  }
-  Pen_path path(along_curve, identity);
-  Path_shortening(along_curve, path).run();
-  Dot_order shortened = path.take();
+  Dot_order shortened = shortened_in_pieces(along_curve);
+  mend_joins(along_curve, shortened);
+  Dot_order identity(dots.size());
+  std::iota(identity.begin(), identity.end(), 0u);
   // Gains are weighed a few steps at a time; summed whole, rounding could
   // still tip the balance the other way.
   if (pen_travel(along_curve, shortened) > pen_travel(along_curve, identity))
