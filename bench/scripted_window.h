@@ -14,9 +14,12 @@ inline void when_window_shown(const std::function<void(QWidget& window)>& script
 {
   QTimer::singleShot(0, [script] {
     QWidget* window = nullptr;
-    QTest::qWaitFor([&window] { return (window = QApplication::activeModalWidget()) != nullptr; },
-                    30000);
-    QTest::qWaitForWindowExposed(window);
+    const bool shown =
+        QTest::qWaitFor([&window] { return (window = QApplication::activeModalWidget()) != nullptr; },
+                        30000) &&
+        QTest::qWaitForWindowExposed(window);
+    if (!shown)
+      qFatal("The window did not come on screen within 30 seconds");
     script(*window);
   });
 }
