@@ -26,7 +26,10 @@ std::string Generators_origin::text() const
   switch (kind) {
   case seeding: return format_resource(IDS_STATUS_SEED, {std::to_string(seed), ordinal_number(ordinal)});
   case file:
-    return merged == 0 ? name : format_resource(IDS_STATUS_MERGED, {name, std::to_string(merged)});
+    if (merged == 0)
+      return name;
+    return merged == 1 ? format_resource(IDS_STATUS_MERGED_ONE, {name})
+                       : format_resource(IDS_STATUS_MERGED, {name, std::to_string(merged)});
   default: return {};
   }
 }

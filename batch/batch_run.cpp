@@ -90,7 +90,7 @@ void start(Diagram& d, const Run_options& o)
     d.set_density(read_density(o.run.density_image, o.run.gamma));
   if (!o.load.empty()) {
     if (const std::size_t merged = load_points(o.load, d))
-      std::cerr << "plenko: " << o.load << ": " << merged << " repeated points merged\n";
+      std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(merged) << "\n";
     if (o.domain_asked)
       d.set_domain(o.run.domain);
   } else if (o.hex > 0) {

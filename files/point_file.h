@@ -35,6 +35,10 @@ std::string domain_description(const Domain& domain);
 // before it is touched.
 std::size_t load_points(const std::string& path, Diagram& diagram);
 
+// "1 repeated point merged", "2 repeated points merged": what a load
+// reports of the points it merged.
+std::string repeated_points_merged(std::size_t merged);
+
 // The generators in finite-vertex order. The file appears under `path` only
 // once it is complete: it is written beside it and then renamed, so a failed
 // save leaves whatever file was there before.

@@ -228,3 +228,8 @@ std::size_t load_points(const std::string& path, Diagram& diagram)
   diagram.insert_generators(points);
   return points.size() - diagram.number_of_vertices();
 }
+
+std::string repeated_points_merged(std::size_t merged)
+{
+  return std::to_string(merged) + (merged == 1 ? " repeated point merged" : " repeated points merged");
+}

@@ -22,7 +22,7 @@ void report_merged(std::size_t given, std::size_t kept)
 {
   if (kept >= given)
     return;
-  const std::string said = std::to_string(given - kept) + " repeated points merged";
+  const std::string said = repeated_points_merged(given - kept);
   if (PyErr_WarnEx(PyExc_UserWarning, said.c_str(), 1) != 0)
     throw py::error_already_set();
 }

@@ -17,6 +17,7 @@ std::vector<String_entry> strings()
       {IDS_STATUS_CURSOR, "x %1, y %2"},
       {IDS_STATUS_SEED, "seed %1, %2 seeding"},
       {IDS_STATUS_MERGED, "%1, %2 repeated points merged"},
+      {IDS_STATUS_MERGED_ONE, "%1, 1 repeated point merged"},
       {IDS_NOT_ENOUGH_MEMORY, "Not enough memory for %1 generators: they need about %2."},
       {IDS_UNTIL_CONVERGED, "Lloyd until converged (tolerance %1)\tU"},
       {IDS_CHART_TITLE, "Convergence"},

@@ -324,6 +324,9 @@ TEST(Batch, SeedingsRepeatAndLoadsReportWhatTheyMerged)
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "plenko: repeats.csv: 2 repeated points merged\n");
   EXPECT_EQ(read_points(folder.file("b.csv")).size(), 2u);
+  folder.write("one_repeat.csv", "0.5 0.5\n0.25,0.75\n0.5, 0.5\n");
+  EXPECT_EQ(plenko(folder, "--batch --load one_repeat.csv").err,
+            "plenko: one_repeat.csv: 1 repeated point merged\n");
 
   folder.write("outside.csv", "0.5 0.5\n1.5 0.2\n");
   run = plenko(folder, "--batch --load outside.csv --save c.csv");
