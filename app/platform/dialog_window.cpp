@@ -246,19 +246,29 @@ void Dialog_window::set_status_text(unsigned int pane, const std::string& text)
 {
   if (!status)
     return;
+  while (status_panes.size() <= pane) {
+    status_panes.push_back(new_pane(QStringLiteral("status_pane_%1").arg(status_panes.size())));
+    if (progress_text) {  // the progress's text stays the last pane
+      pane_area->layout()->removeWidget(progress_text);
+      pane_area->layout()->addWidget(progress_text);
+    }
+  }
+  status_panes[pane]->setText(QString::fromStdString(text));
+  status_panes[pane]->setVisible(!text.empty());
+}
+
+QLabel* Dialog_window::new_pane(const QString& name)
+{
   if (!pane_area) {
     pane_area = new QWidget(status);
     new Pane_flow(pane_area, 2);  // the readout's panes fill more than one row
     status->addWidget(pane_area, 1);
   }
-  while (status_panes.size() <= pane) {
-    status_panes.push_back(new QLabel(pane_area));
-    status_panes.back()->setObjectName(QStringLiteral("status_pane_%1").arg(status_panes.size() - 1));
-    status_panes.back()->setContentsMargins(4, 0, 8, 0);
-    pane_area->layout()->addWidget(status_panes.back());
-  }
-  status_panes[pane]->setText(QString::fromStdString(text));
-  status_panes[pane]->setVisible(!text.empty());
+  auto* pane = new QLabel(pane_area);
+  pane->setObjectName(name);
+  pane->setContentsMargins(4, 0, 8, 0);
+  pane_area->layout()->addWidget(pane);
+  return pane;
 }
 
 void Dialog_window::show_progress(const std::string& text, int percent,
@@ -267,9 +277,14 @@ void Dialog_window::show_progress(const std::string& text, int percent,
   if (!status)
     return;
   if (!progress) {
+    // The last pane, not the bar's own text, which a bar of unknown length
+    // does not show: as a pane it flows onto another row in a narrow window
+    // rather than being cut.
+    progress_text = new_pane(QStringLiteral("progress_text"));
     progress = new QProgressBar(status);
     progress->setObjectName(QStringLiteral("progress"));
-    progress->setMaximumWidth(220);
+    progress->setMaximumWidth(160);
+    progress->setTextVisible(false);
     cancel_button = new QPushButton(status);
     cancel_button->setObjectName(QStringLiteral("cancel_work"));
     cancel_button->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay the dialog's
@@ -277,11 +292,11 @@ void Dialog_window::show_progress(const std::string& text, int percent,
     status->addPermanentWidget(progress);
     status->addPermanentWidget(cancel_button);
   }
+  progress_text->setText(QString::fromStdString(text));
   progress->setRange(0, percent < 0 ? 0 : 100);
   progress->setValue(percent < 0 ? 0 : percent);
-  progress->setFormat(QString::fromStdString(text));
-  progress->setTextVisible(true);
   cancel_button->setText(QString::fromStdString(cancel_text));
+  progress_text->show();
   progress->show();
   cancel_button->show();
 }
@@ -289,6 +304,7 @@ void Dialog_window::show_progress(const std::string& text, int percent,
 void Dialog_window::hide_progress()
 {
   if (progress) {
+    progress_text->hide();
     progress->hide();
     cancel_button->hide();
   }

@@ -50,7 +50,8 @@ public:
   void select_control(int id);
   void set_status_text(unsigned int pane, const std::string& text);
   // A progress bar at the status bar's right end, with a button that sends
-  // the dialog Cancel; a negative percentage shows work of unknown length.
+  // the dialog Cancel and its text after the panes; a negative percentage
+  // shows work of unknown length.
   void show_progress(const std::string& text, int percent, const std::string& cancel_text);
   void hide_progress();
 
@@ -63,6 +64,7 @@ private:
   QWidget* build_drawn_client(const Dialog_template& resource, const QSize& size);
   QWidget* build_control_panel(const Dialog_template& resource, const QSize& size);
   void fit_screen();
+  QLabel* new_pane(const QString& name);
 
   CDialog& dialog;
   Client_surface* surface = nullptr;
@@ -72,6 +74,7 @@ private:
   QStatusBar* status = nullptr;
   QWidget* pane_area = nullptr;  // the panes, in as many rows as they need
   std::vector<QLabel*> status_panes;
+  QLabel* progress_text = nullptr;
   QProgressBar* progress = nullptr;
   QPushButton* cancel_button = nullptr;
   std::map<unsigned int, int> timers;  // our number to Qt's

@@ -126,8 +126,8 @@ TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
     QProgressBar* bar = progress_bar(window);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(bar->format().startsWith(QStringLiteral("Lloyd until converged: step ")))
-        << bar->format().toStdString();
+    EXPECT_TRUE(progress_text(window).startsWith(QStringLiteral("Lloyd until converged: step ")))
+        << progress_text(window).toStdString();
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
@@ -170,7 +170,7 @@ TEST_F(MainDialog, ASeedingCancelledMidwayLeavesTheOldDiagram)
     ASSERT_TRUE(dlg.busy());
     EXPECT_FALSE(dlg.diagram_taken());
     ASSERT_TRUE(wait_for([this] { return dlg.work.progress->fraction() > 0; }));
-    EXPECT_TRUE(progress_bar(window)->format().startsWith(QStringLiteral("Seeding ")));
+    EXPECT_TRUE(progress_text(window).startsWith(QStringLiteral("Seeding ")));
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(dlg.busy());
@@ -316,7 +316,7 @@ TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
     menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"))
         ->trigger();
     ASSERT_TRUE(dlg.diagram_taken());
-    EXPECT_EQ(progress_bar(window)->format(), QStringLiteral("Lloyd 1 / 100"));
+    EXPECT_EQ(progress_text(window), QStringLiteral("Lloyd 1 / 100"));
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     ASSERT_EQ(steps, 100u);

@@ -87,7 +87,7 @@ TEST_F(MainDialog, MinimiseEnergyRunsBesideTheWindowUntilTheGradientIsBelowTheTo
     click_menu_item(window, QStringLiteral("View"), QStringLiteral("Convergence"));
     minimise(window);
     ASSERT_TRUE(dlg.diagram_taken());
-    const QString progress = progress_bar(window)->format();
+    const QString progress = progress_text(window);
     EXPECT_TRUE(progress.startsWith(QStringLiteral("Minimising energy: iteration 1, gradient ")))
         << progress.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.busy(); }, 60000));
@@ -174,7 +174,7 @@ TEST_F(MainDialog, CtrlLDuringAMinimisationTurnsToRepeatedLloydSteps)
     EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 1);
     ASSERT_TRUE(wait_for([&] {
       return progress_bar(window)->isVisible() &&
-             progress_bar(window)->format().startsWith(QStringLiteral("Lloyd (repeat): step "));
+             progress_text(window).startsWith(QStringLiteral("Lloyd (repeat): step "));
     }));
     EXPECT_EQ(dlg.lloyd_run.minimisation, nullptr);
     QTest::keyClick(&window, Qt::Key_Escape);

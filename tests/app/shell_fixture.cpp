@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +49,12 @@ void when_modal_opens(const std::function<void(QWidget& window)>& script)
 bool wait_for(const std::function<bool()>& condition)
 {
   return QTest::qWaitFor(condition, 10000);
+}
+
+QString progress_text(QWidget& window)
+{
+  const auto* label = window.findChild<QLabel*>(QStringLiteral("progress_text"));
+  return label && label->isVisible() ? label->text() : QString();
 }
 
 QWindow* client_surface(QWidget& window)

@@ -36,6 +36,8 @@ void choose_file(const std::string& path, QString* message = nullptr);
 void when_modal_opens(const std::function<void(QWidget& window)>& script);
 
 bool wait_for(const std::function<bool()>& condition);
+// The text shown beside the progress bar: empty while none shows.
+QString progress_text(QWidget& window);
 QWindow* client_surface(QWidget& window);
 QImage grab(QWindow& surface);
 // What the screen shows where the surface is, whatever covers it.
