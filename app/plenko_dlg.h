@@ -254,6 +254,7 @@ private:
   void report_full_trajectory();
   void painted_each_step();
   void update_readout();
+  std::string generators_text(std::size_t n) const;
   void record_measures();
   void plot_history();
   void show_cursor(CPoint position);

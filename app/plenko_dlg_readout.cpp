@@ -14,14 +14,21 @@ enum Pane { generators, iterations, energy, displacement, step_time, running, cu
 // After every change of the generators and every step, at the paint that
 // shows it. The energy comes from the centroid pass that the next step
 // takes its centroids from.
+// A 1 x 1 grid is one generator and says no more.
+std::string CPlenkoDlg::generators_text(std::size_t n) const
+{
+  if (n == 1)
+    return LoadString(IDS_STATUS_ONE_GENERATOR);
+  if (grid_side > 0 && n == std::size_t(grid_side) * grid_side)
+    return format_resource(IDS_STATUS_GRID, {std::to_string(n), std::to_string(grid_side)});
+  return format_resource(IDS_STATUS_GENERATORS, {std::to_string(n)});
+}
+
 void CPlenkoDlg::update_readout()
 {
   static_assert(seed + 1 == view_message_pane);
   const std::size_t n = diagram.number_of_vertices();
-  const bool grid = grid_side > 0 && n == std::size_t(grid_side) * grid_side;
-  SetStatusText(generators, grid ? format_resource(IDS_STATUS_GRID, {std::to_string(n),
-                                                                     std::to_string(grid_side)})
-                                 : format_resource(IDS_STATUS_GENERATORS, {std::to_string(n)}));
+  SetStatusText(generators, generators_text(n));
   SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));
   const double e = diagram.energy();

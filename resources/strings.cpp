@@ -8,6 +8,7 @@ std::vector<String_entry> strings()
       {IDS_POINT_FILTER, "Point files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||"},
       {IDS_PICTURE_FILTER, "PNG picture (*.png)|*.png|JPEG picture (*.jpg;*.jpeg)|*.jpg;*.jpeg|SVG picture (*.svg)|*.svg||"},
       {IDS_STATUS_GENERATORS, "%1 generators"},
+      {IDS_STATUS_ONE_GENERATOR, "1 generator"},
       {IDS_STATUS_GRID, "%1 generators (%2 × %2 grid)"},
       {IDS_STATUS_ITERATIONS, "iteration %1"},
       {IDS_STATUS_ENERGY, "n·E %1"},

@@ -83,6 +83,11 @@ TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
     EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(random_source().last_seed()));
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 7).endsWith("3rd seeding"); }));
+
+    dlg.generator_count = 1;
+    QTest::keyClick(&window, Qt::Key_G);
+    EXPECT_TRUE(wait_for([&] { return status_pane(window, 0) == "1 generator"; }))
+        << status_pane(window, 0).toStdString();
   });
 }
 
