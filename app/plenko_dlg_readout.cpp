@@ -11,9 +11,6 @@ enum Pane { generators, iterations, energy, displacement, step_time, running, cu
 
 }  // namespace
 
-// After every change of the generators and every step, at the paint that
-// shows it. The energy comes from the centroid pass that the next step
-// takes its centroids from.
 // A 1 x 1 grid is one generator and says no more.
 std::string CPlenkoDlg::generators_text(std::size_t n) const
 {
@@ -24,11 +21,13 @@ std::string CPlenkoDlg::generators_text(std::size_t n) const
   return format_resource(IDS_STATUS_GENERATORS, {std::to_string(n)});
 }
 
+// After every change of the generators and every step, at the paint that
+// shows it. The energy comes from the centroid pass that the next step
+// takes its centroids from.
 void CPlenkoDlg::update_readout()
 {
   static_assert(seed + 1 == view_message_pane);
-  const std::size_t n = diagram.number_of_vertices();
-  SetStatusText(generators, generators_text(n));
+  SetStatusText(generators, generators_text(diagram.number_of_vertices()));
   SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));
   const double e = diagram.energy();

@@ -150,16 +150,24 @@ private:
   std::vector<bool> waiting;
 };
 
+// Where piece p of `pieces` equal pieces of n dots starts; piece `pieces`
+// starts at n.
+std::size_t start_of_piece(std::size_t n, std::size_t pieces, std::size_t p)
+{
+  return n * p / pieces;
+}
+
 // The curve is cut into pieces, one for each core, that are shortened on
 // their own: a piece's moves stay within it, so the pieces share nothing.
 // Each piece's path comes from and goes on to its neighbours' dots next to
 // it on the curve, so that its moves weigh the steps across its ends.
-Dot_order shortened_in_pieces(const std::vector<Dot>& dots)
+Dot_order shortened_in_pieces(const std::vector<Dot>& dots, std::size_t pieces)
 {
-  const std::size_t n = dots.size(), pieces = number_of_shares(n, smallest_piece);
+  const std::size_t n = dots.size();
   Dot_order order(n);
   const auto shorten = [&](std::size_t piece) {
-    const std::size_t first = n * piece / pieces, end = n * (piece + 1) / pieces;
+    const std::size_t first = start_of_piece(n, pieces, piece);
+    const std::size_t end = start_of_piece(n, pieces, piece + 1);
     const std::vector<Dot> own(dots.begin() + first, dots.begin() + end);
     Dot_order identity(own.size());
     std::iota(identity.begin(), identity.end(), 0u);
@@ -182,14 +190,13 @@ Dot_order shortened_in_pieces(const std::vector<Dot>& dots)
 // The pieces' ends have moved since their neighbours took them as fixed:
 // the whole path is shortened once more, starting from the dots where the
 // pieces meet.
-void mend_joins(const std::vector<Dot>& dots, Dot_order& order)
+void mend_joins(const std::vector<Dot>& dots, std::size_t pieces, Dot_order& order)
 {
-  const std::size_t n = dots.size(), pieces = number_of_shares(n, smallest_piece);
   if (pieces == 1)
     return;
   std::vector<std::ptrdiff_t> joins;
   for (std::size_t piece = 1; piece < pieces; ++piece) {
-    const std::ptrdiff_t first = std::ptrdiff_t(n * piece / pieces);
+    const std::ptrdiff_t first = std::ptrdiff_t(start_of_piece(dots.size(), pieces, piece));
     joins.insert(joins.end(), {first - 2, first - 1, first, first + 1});
   }
   Pen_path path(dots, std::move(order));
@@ -207,13 +214,12 @@ Dot_order plotting_order(const std::vector<Dot>& dots)
   std::vector<Dot> along_curve(dots.size());
   for (std::size_t k = 0; k < dots.size(); ++k)
     along_curve[k] = dots[hilbert[k]];
-  Dot_order shortened = shortened_in_pieces(along_curve);
-  mend_joins(along_curve, shortened);
-  Dot_order identity(dots.size());
-  std::iota(identity.begin(), identity.end(), 0u);
+  const std::size_t pieces = number_of_shares(dots.size(), smallest_piece);
+  Dot_order shortened = shortened_in_pieces(along_curve, pieces);
+  mend_joins(along_curve, pieces, shortened);
   // Gains are weighed a few steps at a time; summed whole, rounding could
   // still tip the balance the other way.
-  if (pen_travel(along_curve, shortened) > pen_travel(along_curve, identity))
+  if (pen_travel(along_curve, shortened) > pen_travel(dots, hilbert))
     return hilbert;
   for (std::uint32_t& dot : shortened)
     dot = hilbert[dot];
