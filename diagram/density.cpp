@@ -24,7 +24,8 @@ Density::Density(const Luminance_image& image, double gamma)
     throw std::invalid_argument("the picture has no pixels");
   if (!(gamma > 0 && std::isfinite(gamma)))
     throw std::invalid_argument("gamma must be a positive number");
-  prefix.resize(width * height);
+  band_size = padded(width, block) * tile_rows;
+  prefix.resize(padded(height, tile_rows) / tile_rows * band_size);
   for (std::size_t j = 0; j < height; ++j) {
     const float* from_top = &image.values[(height - 1 - j) * width];
     Run_sums running{0, 0, 0};

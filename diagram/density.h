@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // A picture as its luminance: `width` x `height` values from 0 (black) to 1
@@ -39,14 +40,20 @@ public:
   // outside [0, 1] or a gamma that is not positive and finite.
   Density(const Luminance_image& image, double gamma);
 
+  // What the sums of a picture of that size take, in bytes.
+  static std::size_t bytes_for(std::size_t columns, std::size_t rows)
+  {
+    return padded(columns, block) * padded(rows, tile_rows) * sizeof(Run_sums);
+  }
+
   std::size_t columns() const { return width; }
   std::size_t rows() const { return height; }
   std::size_t blocks() const { return (width + block - 1) / block; }
 
   double value(std::size_t row, std::size_t column) const
   {
-    const double through = sums(row, column).mass;
-    return column % block == 0 ? through : through - sums(row, column - 1).mass;
+    const Run_sums* through = &sums(row, column);
+    return through->mass - (column % block != 0 ? through[-1].mass : 0);
   }
   // The integral of rho over row `row` from column boundary `first_block *
   // block` to column boundary k, of rho (s - about)^a ds for a = 0, 1, 2:
@@ -58,11 +65,26 @@ public:
                               double about) const
   {
     Row_integrals r = run_part(row, k, about);
-    const std::size_t b = k / block;
-    if (b != first_block)
-      add_whole_runs(r, row, std::min(b, first_block), std::max(b, first_block),
-                     b > first_block ? 1 : -1, about);
+    add_runs_between(r, row, first_block, k, about);
     return r;
+  }
+  // A pixel's value, and the row's integrals up to its left side as
+  // row_integrals gives them: both from the sums of the pixel and of the one
+  // before it in its run, which lie side by side.
+  struct Pixel_integrals {
+    double value;
+    Row_integrals before;
+  };
+  Pixel_integrals pixel(std::size_t row, std::size_t first_block, std::size_t k,
+                        double about) const
+  {
+    const Run_sums* through = &sums(row, k);
+    const std::size_t start = k / block * block;
+    const Run_sums& previous = k != start ? through[-1] : nothing;
+    const double left_end = double(std::int64_t(start));  // a signed integer converts faster
+    Pixel_integrals p{through->mass - previous.mass, shifted(previous, left_end - about)};
+    add_runs_between(p.before, row, first_block, k, about);
+    return p;
   }
   // Asks for the sums of the pixels in rows row0..row1 and columns
   // column0..column1, clamped to the picture, to be brought into the cache.
@@ -77,16 +99,17 @@ public:
 private:
   // The sums are kept in tiles of `tile_rows` rows of one run each, tile
   // after tile along a band of rows, so that the few rows a cell spans lie
-  // close together in memory rather than a whole picture's row apart. A
-  // tile at the right or top edge is as narrow or as low as the picture
-  // leaves it.
+  // close together in memory rather than a whole picture's row apart. The
+  // tiles are all whole: the picture is padded to whole runs and bands, so
+  // that a pixel's place takes shifts and no more.
   static constexpr std::size_t tile_rows = 8;
+  // The sums before a run's first pixel.
+  static constexpr Run_sums nothing{0, 0, 0};
+  static std::size_t padded(std::size_t n, std::size_t unit) { return (n + unit - 1) / unit * unit; }
   std::size_t index(std::size_t row, std::size_t column) const
   {
-    const std::size_t band = row / tile_rows * tile_rows, run = column / block * block;
-    const std::size_t rows_in_band = std::min(tile_rows, height - band);
-    const std::size_t run_width = std::min(block, width - run);
-    return band * width + run * rows_in_band + (row - band) * run_width + (column - run);
+    return row / tile_rows * band_size + column / block * (block * tile_rows) +
+           row % tile_rows * block + column % block;
   }
   const Run_sums& sums(std::size_t row, std::size_t column) const
   {
@@ -107,11 +130,22 @@ private:
     return shifted(sums(row, k - 1), double(start) - about);
   }
   Row_integrals whole_run(std::size_t row, std::size_t b, double about) const;
+  // Adds the whole runs between first_block's and k's to r, signed as
+  // row_integrals counts them.
+  void add_runs_between(Row_integrals& r, std::size_t row, std::size_t first_block,
+                        std::size_t k, double about) const
+  {
+    const std::size_t b = k / block;
+    if (b != first_block)
+      add_whole_runs(r, row, std::min(b, first_block), std::max(b, first_block),
+                     b > first_block ? 1 : -1, about);
+  }
   // Adds sign times the runs first .. last - 1 to r.
   void add_whole_runs(Row_integrals& r, std::size_t row, std::size_t first, std::size_t last,
                       double sign, double about) const;
 
   std::size_t width, height;
+  std::size_t band_size;  // sums in a band of tile_rows rows
   std::vector<Run_sums> prefix;
   double total = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 // By Green's theorem, the integral of h over a polygon P is the integral of
 // H dy around its boundary, for any H with dH/dx = h. Within a row of
@@ -25,12 +26,15 @@
 namespace {
 
 // The grid lines one coordinate crosses, strictly between its ends a and b,
-// among the lines lo..hi, as parameters t in (0, 1) along the edge.
+// among the lines lo..hi, as parameters t in (0, 1) along the edge. Which
+// of two coordinates crosses a line next is a coin toss to the processor,
+// so the walk takes its turns by selection rather than by branches.
 class Crossings {
 public:
   Crossings(double a, double b, double offset, double lo, double hi)
       : a(a), scale(b != a ? 1 / (b - a) : 0), offset(offset)
   {
+    double last = 0;
     if (b > a) {
       line = std::max(std::floor(a + offset) + 1, lo);
       last = std::min(std::ceil(b + offset) - 1, hi);
@@ -40,28 +44,31 @@ public:
       last = std::max(std::floor(b + offset) + 1, lo);
       step = -1;
     }
+    left = std::max(0.0, (last - line) * step + 1);
   }
 
   // 2 when there is none left.
-  double next() const
+  double next() const { return left > 0 ? (line - offset - a) * scale : 2; }
+  // Passes the next line if it lies at t.
+  void pass_at(double t)
   {
-    const bool more = step > 0 ? line <= last : step < 0 && line >= last;
-    return more ? (line - offset - a) * scale : 2;
+    const double passed = next() == t ? 1 : 0;
+    line += passed * step;
+    left -= passed;
   }
-  void pass() { line += step; }
 
 private:
   double a, scale, offset;
-  double line = 0, last = 0, step = 0;
+  double line = 0, step = 0, left = 0;
 };
 
-// The pixel a piece of boundary lies in: its value and where the row's
-// integrals H stand at the pixel's left side u0. Outside the picture,
-// within its rows, the floor continues from the picture's side; above
-// and below it, from g's own column.
+// The pixel a piece of boundary lies in: its value c and the constants
+// that make the row's integrals H0, H1, H2 there a0 + c u, a1 + c u^2 / 2
+// and a2 + c u^3 / 3. Outside the picture, within its rows, the floor
+// continues from the picture's side; above and below it, from g's own
+// column.
 struct Pixel_piece {
-  double c, u0;
-  Density::Row_integrals K;
+  double c, a0, a1, a2;
 };
 
 class Boundary_integral {
@@ -69,80 +76,97 @@ public:
   Boundary_integral(const Density& density, const Pixel_point& g)
       : density(density), g(g),
         first_block(std::size_t(std::clamp(std::floor(g.x / double(Density::block)), 0.0,
-                                           double(density.blocks() - 1))))
+                                           double(density.blocks() - 1)))),
+        width(double(density.columns())), height(double(density.rows()))
   {
   }
 
+  // a and b relative to g. The pieces are most of a weighed step's work:
+  // they are found first, and then measured each on its own, with the sums
+  // kept in registers.
   void add_edge(const Pixel_point& a, const Pixel_point& b)
   {
     if (a.y == b.y)
       return;  // dy = 0
-    Crossings rows(a.y, b.y, g.y, 0, double(density.rows()));
-    Crossings columns(a.x, b.x, g.x, 0, double(density.columns()));
-    Pixel_point from = a;
+    Crossings rows(a.y, b.y, g.y, 0, height);
+    Crossings columns(a.x, b.x, g.x, 0, width);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    Moments_about s = sum;
+    double up = a.x, vp = a.y;
     for (;;) {
       const double t = std::min(rows.next(), columns.next());
-      const Pixel_point to = t < 1 ? Pixel_point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)} : b;
-      add_piece(from, to);
-      if (t >= 1)
-        return;
-      if (rows.next() == t)
-        rows.pass();
-      if (columns.next() == t)
-        columns.pass();
-      from = to;
+      const bool last = t >= 1;
+      const double uq = last ? b.x : a.x + t * dx, vq = last ? b.y : a.y + t * dy;
+      add_piece(up, vp, uq, vq, s);
+      if (last)
+        break;
+      rows.pass_at(t);
+      columns.pass_at(t);
+      up = uq;
+      vp = vq;
     }
+    sum = s;
   }
 
   Moments_about sum;
 
 private:
-  Pixel_piece pixel_of(const Pixel_point& middle) const
+  Pixel_piece pixel_of(double u, double v) const
   {
-    const double row = std::floor(middle.y + g.y), column = std::floor(middle.x + g.x);
-    if (row < 0 || row >= double(density.rows()))
-      return {Density::floor, 0, {0, 0, 0}};
-    const std::size_t j = std::size_t(row);
-    const double width = double(density.columns());
-    if (column < 0)
-      return {Density::floor, -g.x, density.row_integrals(j, first_block, 0, g.x)};
-    if (column >= width)
-      return {Density::floor, width - g.x,
-              density.row_integrals(j, first_block, density.columns(), g.x)};
-    const std::size_t k = std::size_t(column);
-    return {density.value(j, k), column - g.x, density.row_integrals(j, first_block, k, g.x)};
+    const double y = v + g.y, x = u + g.x;
+    if (0 <= y && y < height && 0 <= x && x < width) [[likely]] {
+      // Truncation is the floor here, and cheaper.
+      const std::int64_t j = std::int64_t(y), k = std::int64_t(x);
+      const Density::Pixel_integrals p =
+          density.pixel(std::size_t(j), first_block, std::size_t(k), g.x);
+      return piece(p.value, double(k) - g.x, p.before);
+    }
+    return outside_picture(std::floor(y), std::floor(x));
   }
 
-  // p and q relative to g. Along the piece u and v are linear, and the
-  // mean of each product of them has a closed form; H0, H1 and H2 are
-  // A0 + c u, A1 + c u^2 / 2 and A2 + c u^3 / 3.
-  void add_piece(const Pixel_point& p, const Pixel_point& q)
+  Pixel_piece outside_picture(double row, double column) const
   {
-    const double dv = q.y - p.y;
-    if (dv == 0)
-      return;
-    const Pixel_piece pixel = pixel_of({(p.x + q.x) / 2, (p.y + q.y) / 2});
-    const double c = pixel.c, u0 = pixel.u0;
-    const double a0 = pixel.K.mass - c * u0;
-    const double a1 = pixel.K.first - c * u0 * u0 / 2;
-    const double a2 = pixel.K.second - c * u0 * u0 * u0 / 3;
-    const double up = p.x, uq = q.x, vp = p.y, vq = q.y;
-    const double u = (up + uq) / 2, v = (vp + vq) / 2;
-    const double uu = (up * up + up * uq + uq * uq) / 3;
-    const double uuu = (up + uq) * (up * up + uq * uq) / 4;
-    const double vv = (vp * vp + vp * vq + vq * vq) / 3;
-    const double uv = (2 * up * vp + up * vq + uq * vp + 2 * uq * vq) / 6;
-    const double uvv =
-        (up * (3 * vp * vp + 2 * vp * vq + vq * vq) + uq * (vp * vp + 2 * vp * vq + 3 * vq * vq)) / 12;
-    sum.area += dv * (a0 + c * u);
-    sum.first_x += dv * (a1 + c * uu / 2);
-    sum.first_y += dv * (a0 * v + c * uv);
-    sum.second += dv * (a2 + c * uuu / 3 + a0 * vv + c * uvv);
+    if (row < 0 || row >= height)
+      return piece(Density::floor, 0, {0, 0, 0});
+    const std::size_t j = std::size_t(row), k = column < 0 ? 0 : density.columns();
+    return piece(Density::floor, double(k) - g.x, density.row_integrals(j, first_block, k, g.x));
   }
+
+  // H at the pixel's left side u0 is K.
+  static Pixel_piece piece(double c, double u0, const Density::Row_integrals& K)
+  {
+    return {c, K.mass - c * u0, K.first - c * u0 * u0 * half, K.second - c * u0 * u0 * u0 * third};
+  }
+
+  // From (up, vp) to (uq, vq), relative to g. Along the piece u and v are
+  // linear, and the mean of each product of them has a closed form.
+  void add_piece(double up, double vp, double uq, double vq, Moments_about& s) const
+  {
+    const double dv = vq - vp;
+    const Pixel_piece pixel = pixel_of((up + uq) * half, (vp + vq) * half);
+    const double c = pixel.c, a0 = pixel.a0;
+    const double u = (up + uq) * half, v = (vp + vq) * half;
+    const double uu = (up * up + up * uq + uq * uq) * third;
+    const double uuu = (up + uq) * (up * up + uq * uq) * quarter;
+    const double vv = (vp * vp + vp * vq + vq * vq) * third;
+    const double uv = (2 * up * vp + up * vq + uq * vp + 2 * uq * vq) * sixth;
+    const double uvv =
+        (up * (3 * vp * vp + 2 * vp * vq + vq * vq) + uq * (vp * vp + 2 * vp * vq + 3 * vq * vq)) *
+        twelfth;
+    s.area += dv * (a0 + c * u);
+    s.first_x += dv * (pixel.a1 + c * uu * half);
+    s.first_y += dv * (a0 * v + c * uv);
+    s.second += dv * (pixel.a2 + c * uuu * third + a0 * vv + c * uvv);
+  }
+
+  // Products in place of quotients: a division takes several times as long.
+  static constexpr double half = 0.5, third = 1.0 / 3, quarter = 0.25, sixth = 1.0 / 6,
+                          twelfth = 1.0 / 12;
 
   const Density& density;
   const Pixel_point g;
   const std::size_t first_block;
+  const double width, height;
 };
 
 }  // namespace

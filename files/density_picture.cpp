@@ -16,16 +16,18 @@
 
 namespace {
 
-// What a pixel costs while it is read and afterwards: the decoded samples,
-// the luminance and the density's sums.
-constexpr std::size_t bytes_per_pixel = 8 + sizeof(float) + sizeof(Density::Run_sums);
+// What a pixel costs while it is read and afterwards, besides the density's
+// sums: the decoded samples and the luminance.
+constexpr std::size_t bytes_per_pixel = 8 + sizeof(float);
 
 void require_memory_for_picture(const std::string& path, std::size_t width, std::size_t height)
 {
   const std::size_t pixels = width * height;
   if (width == 0 || height == 0)
     throw File_error(path + ": the picture has no pixels");
-  if (pixels / width != height || pixels > available_memory() / bytes_per_pixel)
+  const std::size_t memory = available_memory();
+  if (pixels / width != height || pixels > memory / (bytes_per_pixel + sizeof(Density::Run_sums)) ||
+      pixels * bytes_per_pixel + Density::bytes_for(width, height) > memory)
     throw File_error(path + ": a picture of " + std::to_string(width) + " x " +
                      std::to_string(height) + " pixels needs more memory than there is");
 }
