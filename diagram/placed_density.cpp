@@ -40,6 +40,7 @@ Placed_density::Placed_density(std::shared_ptr<const Density> density, const Dom
   const double width = domain.width(), height = domain.kind == Domain::periodic ? domain.height : 1;
   const double columns = double(picture->columns()), rows = double(picture->rows());
   side = std::min(width / columns, height / rows);
+  per_side = 1 / side;
   corner = {(width - columns * side) / 2, (height - rows * side) / 2};
   domain_mass = picture->mass() * side * side + Density::floor * (width * height - columns * rows * side * side);
 }

@@ -32,7 +32,7 @@ public:
   Pixel_point origin() const { return corner; }
   Pixel_point to_pixels(double x, double y) const
   {
-    return {(x - corner.x) / side, (y - corner.y) / side};
+    return {(x - corner.x) * per_side, (y - corner.y) * per_side};
   }
 
   // The mass of a convex cell and its moments about its generator g, in
@@ -54,6 +54,7 @@ private:
   std::shared_ptr<const Density> picture;
   Domain the_domain;
   double side;
+  double per_side;  // every cell's corners are taken to pixels: a product is quicker
   Pixel_point corner;
   double domain_mass;
 };
