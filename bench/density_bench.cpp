@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 // A Lloyd step weighed by a picture's density against the uniform step on
 // the same number of generators, each once ten steps have relaxed a random
@@ -41,23 +42,28 @@ std::shared_ptr<const Density> test_density()
   return density;
 }
 
-// Seconds per step over `steps` steps after ten.
+// The median step's seconds among `steps` steps after ten: one step that
+// another program on the machine slowed moves it little.
 double relaxed_step_seconds(Diagram& d, std::size_t count, int steps)
 {
   random_source().seed(2026);
   d.generate_random(unsigned(count), true);
   for (int step = 0; step < 10; ++step)
     d.lloyd();
-  const auto start = std::chrono::steady_clock::now();
-  for (int step = 0; step < steps; ++step)
+  std::vector<double> seconds;
+  for (int step = 0; step < steps; ++step) {
+    const auto start = std::chrono::steady_clock::now();
     d.lloyd();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + steps / 2, seconds.end());
+  return seconds[std::size_t(steps / 2)];
 }
 
 void weighed_step(benchmark::State& state)
 {
   const std::size_t count = std::size_t(state.range(0));
-  const int steps = count > 1000000 ? 2 : 5;
+  const int steps = count > 1000000 ? 3 : 5;
   const std::shared_ptr<const Density> density = test_density();
   reference_seconds(count);
   double seconds = 0, uniform = 0;
