@@ -12,26 +12,27 @@ void Generator_history::note_change()
 // The state shown goes onto the other stack under its own name, and the
 // state brought back names the generators shown from now on.
 bool Generator_history::step(std::deque<Kept>& from, std::deque<Kept>& to,
-                             std::optional<Points> shown)
+                             std::optional<Points> shown, const Domain& domain)
 {
   if (from.empty())
     return false;
   const State back = from.back().state;
   forget(from, false);
-  const bool kept = keep(to, std::move(shown), present_state);
+  const bool kept = keep(to, std::move(shown), domain, present_state);
   present_state = back;
   return kept;
 }
 
 // A state larger than the whole budget is not kept, and costs no older one
 // its place.
-bool Generator_history::keep(std::deque<Kept>& stack, std::optional<Points> points, State state)
+bool Generator_history::keep(std::deque<Kept>& stack, std::optional<Points> points,
+                             const Domain& domain, State state)
 {
   const std::size_t size = points ? points->size() * sizeof(Diagram::Point) : 0;
   last_kept = points && size <= budget;
   if (!last_kept)
     return false;
-  stack.push_back(Kept{std::move(*points), state});
+  stack.push_back(Kept{std::move(*points), domain, state});
   bytes_kept += size;
   make_room();
   return true;

@@ -11,8 +11,10 @@
 #include <vector>
 
 // The generators as they were before each command that changed them, for
-// Undo, and as they were before each undo, for Redo. Only the points are
-// kept, not their triangulation: 8 bytes a generator a state. The states
+// Undo, and as they were before each undo, for Redo, with the domain they
+// lay in: a command that changes the domain wraps or moves generators, and
+// Undo takes both back. Only the points are kept, not their triangulation:
+// 8 bytes a generator a state. The states
 // together stay within a memory budget and a number of states; the oldest
 // go first.
 class Generator_history {
@@ -27,10 +29,10 @@ public:
   explicit Generator_history(std::size_t budget_bytes) : budget(budget_bytes) {}
 
   // Before a command changes the generators: keeps the generators in
-  // [first, last) for Undo, and forgets the states Redo would bring back.
-  // False when they could not be kept.
+  // [first, last), in `domain`, for Undo, and forgets the states Redo would
+  // bring back. False when they could not be kept.
   template <class PointIterator>
-  bool record(PointIterator first, PointIterator last);
+  bool record(PointIterator first, PointIterator last, const Domain& domain);
   // A change that no command made, which Undo does not take back.
   void note_change();
 
@@ -39,18 +41,20 @@ public:
   // What Undo and Redo would bring back.
   const Points& undo_points() const { return undo_states.back().points; }
   const Points& redo_points() const { return redo_states.back().points; }
-  // Just before the generators in [first, last) give way to undo_points()
-  // or redo_points(): they become the state to go the other way to. False
-  // when they could not be kept.
+  const Domain& undo_domain() const { return undo_states.back().domain; }
+  const Domain& redo_domain() const { return redo_states.back().domain; }
+  // Just before the generators in [first, last), in `domain`, give way to
+  // those Undo or Redo brings back: they become the state to go the other
+  // way to. False when they could not be kept.
   template <class PointIterator>
-  bool undo(PointIterator first, PointIterator last)
+  bool undo(PointIterator first, PointIterator last, const Domain& domain)
   {
-    return step(undo_states, redo_states, copy(first, last));
+    return step(undo_states, redo_states, copy(first, last), domain);
   }
   template <class PointIterator>
-  bool redo(PointIterator first, PointIterator last)
+  bool redo(PointIterator first, PointIterator last, const Domain& domain)
   {
-    return step(redo_states, undo_states, copy(first, last));
+    return step(redo_states, undo_states, copy(first, last), domain);
   }
 
   // Whether the last state to be kept could not be, until one is.
@@ -62,13 +66,16 @@ public:
 private:
   struct Kept {
     Points points;
+    Domain domain;
     State state;
   };
   // Empty when memory ran out.
   template <class PointIterator>
   static std::optional<Points> copy(PointIterator first, PointIterator last);
-  bool step(std::deque<Kept>& from, std::deque<Kept>& to, std::optional<Points> shown);
-  bool keep(std::deque<Kept>& stack, std::optional<Points> points, State state);
+  bool step(std::deque<Kept>& from, std::deque<Kept>& to, std::optional<Points> shown,
+            const Domain& domain);
+  bool keep(std::deque<Kept>& stack, std::optional<Points> points, const Domain& domain,
+            State state);
   void make_room();
   void forget(std::deque<Kept>& stack, bool oldest);
 
@@ -83,13 +90,13 @@ private:
 std::size_t physical_memory_bytes();
 
 template <class PointIterator>
-bool Generator_history::record(PointIterator first, PointIterator last)
+bool Generator_history::record(PointIterator first, PointIterator last, const Domain& domain)
 {
   while (can_redo())
     forget(redo_states, false);
   const State shown = present_state;
   note_change();
-  return keep(undo_states, copy(first, last), shown);
+  return keep(undo_states, copy(first, last), domain, shown);
 }
 
 template <class PointIterator>

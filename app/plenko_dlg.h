@@ -81,6 +81,7 @@ public:
   // Replaces the generators, and the domain by that of the file at `path`,
   // as a seeding does: the relaxation starts again.
   void replace_generators(std::vector<Diagram::Point>& points);
+  void replace_generators(std::vector<Diagram::Point>& points, const Domain& domain);
   void replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
                           const std::string& path);
 
@@ -294,13 +295,16 @@ private:
   void after_background_steps(const Lloyd_stretch& stretch);
   void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
-  // `before_taking` runs just before the successor takes the diagram's place.
+  // `before_taking` runs just before the successor takes the diagram's place;
+  // the successor lies in `domain`, the diagram's own unless said.
   struct Lattice {
     unsigned int count = 0;  // none: the points given
     bool hexagonal = false;  // offset rows, else a square grid
   };
   void seed_beside(std::vector<Diagram::Point> points, std::size_t target, Lattice lattice,
                    unsigned int label, std::function<void()> before_taking);
+  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, Lattice lattice,
+                   unsigned int label, std::function<void()> before_taking, const Domain& domain);
   void take_successor_unless_stopped(const Work_progress& progress,
                                      const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
                                      unsigned int side, const std::function<void()>& before_taking);

@@ -184,13 +184,19 @@ void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
   InvalidateRect(nullptr, false);
 }
 
-void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
-                                    const std::string& path)
+void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain)
 {
   require_memory_for(points.size());
   diagram.clear();
   diagram.set_domain(domain);
   replace_generators(points);
+  follow_domain();
+}
+
+void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
+                                    const std::string& path)
+{
+  replace_generators(points, domain);
   origin.loaded(path, points.size() - diagram.number_of_vertices());
 }
 

@@ -10,7 +10,7 @@
 
 void CPlenkoDlg::remember_generators()
 {
-  generator_history.record(diagram.points_begin(), diagram.points_end());
+  generator_history.record(diagram.points_begin(), diagram.points_end(), diagram.domain());
 }
 
 void CPlenkoDlg::OnEditUndo()
@@ -41,22 +41,26 @@ void CPlenkoDlg::restore_generators(bool undo)
 {
   std::vector<Diagram::Point> points =
       undo ? generator_history.undo_points() : generator_history.redo_points();
+  const Domain domain = undo ? generator_history.undo_domain() : generator_history.redo_domain();
   auto step = [this, undo] {
     if (undo)
-      generator_history.undo(diagram.points_begin(), diagram.points_end());
+      generator_history.undo(diagram.points_begin(), diagram.points_end(), diagram.domain());
     else
-      generator_history.redo(diagram.points_begin(), diagram.points_end());
+      generator_history.redo(diagram.points_begin(), diagram.points_end(), diagram.domain());
   };
   if (points.size() > inline_work) {
-    seed_beside(std::move(points), 0, {}, IDS_PROGRESS_RESTORING, [this, step] {
-      step();
-      origin.forget();
-    });
+    seed_beside(std::move(points), 0, {}, IDS_PROGRESS_RESTORING,
+                [this, step] {
+                  step();
+                  origin.forget();
+                },
+                domain);
     return;
   }
+  require_memory_for(points.size());
   BeginWaitCursor();
   step();
-  replace_generators(points);
+  replace_generators(points, domain);
   EndWaitCursor();
 }
 

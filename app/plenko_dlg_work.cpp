@@ -289,6 +289,13 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t tar
                              Lattice lattice, unsigned int label,
                              std::function<void()> before_taking)
 {
+  seed_beside(std::move(points), target, lattice, label, std::move(before_taking), diagram.domain());
+}
+
+void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
+                             Lattice lattice, unsigned int label,
+                             std::function<void()> before_taking, const Domain& domain)
+{
   auto successor = std::make_shared<std::unique_ptr<Diagram>>();
   auto progress = std::make_shared<Work_progress>();
   auto source = std::make_shared<Random_source>(random_source());
@@ -297,8 +304,8 @@ void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t tar
   auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, false, progress,
-      [successor, source, out_of_memory, points = std::move(points), target, lattice,
-       domain = diagram.domain(), density = diagram.shared_density()](Work_progress& progress) mutable {
+      [successor, source, out_of_memory, points = std::move(points), target, lattice, domain,
+       density = diagram.shared_density()](Work_progress& progress) mutable {
         try {
           auto next = std::make_unique<Diagram>(Diagram::Successor{});
           next->set_domain(domain);
@@ -347,6 +354,7 @@ void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
 void CPlenkoDlg::take_successor(std::unique_ptr<Diagram>& successor, unsigned int side)
 {
   diagram.replace_generators_by(*successor);
+  follow_domain();
   worker.post([old = std::shared_ptr<Diagram>(std::move(successor))] {});
   selected_vertex = nullptr;
   grid_side = side;

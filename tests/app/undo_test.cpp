@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -256,6 +257,37 @@ TEST_F(Undo, LargeStatesComeBackBesideTheWindow)
   });
 }
 
+// Changing the domain wraps generators across the sides of the new one;
+// Undo brings back the domain with the generators, at once and beside the
+// window alike, and Redo changes it again.
+TEST_F(Undo, ADomainChangeComesBackWithItsGenerators)
+{
+  open([this](QWidget& window) {
+    for (const std::size_t count : {std::size_t(200), CPlenkoDlg::inline_work + 1000}) {
+      dlg.generator_count = unsigned(count);
+      QTest::keyClick(&window, Qt::Key_R);
+      ASSERT_TRUE(wait_for([this] { return !dlg.busy(); })) << count;
+      const Generators square = generators(dlg.diagram);
+      item(window, "Domain", "Hexagonal period (height √3/2)")->trigger();
+      ASSERT_TRUE(wait_for([this] { return !dlg.busy(); })) << count;
+      const Generators wrapped = generators(dlg.diagram);
+      ASSERT_NE(wrapped, square) << count;
+      undo(window);
+      ASSERT_TRUE(wait_for([this] { return !dlg.busy(); })) << count;
+      EXPECT_EQ(dlg.diagram.domain().kind, Domain::square) << count;
+      EXPECT_DOUBLE_EQ(dlg.view.domain_height(), 1) << count;
+      EXPECT_EQ(generators(dlg.diagram), square) << count;
+      redo(window);
+      ASSERT_TRUE(wait_for([this] { return !dlg.busy(); })) << count;
+      EXPECT_EQ(dlg.diagram.domain().kind, Domain::periodic) << count;
+      EXPECT_NEAR(dlg.view.domain_height(), std::sqrt(3.0) / 2, 1e-6) << count;
+      EXPECT_EQ(generators(dlg.diagram), wrapped) << count;
+      EXPECT_TRUE(dlg.diagram.is_valid()) << count;
+      item(window, "Domain", "Unit square")->trigger();
+    }
+  });
+}
+
 TEST(GeneratorHistory, KeepsAtMostTwentyStatesWithinItsBudgetDroppingTheOldestFirst)
 {
   const std::vector<Point> one{Point(0.5f, 0.5f)};
@@ -263,26 +295,26 @@ TEST(GeneratorHistory, KeepsAtMostTwentyStatesWithinItsBudgetDroppingTheOldestFi
   Generator_history many(1 << 20);
   for (int k = 0; k < 25; ++k) {
     const std::vector<Point> state(k + 1, Point(0.5f, 0.5f));
-    EXPECT_TRUE(many.record(state.begin(), state.end()));
+    EXPECT_TRUE(many.record(state.begin(), state.end(), Domain()));
   }
   EXPECT_EQ(many.states(), Generator_history::most_states);
   EXPECT_EQ(many.undo_points().size(), 25u);
   std::size_t oldest = 0;
   while (many.can_undo()) {
     oldest = many.undo_points().size();
-    many.undo(one.begin(), one.end());
+    many.undo(one.begin(), one.end(), Domain());
   }
   EXPECT_EQ(oldest, 6u);
 
   Generator_history small(3 * sizeof(Point));
-  EXPECT_TRUE(small.record(one.begin(), one.end()));
-  EXPECT_TRUE(small.record(two.begin(), two.end()));  // 3 points: the budget
-  EXPECT_TRUE(small.record(two.begin(), two.end()));  // the oldest goes
+  EXPECT_TRUE(small.record(one.begin(), one.end(), Domain()));
+  EXPECT_TRUE(small.record(two.begin(), two.end(), Domain()));  // 3 points: the budget
+  EXPECT_TRUE(small.record(two.begin(), two.end(), Domain()));  // the oldest goes
   EXPECT_EQ(small.states(), 1u);
   EXPECT_EQ(small.bytes(), 2 * sizeof(Point));
   EXPECT_FALSE(small.lost_a_state());
   const std::vector<Point> four(4, Point(0.3f, 0.3f));
-  EXPECT_FALSE(small.record(four.begin(), four.end()));  // larger than the whole budget
+  EXPECT_FALSE(small.record(four.begin(), four.end(), Domain()));  // larger than the whole budget
   EXPECT_TRUE(small.lost_a_state());
   EXPECT_EQ(small.states(), 1u);  // and costs the others nothing
 }
