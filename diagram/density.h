@@ -25,7 +25,8 @@ struct Luminance_image {
 // whole row, from its left end, would grow with the picture's width to the
 // third power, and the differences a cell's integral takes of them would
 // lose the digits of its second moment; within a run they stay small. That
-// is three doubles, 24 bytes, per pixel.
+// is three doubles, 24 bytes, per pixel, and per pixel of the padding that
+// rounds the picture up to whole tiles (below).
 class Density {
 public:
   static constexpr double floor = 0.01;
