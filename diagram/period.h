@@ -35,9 +35,12 @@ Point confined_point(const Domain& domain, double x, double y)
                static_cast<float>(std::clamp(y, 0.0, 1.0)));
 }
 
+// A point already in the period wraps to itself.
 template <class Point>
 Point confined_point(const Domain& domain, const Point& p)
 {
+  if (domain.kind == Domain::periodic && in_period(domain, p))
+    return p;
   return confined_point<Point>(domain, p.x(), p.y());
 }
 
