@@ -84,21 +84,34 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
   return true;
 }
 
-// On the torus the halo is lifted for the step and placed again after it,
-// so the step moves generators alone and their copies follow.
+// On the torus the copies move with their originals in the same step, and
+// the few that leave or enter the band follow it. Where they cannot, as
+// where a target lies beyond the period and must wrap first, the halo is
+// lifted for the step and placed again after it, so the step moves
+// generators alone and their copies follow.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                                     Work_progress* progress)
 {
-  Base& generators = *this;
+  Base& t = *this;
+  if (t.dimension() == 2 && halo.plan_step(t, the_domain, targets)) {
+    const bool moved = move_vertices(t, halo.step_targets(), before, progress);
+    halo.keep_generators(before);
+    if (moved)
+      halo.settle(t, the_domain, least_band());
+    return moved;
+  }
+  std::vector<Point> wrapped = targets;
+  for (Point& p : wrapped)
+    p = confined_point(the_domain, p);
   lift_halo();
   bool moved = true;
-  if (generators.dimension() == 2)
-    moved = move_vertices(generators, targets, before, progress);
+  if (t.dimension() == 2)
+    moved = move_vertices(t, wrapped, before, progress);
   else {
     before.assign(Base::points_begin(), Base::points_end());
-    generators.clear();
-    generators.insert(targets.begin(), targets.end());
+    t.clear();
+    t.insert(wrapped.begin(), wrapped.end());
   }
   place_halo();
   return moved;
