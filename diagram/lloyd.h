@@ -41,8 +41,11 @@ void Plenko<Gt, Tds>::aim(std::vector<Point>& targets, double omega) const
 {
   if (omega == 1) {
     if (the_domain.kind == Domain::periodic)
-      for (Point& p : targets)
-        p = confined_point(the_domain, p);
+      share_out(targets.begin(), targets.end(), targets.size(), 50000,
+                [this](auto p, auto end, std::size_t, std::size_t) {
+                  for (; p != end; ++p)
+                    *p = confined_point(the_domain, *p);
+                });
     return;
   }
   auto target = targets.begin();
@@ -96,7 +99,7 @@ bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vect
   Base& t = *this;
   if (t.dimension() == 2 && halo.plan_step(t, the_domain, targets)) {
     const bool moved = move_vertices(t, halo.step_targets(), before, progress);
-    halo.keep_generators(before);
+    halo.finish_move(before, the_domain);
     if (moved)
       halo.settle(t, the_domain, least_band());
     return moved;
