@@ -3,6 +3,7 @@
 
 #include "diagram/band_hints.h"
 #include "diagram/halo_circles.h"
+#include "diagram/halo_fence.h"
 #include "diagram/period.h"
 #include "diagram/work_shares.h"
 
@@ -78,6 +79,7 @@ public:
     band = std::min(std::max(wanted, least_band), widest_band(domain));
     for (;;) {
       insert_copies(t, domain);
+      insert_fence(t, domain, least_band / 2);
       const Halo_circles circles = halo_circles(t, domain);
       measured(circles);
       if (circles.reach < band || band >= widest_band(domain))
@@ -98,6 +100,7 @@ public:
     for (const auto v : found)
       t.remove(v);
     copies.clear();
+    fence.clear();
     placed = 0;
   }
 
@@ -110,6 +113,7 @@ public:
     radius_bound = 0;
     placed = 0;
     copies.clear();
+    fence.clear();
   }
   double width() const { return band; }
   std::size_t size() const { return placed; }
@@ -120,7 +124,7 @@ public:
   // changed.
   bool plan_step(const DT& t, const Domain& domain, const std::vector<Point>& targets)
   {
-    return copies.size() == placed && plan_copies(domain, targets) &&
+    return copies.size() + fence.size() == placed && plan_copies(domain, targets) &&
            all_targets(t, domain, targets);
   }
 
@@ -262,6 +266,17 @@ private:
     placed = copies.size();
   }
 
+  void insert_fence(DT& t, const Domain& domain, double spacing)
+  {
+    fence.clear();
+    typename DT::Face_handle hint;
+    for (const Point& p : fence_points<Point>(domain, band, spacing)) {
+      fence.push_back(t.insert(p, hint));
+      hint = fence.back()->face();
+    }
+    placed += fence.size();
+  }
+
   // Inserts each copy at its point in spatial order, each located from the
   // one before, and records those that made a new vertex. One that met a
   // vertex already there makes none: the records then fall short of the
@@ -331,17 +346,20 @@ private:
   }
 
   // The targets of all finite vertices: a generator's own, a copy's where
-  // its plan puts it. The copies are found in one walk, and the generators'
-  // targets run between them, copied on every core. False where t holds other
-  // generators or copies than the records and `targets` tell.
+  // its plan puts it, a post of the fence its own point. The copies are
+  // found in one walk, and the generators' targets run between them, copied
+  // on every core. False where t holds other generators or copies than the
+  // records and `targets` tell.
   bool all_targets(const DT& t, const Domain& domain, const std::vector<Point>& targets)
   {
     const std::size_t count = t.number_of_vertices(), smallest_share = 50000;
-    if (count != targets.size() + copies.size())
+    if (count != targets.size() + copies.size() + fence.size())
       return false;
-    std::vector<std::pair<Vertex_handle, std::size_t>> by_vertex(copies.size());
+    std::vector<std::pair<Vertex_handle, std::size_t>> by_vertex;
     for (std::size_t c = 0; c < copies.size(); ++c)
-      by_vertex[c] = {copies[c].vertex, c};
+      by_vertex.emplace_back(copies[c].vertex, c);
+    for (const Vertex_handle v : fence)
+      by_vertex.emplace_back(v, no_copy);
     std::sort(by_vertex.begin(), by_vertex.end());
     step.copy_places.clear();
     std::vector<Point> copy_targets;
@@ -353,9 +371,9 @@ private:
         if (c == by_vertex.end() || c->first != Vertex_handle(v))
           return false;
         step.copy_places.push_back(i);
-        copy_targets.push_back(step.copy_points[c->second]);
+        copy_targets.push_back(c->second == no_copy ? v->point() : step.copy_points[c->second]);
       }
-    if (step.copy_places.size() != copies.size())
+    if (step.copy_places.size() != copies.size() + fence.size())
       return false;
     step.targets.resize(count);
     share_out(step.targets.begin(), step.targets.end(), count, smallest_share,
@@ -423,7 +441,7 @@ private:
         hints.keep(v);
     }
     std::sort(copies.begin(), copies.end(), before_in_order);
-    placed = copies.size();
+    placed = copies.size() + fence.size();
     return all_new;
   }
 
@@ -472,6 +490,8 @@ private:
   double radius_bound = 0;  // of every circle through a generator
   std::size_t placed = 0;
   std::vector<Copy> copies;  // in order of original, then shift
+  std::vector<Vertex_handle> fence;
+  static constexpr std::size_t no_copy = std::size_t(-1);
   Step step;
 };
 

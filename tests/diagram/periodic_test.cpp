@@ -195,7 +195,9 @@ TEST(PeriodicDomain, PointsLeavingThePeriodComeBackAcrossTheOppositeSide)
 }
 
 // Every step wraps some generators across the sides and moves copies in and
-// out of the band; no cell may go missing or count twice.
+// out of the band; no cell may go missing or count twice. Most steps are
+// shown complete by how far they moved alone; the cells are compared with
+// those of nine copies now and then.
 TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
 {
   random_source().seed(3);
@@ -218,6 +220,8 @@ TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
     expect_generators_in_period(d);
     EXPECT_LE(d.energy(), energy + 1e-9) << step;
     energy = d.energy();
+    if (step % 25 == 24)
+      expect_cells_of_nine_copies(d);
   }
   ASSERT_TRUE(d.is_valid());
   EXPECT_LT(d.energy(), 0.163);
@@ -259,6 +263,26 @@ TEST(PeriodicDomain, StepsThatMergeVerticesEndWithCompleteCells)
     ASSERT_TRUE(d.is_valid());
     EXPECT_NEAR(total_area(d), 1, 1e-5);
   }
+}
+
+// Generators pulled together astride a side leave a ring of empty circles
+// far wider than the band of a relaxed diagram, reaching across the side.
+TEST(PeriodicDomain, CirclesThatOutgrowTheBandWidenIt)
+{
+  Diagram d = periodic_diagram(1, random_points(400, 1, 11));
+  for (int step = 0; step < 20; ++step)
+    d.lloyd();
+  const double cx = 0.05, cy = 0.5;
+  std::vector<Point> targets(d.points_begin(), d.points_end()), before;
+  for (Point& t : targets) {
+    const Offset o = offset(d.domain(), t.x() - cx, t.y() - cy);
+    if (o.x * o.x + o.y * o.y < 0.3 * 0.3)
+      t = confined_point<Point>(d.domain(), cx + 0.1 * o.x, cy + 0.1 * o.y);
+  }
+  d.move_generators(targets, before);
+  ASSERT_TRUE(d.is_valid());
+  expect_cells_of_nine_copies(d);
+  EXPECT_NEAR(total_area(d), 1, 1e-5);
 }
 
 // A copy's halo holds vertices of its own triangulation, not the original's.
