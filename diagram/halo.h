@@ -271,16 +271,19 @@ private:
     fence.clear();
     typename DT::Face_handle hint;
     for (const Point& p : fence_points<Point>(domain, band, spacing)) {
-      fence.push_back(t.insert(p, hint));
-      hint = fence.back()->face();
+      const std::size_t count = t.number_of_vertices();
+      const Vertex_handle v = t.insert(p, hint);
+      hint = v->face();
+      if (t.number_of_vertices() > count)  // posts that round to one point stand once
+        fence.push_back(v);
     }
     placed += fence.size();
   }
 
   // Inserts each copy at its point in spatial order, each located from the
   // one before, and records those that made a new vertex. One that met a
-  // vertex already there makes none: the records then fall short of the
-  // copies placed.
+  // vertex already there makes none and is not recorded: the next step asks
+  // for it again, meets that vertex again, and places the copies afresh.
   void insert_in_spatial_order(DT& t, std::vector<Copy>& asked, const std::vector<Point>& points)
   {
     typedef CGAL::Spatial_sort_traits_adapter_2<
