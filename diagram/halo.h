@@ -23,8 +23,10 @@
 // triangulation. A generator's cell is then complete when every empty
 // circle of its faces lies where all copies are present: the period
 // widened by the band on every side. Nothing here rests on a guessed band:
-// after the copies are placed or moved the circles are checked, and the
-// band is widened until they all fit.
+// after the copies are placed or moved the cells are shown complete, by
+// their circles or by how little the generators moved, and the band is
+// widened until they all fit. Beyond the band a fence of fixed points
+// keeps the hull still.
 //
 // The copies are told from the generators by their points alone, which lie
 // outside the period. Each is also recorded with its original, by the
@@ -366,14 +368,14 @@ private:
     std::sort(by_vertex.begin(), by_vertex.end());
     step.copy_places.clear();
     std::vector<Point> copy_targets;
-    std::size_t i = 0;
-    for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++i)
+    std::size_t k = 0;
+    for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++k)
       if (!in_period(domain, v->point())) {
         const auto c = std::lower_bound(by_vertex.begin(), by_vertex.end(),
                                         std::make_pair(Vertex_handle(v), std::size_t(0)));
         if (c == by_vertex.end() || c->first != Vertex_handle(v))
           return false;
-        step.copy_places.push_back(i);
+        step.copy_places.push_back(k);
         copy_targets.push_back(c->second == no_copy ? v->point() : step.copy_points[c->second]);
       }
     if (step.copy_places.size() != copies.size() + fence.size())
