@@ -87,11 +87,11 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
   return true;
 }
 
-// On the torus the copies move with their originals in the same step, and
-// the few that leave or enter the band follow it. Where they cannot, as
-// where a target lies beyond the period and must wrap first, the halo is
-// lifted for the step and placed again after it, so the step moves
-// generators alone and their copies follow.
+// On the torus the copies move with their originals in the same step; the
+// few that leave the band are removed after it, and those that enter it
+// inserted. Where they cannot follow, as where a target lies beyond the
+// period and must wrap first, the halo is lifted for the step and placed
+// again after it, so the step moves generators alone.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                                     Work_progress* progress)
