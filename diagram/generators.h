@@ -83,14 +83,19 @@ void Plenko<Gt, Tds>::lift_halo()
     halo.lift(*this, the_domain);
 }
 
-// A band of two mean spacings holds every circle of a relaxed
-// diagram's cells; sparser corners of a random one widen it.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::place_halo()
 {
-  const std::size_t n = Base::number_of_vertices();
-  if (the_domain.kind == Domain::periodic && n > 0)
-    halo.place(*this, the_domain, 2 * std::sqrt(the_domain.area() / double(n)));
+  if (the_domain.kind == Domain::periodic && Base::number_of_vertices() > 0)
+    halo.place(*this, the_domain, least_band());
+}
+
+// A band of two mean spacings holds every circle of a relaxed
+// diagram's cells; sparser corners of a random one widen it.
+template <class Gt, class Tds>
+double Plenko<Gt, Tds>::least_band() const
+{
+  return 2 * std::sqrt(the_domain.area() / double(number_of_vertices()));
 }
 
 template <class Gt, class Tds>

@@ -41,8 +41,11 @@ void Plenko<Gt, Tds>::aim(std::vector<Point>& targets, double omega) const
 {
   if (omega == 1) {
     if (the_domain.kind == Domain::periodic)
-      for (Point& p : targets)
-        p = confined_point(the_domain, p);
+      share_out(targets.begin(), targets.end(), targets.size(), 50000,
+                [this](auto p, auto end, std::size_t, std::size_t) {
+                  for (; p != end; ++p)
+                    *p = confined_point(the_domain, *p);
+                });
     return;
   }
   auto target = targets.begin();
@@ -84,21 +87,34 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
   return true;
 }
 
-// On the torus the halo is lifted for the step and placed again after it,
-// so the step moves generators alone and their copies follow.
+// On the torus the copies move with their originals in the same step; the
+// few that leave the band are removed after it, and those that enter it
+// inserted. Where they cannot follow, as where a target lies beyond the
+// period and must wrap first, the halo is lifted for the step and placed
+// again after it, so the step moves generators alone.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                                     Work_progress* progress)
 {
-  Base& generators = *this;
+  Base& t = *this;
+  if (t.dimension() == 2 && halo.plan_step(t, the_domain, targets)) {
+    const bool moved = move_vertices(t, halo.step_targets(), before, progress);
+    halo.finish_move(before, the_domain);
+    if (moved)
+      halo.settle(t, the_domain, least_band());
+    return moved;
+  }
+  std::vector<Point> wrapped = targets;
+  for (Point& p : wrapped)
+    p = confined_point(the_domain, p);
   lift_halo();
   bool moved = true;
-  if (generators.dimension() == 2)
-    moved = move_vertices(generators, targets, before, progress);
+  if (t.dimension() == 2)
+    moved = move_vertices(t, wrapped, before, progress);
   else {
     before.assign(Base::points_begin(), Base::points_end());
-    generators.clear();
-    generators.insert(targets.begin(), targets.end());
+    t.clear();
+    t.insert(wrapped.begin(), wrapped.end());
   }
   place_halo();
   return moved;

@@ -35,9 +35,12 @@ Point confined_point(const Domain& domain, double x, double y)
                static_cast<float>(std::clamp(y, 0.0, 1.0)));
 }
 
+// A point already in the period wraps to itself.
 template <class Point>
 Point confined_point(const Domain& domain, const Point& p)
 {
+  if (domain.kind == Domain::periodic && in_period(domain, p))
+    return p;
   return confined_point<Point>(domain, p.x(), p.y());
 }
 
@@ -47,12 +50,18 @@ struct Offset {
   double x, y;
 };
 
+// A difference well within half a period is its own shortest image, and
+// needs no division: nearly every step of a generator is.
+inline double shortest_image(double d, double length)
+{
+  return std::abs(d) < 0.25 * length ? d : d - length * std::round(d / length);
+}
+
 inline Offset offset(const Domain& domain, double dx, double dy)
 {
   if (domain.kind == Domain::square)
     return {dx, dy};
-  const double w = domain.width(), h = domain.height;
-  return {dx - w * std::round(dx / w), dy - h * std::round(dy / h)};
+  return {shortest_image(dx, domain.width()), shortest_image(dy, domain.height)};
 }
 
 #endif

@@ -225,6 +225,7 @@ private:
   void lift_halo();
   Point placed(const Point& p) const;
   void place_halo();
+  double least_band() const;
   std::size_t changes = 0;
   // Whether the library's vertex order follows a space-filling curve, so
   // that points taken in that order need no sorting before insertion.

@@ -3,6 +3,7 @@
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -86,6 +87,27 @@ std::vector<Point> random_points(std::size_t n, double height, unsigned seed)
   d.set_domain(periodic(height));
   d.generate_random(unsigned(n), true);
   return std::vector<Point>(d.points_begin(), d.points_end());
+}
+
+// Every cell of d against its reference cell, by area.
+void expect_cells_of_nine_copies(const Diagram& d)
+{
+  const std::vector<Point> points(d.points_begin(), d.points_end());
+  const auto reference = cells_from_nine_copies(points, d.domain().height);
+  ASSERT_EQ(d.number_of_vertices(), reference.size());
+  for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
+    EXPECT_NEAR(d.cell_moments(v).area, reference.at({v->point().x(), v->point().y()}).area, 1e-6)
+        << v->point();
+}
+
+// The generators nearest the left side, nearest first.
+std::vector<Point> nearest_the_left_side(const Diagram& d, std::size_t count)
+{
+  std::vector<Point> points(d.points_begin(), d.points_end());
+  std::partial_sort(points.begin(), points.begin() + std::ptrdiff_t(count), points.end(),
+                    [](const Point& a, const Point& b) { return a.x() < b.x(); });
+  points.resize(count);
+  return points;
 }
 
 }  // namespace
@@ -173,7 +195,9 @@ TEST(PeriodicDomain, PointsLeavingThePeriodComeBackAcrossTheOppositeSide)
 }
 
 // Every step wraps some generators across the sides and moves copies in and
-// out of the band; no cell may go missing or count twice.
+// out of the band; no cell may go missing or count twice. Most steps are
+// shown complete by how far they moved alone; the cells are compared with
+// those of nine copies now and then.
 TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
 {
   random_source().seed(3);
@@ -196,9 +220,87 @@ TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
     expect_generators_in_period(d);
     EXPECT_LE(d.energy(), energy + 1e-9) << step;
     energy = d.energy();
+    if (step % 25 == 24)
+      expect_cells_of_nine_copies(d);
   }
   ASSERT_TRUE(d.is_valid());
   EXPECT_LT(d.energy(), 0.163);
+}
+
+// Copies move with their originals through a step, unless the step does not
+// go as planned: where targets meet, vertices merge, and the copies are
+// placed afresh.
+TEST(PeriodicDomain, StepsThatMergeVerticesEndWithCompleteCells)
+{
+  const struct {
+    const char* name;
+    bool generators_merge;
+  } cases[] = {
+      // ... and so do their copies
+      {"two generators sent to one point", true},
+      // A leaving copy stays where it was during the step: the copy of the
+      // generator that takes its original's place meets it there.
+      {"a generator takes the place of one leaving the side", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t n = 400;
+    Diagram d = periodic_diagram(1, random_points(n, 1, 5));
+    d.lloyd();
+    const std::vector<Point> side = nearest_the_left_side(d, 2);
+    std::vector<Point> targets(d.points_begin(), d.points_end()), before;
+    for (Point& t : targets)
+      if (t == side[0])
+        t = c.generators_merge ? side[1] : Point(0.5012f, 0.4987f);
+      else if (t == side[1] && !c.generators_merge)
+        t = side[0];
+    d.move_generators(targets, before);
+    ASSERT_TRUE(d.is_valid());
+    expect_generators_in_period(d);
+    EXPECT_EQ(d.number_of_vertices(), c.generators_merge ? n - 1 : n);
+    expect_cells_of_nine_copies(d);
+    d.lloyd();
+    ASSERT_TRUE(d.is_valid());
+    EXPECT_NEAR(total_area(d), 1, 1e-5);
+  }
+}
+
+// Generators pulled together astride a side leave a ring of empty circles
+// far wider than the band of a relaxed diagram, reaching across the side.
+TEST(PeriodicDomain, CirclesThatOutgrowTheBandWidenIt)
+{
+  Diagram d = periodic_diagram(1, random_points(400, 1, 11));
+  for (int step = 0; step < 20; ++step)
+    d.lloyd();
+  const double cx = 0.05, cy = 0.5;
+  std::vector<Point> targets(d.points_begin(), d.points_end()), before;
+  for (Point& t : targets) {
+    const Offset o = offset(d.domain(), t.x() - cx, t.y() - cy);
+    if (o.x * o.x + o.y * o.y < 0.3 * 0.3)
+      t = confined_point<Point>(d.domain(), cx + 0.1 * o.x, cy + 0.1 * o.y);
+  }
+  d.move_generators(targets, before);
+  ASSERT_TRUE(d.is_valid());
+  expect_cells_of_nine_copies(d);
+  EXPECT_NEAR(total_area(d), 1, 1e-5);
+}
+
+// A copy's halo holds vertices of its own triangulation, not the original's.
+TEST(PeriodicDomain, ACopiedDiagramStepsApartFromItsOriginal)
+{
+  Diagram d = periodic_diagram(0.7, random_points(300, 0.7, 9));
+  d.lloyd();
+  const std::vector<Point> original = generators_in_order(d);
+  Diagram copy(d);
+  copy.lloyd();
+  EXPECT_EQ(generators_in_order(d), original);
+  ASSERT_TRUE(d.is_valid());
+  d.lloyd();
+  EXPECT_EQ(generators_in_order(copy), generators_in_order(d));
+  for (int step = 0; step < 3; ++step)
+    copy.lloyd();
+  ASSERT_TRUE(copy.is_valid());
+  expect_cells_of_nine_copies(copy);
 }
 
 TEST(PeriodicDomain, SwitchingDomainsKeepsTheGeneratorsInside)
