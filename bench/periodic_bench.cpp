@@ -72,14 +72,17 @@ void hexagonal_lattice(benchmark::State& state)
   state.counters["largest_displacement_10th"] = d.largest_displacement();
 }
 
+// Several steps each: on the torus a step that must read every circle to
+// show its cells complete costs more than those that need not, and the
+// mean counts both as a relaxation meets them.
 void at_a_million(benchmark::internal::Benchmark* b)
 {
-  b->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  b->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 }
 
 void at_ten_million(benchmark::internal::Benchmark* b)
 {
-  b->Arg(10000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+  b->Arg(10000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 }
 
 }  // namespace
