@@ -174,8 +174,10 @@ private:
 // Built twice, with everything it calls here, once for processors with the
 // instructions of 2015 onwards, on which it takes about a fifth less time,
 // and once for any; the loader picks. Products and sums are not fused (the
-// build says so for this file), so both give the same floats.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// build says so for this file), so both give the same floats. Under the
+// thread checker there is one build: the loader would pick before the
+// checker's runtime is up, and the program would not start.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
 #endif
 Moments_about density_moments(const Density& density, const Pixel_point* corners, std::size_t n,
