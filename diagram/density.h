@@ -54,7 +54,7 @@ public:
   double value(std::size_t row, std::size_t column) const
   {
     const Run_sums* through = &sums(row, column);
-    return through->mass - (column % block != 0 ? through[-1].mass : 0);
+    return through->mass - before_in_run(through, column).mass;
   }
   // The integral of rho over row `row` from column boundary `first_block *
   // block` to column boundary k, of rho (s - about)^a ds for a = 0, 1, 2:
@@ -80,9 +80,8 @@ public:
                         double about) const
   {
     const Run_sums* through = &sums(row, k);
-    const std::size_t start = k / block * block;
-    const Run_sums& previous = k != start ? through[-1] : nothing;
-    const double left_end = double(std::int64_t(start));  // a signed integer converts faster
+    const Run_sums& previous = before_in_run(through, k);
+    const double left_end = double(std::int64_t(k / block * block));  // a signed integer converts faster
     Pixel_integrals p{through->mass - previous.mass, shifted(previous, left_end - about)};
     add_runs_between(p.before, row, first_block, k, about);
     return p;
@@ -115,6 +114,12 @@ private:
   const Run_sums& sums(std::size_t row, std::size_t column) const
   {
     return prefix[index(row, column)];
+  }
+  // The sums of the pixel before `through`, at `column`, in its run, which
+  // lies beside it; nothing before a run's first pixel.
+  static const Run_sums& before_in_run(const Run_sums* through, std::size_t column)
+  {
+    return column % block != 0 ? through[-1] : nothing;
   }
   // Moments about a run's left end b0, moved to moments about `about`:
   // with d = b0 - about, s - about = (s - b0) + d.

@@ -5,16 +5,12 @@
 #include "diagram/halo_circles.h"
 #include "diagram/halo_fence.h"
 #include "diagram/period.h"
+#include "diagram/spatial_order.h"
 #include "diagram/work_shares.h"
-
-#include <CGAL/property_map.h>
-#include <CGAL/spatial_sort.h>
-#include <CGAL/Spatial_sort_traits_adapter_2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -288,16 +284,8 @@ private:
   // for it again, meets that vertex again, and places the copies afresh.
   void insert_in_spatial_order(DT& t, std::vector<Copy>& asked, const std::vector<Point>& points)
   {
-    typedef CGAL::Spatial_sort_traits_adapter_2<
-        typename DT::Geom_traits, typename CGAL::Pointer_property_map<Point>::const_type>
-        By_index;
-    if (points.empty())
-      return;  // the property map would take the address of a first point
-    std::vector<std::size_t> order(points.size());
-    std::iota(order.begin(), order.end(), 0);
-    CGAL::spatial_sort(order.begin(), order.end(), By_index(CGAL::make_property_map(points)));
     typename DT::Face_handle hint;
-    for (const std::size_t k : order) {
+    for (const std::size_t k : spatial_order<typename DT::Geom_traits>(points)) {
       const Vertex_handle v = insert_copy(t, asked[k], points[k], hint);
       if (v != Vertex_handle())
         hint = v->face();

@@ -3,17 +3,14 @@
 
 #include "diagram/delaunay_flips.h"
 #include "diagram/folds.h"
+#include "diagram/spatial_order.h"
 #include "diagram/vertex_positions.h"
 #include "diagram/work_progress.h"
 #include "diagram/work_shares.h"
 
 #include <CGAL/assertions.h>
-#include <CGAL/property_map.h>
-#include <CGAL/spatial_sort.h>
-#include <CGAL/Spatial_sort_traits_adapter_2.h>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 // DISPLACEMENT of every vertex at once.
@@ -218,17 +215,9 @@ template <class DT>
 std::vector<typename DT::Vertex_handle> vertices_near(const DT& t,
                                                       const std::vector<typename DT::Point>& points)
 {
-  typedef CGAL::Spatial_sort_traits_adapter_2<typename DT::Geom_traits,
-                                              typename CGAL::Pointer_property_map<typename DT::Point>::const_type>
-      By_index;
-  if (points.empty())
-    return {};  // the property map would take the address of a first point
-  std::vector<std::size_t> order(points.size());
-  std::iota(order.begin(), order.end(), 0);
-  CGAL::spatial_sort(order.begin(), order.end(), By_index(CGAL::make_property_map(points)));
   std::vector<typename DT::Vertex_handle> near(points.size());
   typename DT::Face_handle f;
-  for (const std::size_t i : order) {
+  for (const std::size_t i : spatial_order<typename DT::Geom_traits>(points)) {
     f = t.locate(points[i], f);
     const int corner = t.is_infinite(f->vertex(0)) ? 1 : 0;
     near[i] = f->vertex(corner);
