@@ -9,8 +9,7 @@
 
 // A Lloyd step weighed by a picture's density against the uniform step on
 // the same number of generators, each once ten steps have relaxed a random
-// seeding (by the density for the weighed one, as a stippling starts), and
-// the density's own memory per pixel. Ten million generators run under
+// seeding, and the density's own memory per pixel. Ten million generators run under
 // large/ only when asked for.
 
 namespace {
@@ -42,49 +41,62 @@ std::shared_ptr<const Density> test_density()
   return density;
 }
 
-// The median step's seconds among `steps` steps after ten: one step that
-// another program on the machine slowed moves it little.
-double relaxed_step_seconds(Diagram& d, std::size_t count, int steps)
+// A random seeding of `count` generators relaxed by ten steps, as a run
+// starts (by the density for a weighed diagram, as a stippling starts).
+void relax_seeding(Diagram& d, std::size_t count)
 {
   random_source().seed(2026);
   d.generate_random(unsigned(count), true);
   for (int step = 0; step < 10; ++step)
     d.lloyd();
-  std::vector<double> seconds;
-  for (int step = 0; step < steps; ++step) {
-    const auto start = std::chrono::steady_clock::now();
-    d.lloyd();
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::nth_element(seconds.begin(), seconds.begin() + steps / 2, seconds.end());
-  return seconds[std::size_t(steps / 2)];
 }
 
+double step_seconds(Diagram& d)
+{
+  const auto start = std::chrono::steady_clock::now();
+  d.lloyd();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The steps of the two diagrams take turns, and each weighed step is set
+// against the uniform step just before it: other programs on the machine
+// slow both alike, which timing all of one diagram's steps and then all of
+// the other's does not. The figures are the medians, so that one step that
+// another program slowed moves them little.
 void weighed_step(benchmark::State& state)
 {
   const std::size_t count = std::size_t(state.range(0));
-  const int steps = count > 1000000 ? 3 : 5;
+  const int steps = count > 1000000 ? 3 : 7;
   const std::shared_ptr<const Density> density = test_density();
   reference_seconds(count);
-  double seconds = 0, uniform = 0;
+  std::vector<double> uniform, weighed, ratio;
   std::size_t peak = 0, generators = 0;
   for (auto _ : state) {
-    {
-      Diagram d;
-      uniform = relaxed_step_seconds(d, count, steps);
-    }
+    Diagram plain;
+    relax_seeding(plain, count);
     Memory_probe probe;
     Diagram d;
     d.set_density(density);
-    seconds = relaxed_step_seconds(d, count, steps);
-    state.SetIterationTime(seconds);
-    generators = d.number_of_vertices();
+    relax_seeding(d, count);
     peak = std::max(peak, probe.peak_rise());
+    for (int step = 0; step < steps; ++step) {
+      uniform.push_back(step_seconds(plain));
+      weighed.push_back(step_seconds(d));
+      ratio.push_back(weighed.back() / uniform.back());
+    }
+    state.SetIterationTime(median(weighed));
+    generators = d.number_of_vertices();
   }
-  report(state, generators, seconds, peak);
-  state.counters["uniform_ms"] = 1e3 * uniform;
-  state.counters["weighed_ms"] = 1e3 * seconds;
-  state.counters["x_uniform"] = seconds / uniform;
+  report(state, generators, median(weighed), peak);
+  state.counters["uniform_ms"] = 1e3 * median(uniform);
+  state.counters["weighed_ms"] = 1e3 * median(weighed);
+  state.counters["x_uniform"] = median(ratio);
 }
 
 void density_memory(benchmark::State& state)

@@ -70,19 +70,24 @@ public:
     return r;
   }
   // A pixel's value, and the row's integrals up to its left side as
-  // row_integrals gives them: both from the sums of the pixel and of the one
-  // before it in its run, which lie side by side.
+  // row_integrals gives them, about the left end of run `first_block`:
+  // both from the sums of the pixel and of the one before it in its run,
+  // which lie side by side. Within that run the integrals are the run's
+  // own sums.
   struct Pixel_integrals {
     double value;
     Row_integrals before;
   };
-  Pixel_integrals pixel(std::size_t row, std::size_t first_block, std::size_t k,
-                        double about) const
+  Pixel_integrals pixel(std::size_t row, std::size_t first_block, std::size_t k) const
   {
     const Run_sums* through = &sums(row, k);
     const Run_sums& previous = before_in_run(through, k);
-    const double left_end = double(std::int64_t(k / block * block));  // a signed integer converts faster
-    Pixel_integrals p{through->mass - previous.mass, shifted(previous, left_end - about)};
+    const double value = through->mass - previous.mass;
+    const std::size_t b = k / block;
+    if (b == first_block) [[likely]]
+      return {value, {previous.mass, previous.first, previous.second}};
+    const double about = double(first_block * block);
+    Pixel_integrals p{value, shifted(previous, double(b * block) - about)};
     add_runs_between(p.before, row, first_block, k, about);
     return p;
   }

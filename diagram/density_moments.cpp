@@ -10,65 +10,74 @@
 // and its integral around P needs only the points where the boundary
 // crosses a row or a column: between two such points it lies within one
 // pixel, where rho is a constant c and H a polynomial in x of degree at most
-// three, integrated exactly along the piece. With u = x - g.x
-// and v = y - g.y, and K the row's integrals from a fixed column up to the
-// pixel's left side, for h = rho, u rho, v rho and (u^2 + v^2) rho:
+// three, integrated exactly along the piece. With u = x - x0 and v = y -
+// g.y, and K the row's integrals from x0 up to the pixel's left side u0,
+// for h = rho, u rho, v rho and (u^2 + v^2) rho:
 //
 //     H0 = K0 + c (u - u0)              H1 = K1 + c (u^2 - u0^2) / 2
 //     v H0                              H2 + v^2 H0,  H2 = K2 + c (u^3 - u0^3) / 3
 //
-// The cost is the number of pixel sides the boundary crosses. Each row's
-// integrals start from the left end of the run that holds g (any start
-// gives the same integral around a closed boundary), and all coordinates
-// are taken from g, so that no term much larger than the cell's own takes
-// part in the sums.
+// The cost is the number of pixel sides the boundary crosses. x0 is the
+// left end of the run of pixels that holds g (any start gives the same
+// integral around a closed boundary): there K is the run's own sums, as the
+// density keeps them, for all but the few cells that reach into another
+// run. The moments about x0 are moved to g at the end. They are larger than
+// those about g by at most the run's length squared, which costs the sums
+// three of their sixteen digits.
 
 namespace {
 
-// The grid lines one coordinate crosses, strictly between its ends a and b,
-// among the lines lo..hi, as parameters t in (0, 1) along the edge. Which
-// of two coordinates crosses a line next is a coin toss to the processor,
-// so the walk takes its turns by selection rather than by branches.
-class Crossings {
-public:
-  Crossings(double a, double b, double offset, double lo, double hi)
-      : a(a), scale(b != a ? 1 / (b - a) : 0), offset(offset)
+// The grid lines one coordinate crosses on its way from a to b, lines at
+// the integers less `offset`: the parameter t along the edge at which it
+// crosses the next one, and the pixel it is in before then. Past the last
+// line t is 1 or more. Lines follow each other at equal steps in t, so the
+// next is found by a sum, and the walk waits on nothing longer.
+struct Crossings {
+  Crossings(double a, double b, double offset)
   {
-    double last = 0;
+    const double from = a + offset;
     if (b > a) {
-      line = std::max(std::floor(a + offset) + 1, lo);
-      last = std::min(std::ceil(b + offset) - 1, hi);
+      const double line = std::floor(from) + 1;
+      dt = 1 / (b - a);
+      t = (line - from) * dt;
+      pixel = std::int64_t(line) - 1;
       step = 1;
     } else if (b < a) {
-      line = std::min(std::ceil(a + offset) - 1, hi);
-      last = std::max(std::floor(b + offset) + 1, lo);
+      const double line = std::ceil(from) - 1;
+      dt = 1 / (a - b);
+      t = (from - line) * dt;
+      pixel = std::int64_t(line);
       step = -1;
+    } else {
+      t = 2;
+      pixel = std::int64_t(std::floor(from));
     }
-    left = std::max(0.0, (last - line) * step + 1);
   }
-
-  // 2 when there is none left.
-  double next() const { return left > 0 ? (line - offset - a) * scale : 2; }
-  // Passes the next line if it lies at t.
-  void pass_at(double t)
+  // Passes the next line if it lies at `at`.
+  void pass_at(double at)
   {
-    const double passed = next() == t ? 1 : 0;
-    line += passed * step;
-    left -= passed;
+    const bool passed = t == at;
+    t = passed ? t + dt : t;
+    pixel += passed ? step : 0;
   }
 
-private:
-  double a, scale, offset;
-  double line = 0, step = 0, left = 0;
+  double t, dt = 0;
+  std::int64_t pixel, step = 0;
 };
 
 // The pixel a piece of boundary lies in: its value c and the constants
 // that make the row's integrals H0, H1, H2 there a0 + c u, a1 + c u^2 / 2
 // and a2 + c u^3 / 3. Outside the picture, within its rows, the floor
-// continues from the picture's side; above and below it, from g's own
-// column.
+// continues from the picture's side; above and below it, from x0.
 struct Pixel_piece {
   double c, a0, a1, a2;
+};
+
+// A point of the boundary with the products of its coordinates that both
+// pieces it ends take.
+struct Boundary_point {
+  Boundary_point(double u, double v) : u(u), v(v), uu(u * u), vv(v * v), uv(u * v) {}
+  double u, v, uu, vv, uv;
 };
 
 class Boundary_integral {
@@ -77,33 +86,33 @@ public:
       : density(density), g(g),
         first_block(std::size_t(std::clamp(std::floor(g.x / double(Density::block)), 0.0,
                                            double(density.blocks() - 1)))),
-        width(double(density.columns())), height(double(density.rows()))
+        left_end(double(first_block * Density::block)),
+        rows(std::int64_t(density.rows())), columns(std::int64_t(density.columns()))
   {
   }
+  double x0() const { return left_end; }
 
-  // a and b relative to g. The pieces are most of a weighed step's work:
-  // they are found first, and then measured each on its own, with the sums
-  // kept in registers.
+  // a and b relative to (x0, g.y). The pieces are most of a weighed step's
+  // work, so the sums are kept in registers along an edge.
   void add_edge(const Pixel_point& a, const Pixel_point& b)
   {
     if (a.y == b.y)
       return;  // dy = 0
-    Crossings rows(a.y, b.y, g.y, 0, height);
-    Crossings columns(a.x, b.x, g.x, 0, width);
+    Crossings rows(a.y, b.y, g.y);
+    Crossings columns(a.x, b.x, left_end);
     const double dx = b.x - a.x, dy = b.y - a.y;
     Moments_about s = sum;
-    double up = a.x, vp = a.y;
+    Boundary_point p(a.x, a.y);
     for (;;) {
-      const double t = std::min(rows.next(), columns.next());
+      const double t = std::min(rows.t, columns.t);
       const bool last = t >= 1;
-      const double uq = last ? b.x : a.x + t * dx, vq = last ? b.y : a.y + t * dy;
-      add_piece(up, vp, uq, vq, s);
+      const Boundary_point q(last ? b.x : a.x + t * dx, last ? b.y : a.y + t * dy);
+      add_piece(p, q, pixel_at(rows.pixel, columns.pixel), s);
       if (last)
         break;
       rows.pass_at(t);
       columns.pass_at(t);
-      up = uq;
-      vp = vq;
+      p = q;
     }
     sum = s;
   }
@@ -111,25 +120,22 @@ public:
   Moments_about sum;
 
 private:
-  Pixel_piece pixel_of(double u, double v) const
+  Pixel_piece pixel_at(std::int64_t j, std::int64_t k) const
   {
-    const double y = v + g.y, x = u + g.x;
-    if (0 <= y && y < height && 0 <= x && x < width) [[likely]] {
-      // Truncation is the floor here, and cheaper.
-      const std::int64_t j = std::int64_t(y), k = std::int64_t(x);
+    if (0 <= j && j < rows && 0 <= k && k < columns) [[likely]] {
       const Density::Pixel_integrals p =
-          density.pixel(std::size_t(j), first_block, std::size_t(k), g.x);
-      return piece(p.value, double(k) - g.x, p.before);
+          density.pixel(std::size_t(j), first_block, std::size_t(k));
+      return piece(p.value, double(k) - left_end, p.before);
     }
-    return outside_picture(std::floor(y), std::floor(x));
+    return outside_picture(j, k);
   }
 
-  Pixel_piece outside_picture(double row, double column) const
+  Pixel_piece outside_picture(std::int64_t row, std::int64_t column) const
   {
-    if (row < 0 || row >= height)
+    if (row < 0 || row >= rows)
       return piece(Density::floor, 0, {0, 0, 0});
     const std::size_t j = std::size_t(row), k = column < 0 ? 0 : density.columns();
-    return piece(Density::floor, double(k) - g.x, density.row_integrals(j, first_block, k, g.x));
+    return piece(Density::floor, double(k) - left_end, density.row_integrals(j, first_block, k, left_end));
   }
 
   // H at the pixel's left side u0 is K.
@@ -138,47 +144,52 @@ private:
     return {c, K.mass - c * u0, K.first - c * u0 * u0 * half, K.second - c * u0 * u0 * u0 * third};
   }
 
-  // From (up, vp) to (uq, vq), relative to g. Along the piece u and v are
-  // linear, and the mean of each product of them has a closed form.
-  void add_piece(double up, double vp, double uq, double vq, Moments_about& s) const
+  // From p to q, along which u and v are linear, so that the mean of each
+  // product of them has a closed form. With su = up + uq, sv = vp + vq, du
+  // = uq - up and dv = vq - vp, the means of u, v, u^2, v^2 and u v are
+  //
+  //     su / 2,  sv / 2,  U / 3 = (up^2 + up uq + uq^2) / 3,
+  //     V / 3 = (vp^2 + vp vq + vq^2) / 3,  (up vp + uq vq + su sv) / 6,
+  //
+  // and that of u^3 / 3 + u v^2, which the second moment takes, is
+  // (su (up^2 + uq^2 + 2 V) + du dv sv) / 12.
+  static void add_piece(const Boundary_point& p, const Boundary_point& q, const Pixel_piece& pixel,
+                        Moments_about& s)
   {
-    const double dv = vq - vp;
-    const Pixel_piece pixel = pixel_of((up + uq) * half, (vp + vq) * half);
+    const double du = q.u - p.u, dv = q.v - p.v;
+    const double su = p.u + q.u, sv = p.v + q.v;
+    const double U = p.uu + p.u * q.u + q.uu, V = p.vv + p.v * q.v + q.vv;
+    const double W = p.uv + q.uv + su * sv;
     const double c = pixel.c, a0 = pixel.a0;
-    const double u = (up + uq) * half, v = (vp + vq) * half;
-    const double uu = (up * up + up * uq + uq * uq) * third;
-    const double uuu = (up + uq) * (up * up + uq * uq) * quarter;
-    const double vv = (vp * vp + vp * vq + vq * vq) * third;
-    const double uv = (2 * up * vp + up * vq + uq * vp + 2 * uq * vq) * sixth;
-    const double uvv =
-        (up * (3 * vp * vp + 2 * vp * vq + vq * vq) + uq * (vp * vp + 2 * vp * vq + 3 * vq * vq)) *
-        twelfth;
-    s.area += dv * (a0 + c * u);
-    s.first_x += dv * (pixel.a1 + c * uu * half);
-    s.first_y += dv * (a0 * v + c * uv);
-    s.second += dv * (pixel.a2 + c * uuu * third + a0 * vv + c * uvv);
+    s.area += dv * (a0 + c * su * half);
+    s.first_x += dv * (pixel.a1 + c * U * sixth);
+    s.first_y += dv * (a0 * sv * half + c * W * sixth);
+    s.second += dv * (pixel.a2 + a0 * V * third +
+                      c * (su * (p.uu + q.uu + 2 * V) + du * dv * sv) * twelfth);
   }
 
   // Products in place of quotients: a division takes several times as long.
-  static constexpr double half = 0.5, third = 1.0 / 3, quarter = 0.25, sixth = 1.0 / 6,
+  static constexpr double half = 0.5, third = 1.0 / 3, sixth = 1.0 / 6,
                           twelfth = 1.0 / 12;
 
   const Density& density;
   const Pixel_point g;
   const std::size_t first_block;
-  const double width, height;
+  const double left_end;
+  const std::int64_t rows, columns;
 };
 
 }  // namespace
 
-// Built twice, with everything it calls here, once for processors with the
-// instructions of 2015 onwards, on which it takes about a fifth less time,
-// and once for any; the loader picks. Products and sums are not fused (the
+// Built three times, with everything it calls here: for processors with
+// the vector instructions of 2017 onwards, whose 32 registers hold the
+// walk's sums and products, it takes about 0.6 of the time it takes on any;
+// with those of 2015 onwards, about 0.7. The loader picks. Products and sums are not fused (the
 // build says so for this file), so both give the same floats. Under the
 // thread checker there is one build: the loader would pick before the
 // checker's runtime is up, and the program would not start.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
 #endif
 Moments_about density_moments(const Density& density, const Pixel_point* corners, std::size_t n,
                               const Pixel_point& g)
@@ -192,12 +203,17 @@ Moments_about density_moments(const Density& density, const Pixel_point* corners
   }
   density.prefetch(bottom, top, left, right);
   Boundary_integral integral(density, g);
+  const double x0 = integral.x0();
   for (std::size_t i = 0; i < n; ++i) {
     const Pixel_point& a = corners[i];
     const Pixel_point& b = corners[(i + 1) % n];
-    integral.add_edge({a.x - g.x, a.y - g.y}, {b.x - g.x, b.y - g.y});
+    integral.add_edge({a.x - x0, a.y - g.y}, {b.x - x0, b.y - g.y});
   }
+  // With e = g.x - x0, u - e is x - g.x.
   Moments_about m = integral.sum;
+  const double e = g.x - x0;
+  m.second += e * (e * m.area - 2 * m.first_x);
+  m.first_x -= e * m.area;
   if (m.area < 0) {  // clockwise
     m.area = -m.area;
     m.first_x = -m.first_x;
