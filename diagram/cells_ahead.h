@@ -7,6 +7,7 @@
 // cell is read, lets those waits overlap: the own face of the generator
 // sixteen ahead, and the three faces beside the own face of the one eight
 // ahead, which has arrived by then. The triangulation must have dimension 2.
+// A weighed cell asks for the pixels around the generator eight ahead.
 template <class Vertex_iterator>
 class Cells_ahead {
 public:
@@ -31,6 +32,13 @@ public:
         __builtin_prefetch(f->neighbor(i).operator->());
       ++near;
     }
+  }
+
+  // Where the generator eight ahead lies, or `here` near the end.
+  template <class Point>
+  const Point& generator(const Point& here) const
+  {
+    return near != last ? near->point() : here;
   }
 
 private:

@@ -82,22 +82,25 @@ typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle 
   return centroid_or(v->point(), m.area, m.first);
 }
 
+// `ahead` is the generator of a cell to be read a few cells on, whose
+// pixels a weighed cell asks for meanwhile.
 template <class Gt, class Tds>
-typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_handle v) const
+typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_handle v,
+                                                                    const Point& ahead) const
 {
   if (the_domain.kind == Domain::periodic && this->dimension() == 2) {
     Cell_vertices vertices;
     Cell_corners corners;
     complete_cell_vertices(v, vertices, corners);
-    return measured(vertices, corners, v->point());
+    return measured(vertices, corners, v->point(), ahead);
   }
   if (this->dimension() == 2) {
     Cell_vertices vertices;
     Cell_corners corners;
     if (interior_cell_vertices(v, vertices, corners))
-      return measured(vertices, corners, v->point());
+      return measured(vertices, corners, v->point(), ahead);
   }
-  return measured(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point());
+  return measured(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point(), ahead);
 }
 
 // Under uniform density, the fan; under a density, its integrals over the
@@ -105,21 +108,22 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
 template <class Gt, class Tds>
 template <class Polygon, class Exact_polygon>
 typename Plenko<Gt, Tds>::Cell_moments
-Plenko<Gt, Tds>::measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g) const
+Plenko<Gt, Tds>::measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g,
+                          const Point& ahead) const
 {
   if (!placed_density)
     return fan_moments(polygon, exact, g);
-  return weighed(exact, g);
+  return weighed(exact, g, ahead);
 }
 
 // The mass in place of the area, and the mass times the centroid as the
 // first moment, so that the centroid is taken from them as it always was.
 template <class Gt, class Tds>
 template <class Exact_polygon>
-typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::weighed(const Exact_polygon& exact,
-                                                                const Point& g) const
+typename Plenko<Gt, Tds>::Cell_moments
+Plenko<Gt, Tds>::weighed(const Exact_polygon& exact, const Point& g, const Point& ahead) const
 {
-  const Moments_about about = placed_density->moments(exact, g);
+  const Moments_about about = placed_density->moments(exact, g, ahead);
   const double mx = about.area * g.x() + about.first_x, my = about.area * g.y() + about.first_y;
   return Cell_moments{FT(about.area), Vector(FT(mx), FT(my)), about};
 }

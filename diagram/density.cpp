@@ -62,9 +62,9 @@ void Density::add_whole_runs(Row_integrals& r, std::size_t row, std::size_t firs
   }
 }
 
-// One pixel in every two, less than a line of the cache apart; a boundary
-// of more pixels than fit in a few dozen lines has work enough to hide
-// its waits.
+// Each line of the cache that holds them, once: within a run a row's sums
+// lie side by side. A boundary of more pixels than fit in a few dozen lines
+// has work enough to hide its waits.
 void Density::prefetch(double row0, double row1, double column0, double column1) const
 {
   const double top = double(height) - 1, right = double(width) - 1;
@@ -72,12 +72,17 @@ void Density::prefetch(double row0, double row1, double column0, double column1)
   const std::size_t j1 = std::size_t(std::clamp(std::floor(row1), 0.0, top));
   const std::size_t k0 = std::size_t(std::clamp(std::floor(column0) - 1, 0.0, right));
   const std::size_t k1 = std::size_t(std::clamp(std::floor(column1), 0.0, right));
-  const std::size_t step = 2;
-  if ((j1 - j0 + 1) * ((k1 - k0) / step + 1) > 64)
+  constexpr std::size_t line = 64;
+  if ((j1 - j0 + 1) * ((k1 - k0) * sizeof(Run_sums) / line + 2) > 64)
     return;
   for (std::size_t j = j0; j <= j1; ++j)
-    for (std::size_t k = k0; k <= k1 + step - 1; k += step)
-      __builtin_prefetch(&sums(j, std::min(k, k1)));
+    for (std::size_t first = k0; first <= k1; first = (first / block + 1) * block) {
+      const char* from = reinterpret_cast<const char*>(&sums(j, first));
+      const char* to = reinterpret_cast<const char*>(&sums(j, std::min(k1, (first / block + 1) * block - 1)) + 1);
+      for (; from < to; from += line)
+        __builtin_prefetch(from);
+      __builtin_prefetch(to - 1);
+    }
 }
 
 double Density::row_mass(std::size_t row) const

@@ -192,7 +192,7 @@ private:
 __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
 #endif
 Moments_about density_moments(const Density& density, const Pixel_point* corners, std::size_t n,
-                              const Pixel_point& g)
+                              const Pixel_point& g, const Pixel_point& ahead)
 {
   double left = g.x, right = g.x, bottom = g.y, top = g.y;
   for (std::size_t i = 0; i < n; ++i) {
@@ -201,7 +201,8 @@ Moments_about density_moments(const Density& density, const Pixel_point* corners
     bottom = std::min(bottom, corners[i].y);
     top = std::max(top, corners[i].y);
   }
-  density.prefetch(bottom, top, left, right);
+  const double dx = ahead.x - g.x, dy = ahead.y - g.y;
+  density.prefetch(bottom + dy, top + dy, left + dx, right + dx);
   Boundary_integral integral(density, g);
   const double x0 = integral.x0();
   for (std::size_t i = 0; i < n; ++i) {

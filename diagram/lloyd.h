@@ -235,8 +235,8 @@ Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result, const Work_pr
               if (stop_requested(progress))
                 return;
               Cell_sums sums;
-              const auto take = [&](Finite_vertices_iterator w) {
-                const Cell_moments m = cell_moments(w);
+              const auto take = [&](Finite_vertices_iterator w, const Point& ahead) {
+                const Cell_moments m = cell_moments(w, ahead);
                 if (gradient) {
                   (*gradient)[2 * i] = -2 * m.about.first_x;
                   (*gradient)[2 * i + 1] = -2 * m.about.first_y;
@@ -249,10 +249,10 @@ Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result, const Work_pr
               };
               if (this->dimension() == 2)
                 for (Cells_ahead ahead(v, end); v != end; ++v, ahead.next())
-                  take(v);
+                  take(v, ahead.generator(v->point()));
               else
                 for (; v != end; ++v)
-                  take(v);
+                  take(v, v->point());
               sums_of_piece[piece] = sums;
             });
   Cell_sums all;

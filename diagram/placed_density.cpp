@@ -45,10 +45,11 @@ Placed_density::Placed_density(std::shared_ptr<const Density> density, const Dom
   domain_mass = picture->mass() * side * side + Density::floor * (width * height - columns * rows * side * side);
 }
 
-Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point& g) const
+Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point& g,
+                                         const Pixel_point& ahead) const
 {
   if (the_domain.kind == Domain::square)
-    return within_period(cell, g);
+    return within_period(cell, g, ahead);
   double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
   for (const Pixel_point& p : cell) {
     left = std::min(left, p.x);
@@ -60,7 +61,7 @@ Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point&
   const int i0 = int(std::floor(left / w)), i1 = int(std::floor(right / w));
   const int j0 = int(std::floor(bottom / h)), j1 = int(std::floor(top / h));
   if (i0 == i1 && j0 == j1)
-    return within_period(cell, {g.x - i0 * w, g.y - j0 * h});
+    return within_period(cell, {g.x - i0 * w, g.y - j0 * h}, ahead);
   // Each copy of the period the cell reaches, cut out and moved back.
   Moments_about sum;
   for (int i = i0; i <= i1; ++i) {
@@ -72,7 +73,7 @@ Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point&
         p.y -= j * h;
       }
       if (part.size() >= 3)
-        sum += within_period(part, {g.x - i * w, g.y - j * h});
+        sum += within_period(part, {g.x - i * w, g.y - j * h}, ahead);
     }
   }
   return sum;
@@ -80,8 +81,9 @@ Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point&
 
 // In pixels, integrated, and back: lengths scale by the pixel's side, so
 // the mass by its square, the first moments by its cube and the second by
-// its fourth power.
-Moments_about Placed_density::within_period(const Polygon& cell, const Pixel_point& g) const
+// its fourth power. `ahead` is in pixels already.
+Moments_about Placed_density::within_period(const Polygon& cell, const Pixel_point& g,
+                                            const Pixel_point& ahead) const
 {
   Polygon in_pixels;
   for (const Pixel_point& p : cell)
@@ -89,7 +91,7 @@ Moments_about Placed_density::within_period(const Polygon& cell, const Pixel_poi
   if (in_pixels.size() < 3)
     return Moments_about();
   Moments_about m =
-      density_moments(*picture, in_pixels.data(), in_pixels.size(), to_pixels(g.x, g.y));
+      density_moments(*picture, in_pixels.data(), in_pixels.size(), to_pixels(g.x, g.y), ahead);
   const double s2 = side * side;
   m.area *= s2;
   m.first_x *= s2 * side;

@@ -37,19 +37,22 @@ public:
 
   // The mass of a convex cell and its moments about its generator g, in
   // the domain's units. On the torus the cell may reach beyond the period:
-  // each part is weighed where it wraps to.
+  // each part is weighed where it wraps to. `ahead` is the generator of a
+  // cell to be weighed a few cells on, whose pixels are asked for meanwhile.
   template <class Corners, class Point>
-  Moments_about moments(const Corners& cell, const Point& g) const
+  Moments_about moments(const Corners& cell, const Point& g, const Point& ahead) const
   {
     Polygon polygon;
     for (const auto& c : cell)
       polygon.push_back(Pixel_point{double(c.x()), double(c.y())});
-    return moments_of(polygon, Pixel_point{double(g.x()), double(g.y())});
+    return moments_of(polygon, Pixel_point{double(g.x()), double(g.y())},
+                      to_pixels(double(ahead.x()), double(ahead.y())));
   }
 
 private:
-  Moments_about moments_of(const Polygon& cell, const Pixel_point& g) const;
-  Moments_about within_period(const Polygon& cell, const Pixel_point& g) const;
+  Moments_about moments_of(const Polygon& cell, const Pixel_point& g, const Pixel_point& ahead) const;
+  Moments_about within_period(const Polygon& cell, const Pixel_point& g,
+                              const Pixel_point& ahead) const;
 
   std::shared_ptr<const Density> picture;
   Domain the_domain;

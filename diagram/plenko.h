@@ -143,7 +143,8 @@ public:
   bool cell_inside_domain(Vertex_handle v) const;
   static FT accumulate_triangle(const Triangle& t, Vector& weighted_sum);
   Point compute_centroid(Vertex_handle v) const;
-  Cell_moments cell_moments(Vertex_handle v) const;
+  Cell_moments cell_moments(Vertex_handle v) const { return cell_moments(v, v->point()); }
+  Cell_moments cell_moments(Vertex_handle v, const Point& ahead) const;
   std::vector<Point> cell_polygon(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
@@ -210,9 +211,10 @@ private:
   template <class P>
   std::vector<P> clipped_cell(Vertex_handle v) const;
   template <class Polygon, class Exact_polygon>
-  Cell_moments measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g) const;
+  Cell_moments measured(const Polygon& polygon, const Exact_polygon& exact, const Point& g,
+                        const Point& ahead) const;
   template <class Exact_polygon>
-  Cell_moments weighed(const Exact_polygon& exact, const Point& g) const;
+  Cell_moments weighed(const Exact_polygon& exact, const Point& g, const Point& ahead) const;
   template <class Polygon, class Exact_polygon>
   static Cell_moments fan_moments(const Polygon& polygon, const Exact_polygon& exact,
                                   const Point& g);

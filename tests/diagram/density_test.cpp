@@ -124,7 +124,7 @@ TEST(DensityMoments, ExactOnAnyConvexPolygon)
     std::vector<Exact_point> corners;
     for (const pixel_clipping::Point& q : c.polygon)
       corners.emplace_back(q.x, q.y);
-    const Moments_about m = placed.moments(corners, Exact_point(g.x, g.y));
+    const Moments_about m = placed.moments(corners, Exact_point(g.x, g.y), Exact_point(g.x, g.y));
     EXPECT_NEAR(m.area, expected.mass, 1e-10 * expected.mass);
     EXPECT_NEAR(m.first_x, expected.cx - g.x * expected.mass, 1e-9 * expected.mass);
     EXPECT_NEAR(m.first_y, expected.cy - g.y * expected.mass, 1e-9 * expected.mass);
