@@ -31,7 +31,9 @@ namespace {
 // the integers less `offset`: the parameter t along the edge at which it
 // crosses the next one, and the pixel it is in before then. Past the last
 // line t is 1 or more. Lines follow each other at equal steps in t, so the
-// next is found by a sum, and the walk waits on nothing longer.
+// next is found by a sum, and the walk waits on nothing longer. The lines
+// beyond the picture are crossed too, where the floor would need none: few
+// cells reach there, and each piece would otherwise pay for the test.
 struct Crossings {
   Crossings(double a, double b, double offset)
   {
