@@ -93,20 +93,12 @@ double Density::row_mass(std::size_t row) const
   return m;
 }
 
-// The runs are passed whole until the one that holds the share, and its
-// running sums are searched.
-std::size_t Density::column_at_mass(std::size_t row, double mass) const
+// The run's running sums, searched.
+std::size_t Density::column_in_run(std::size_t row, std::size_t b, double mass) const
 {
-  for (std::size_t b = 0; b < blocks(); ++b) {
-    const double whole = whole_run(row, b, 0).mass;
-    if (mass < whole || b + 1 == blocks()) {
-      const Run_sums* first = &sums(row, b * block);
-      const Run_sums* last = &sums(row, std::min((b + 1) * block, width) - 1) + 1;
-      const Run_sums* found = std::upper_bound(
-          first, last, mass, [](double m, const Run_sums& s) { return m < s.mass; });
-      return std::min(b * block + std::size_t(found - first), width - 1);
-    }
-    mass -= whole;
-  }
-  return width - 1;
+  const Run_sums* first = &sums(row, b * block);
+  const Run_sums* last = &sums(row, std::min((b + 1) * block, width) - 1) + 1;
+  const Run_sums* found =
+      std::upper_bound(first, last, mass, [](double m, const Run_sums& s) { return m < s.mass; });
+  return std::min(b * block + std::size_t(found - first), width - 1);
 }

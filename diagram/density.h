@@ -94,12 +94,14 @@ public:
   // Asks for the sums of the pixels in rows row0..row1 and columns
   // column0..column1, clamped to the picture, to be brought into the cache.
   void prefetch(double row0, double row1, double column0, double column1) const;
-  // Integral of rho over a whole row, and over the picture.
+  // Integral of rho over a whole row, over run b of a row, and over the
+  // picture.
   double row_mass(std::size_t row) const;
+  double run_mass(std::size_t row, std::size_t b) const { return whole_run(row, b, 0).mass; }
   double mass() const { return total; }
-  // The column whose pixel holds the point where the row's mass from its
-  // left end reaches `mass`.
-  std::size_t column_at_mass(std::size_t row, double mass) const;
+  // The column whose pixel holds the point where the mass of run b of the
+  // row, from the run's left end, reaches `mass`.
+  std::size_t column_in_run(std::size_t row, std::size_t b, double mass) const;
 
 private:
   // The sums are kept in tiles of `tile_rows` rows of one run each, tile

@@ -1,6 +1,7 @@
 #include "diagram/density_sampling.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,10 +21,13 @@ double fraction(Random_source& source)
 
 // The domain in the picture's pixels is [left, right] x [bottom, top]; the
 // picture covers [0, columns] x [0, rows] of it, and the floor the strips
-// around. Masses are in pixels too.
+// around. Masses are in pixels too. Each row's mass before each of its
+// runs is kept while points are drawn, so that a point finds its run by a
+// search rather than by adding up the runs before it.
 class Density_strips {
 public:
-  explicit Density_strips(const Placed_density& placed) : d(placed.density())
+  explicit Density_strips(const Placed_density& placed)
+      : d(placed.density()), runs(d.blocks()), runs_before(d.rows() * (runs + 1))
   {
     const Domain& domain = placed.domain();
     const Pixel_point low = placed.to_pixels(0, 0);
@@ -40,8 +44,12 @@ public:
     left_strip = Density::floor * -left;
     right_strip = Density::floor * (right - columns);
     rows_below.push_back(0);
-    for (std::size_t j = 0; j < d.rows(); ++j)
-      rows_below.push_back(rows_below.back() + left_strip + d.row_mass(j) + right_strip);
+    for (std::size_t j = 0; j < d.rows(); ++j) {
+      double* before = &runs_before[j * (runs + 1)];
+      for (std::size_t b = 0; b < runs; ++b)
+        before[b + 1] = before[b] + d.run_mass(j, b);
+      rows_below.push_back(rows_below.back() + left_strip + before[runs] + right_strip);
+    }
   }
 
   double mass() const { return below + rows_below.back() + above; }
@@ -65,13 +73,17 @@ public:
     if (mass < left_strip)
       return {left * (1 - across), y};
     mass -= left_strip;
-    if (mass >= d.row_mass(j))
+    const double* before = &runs_before[j * (runs + 1)];
+    if (mass >= before[runs])
       return {columns + across * (right - columns), y};
-    return {double(d.column_at_mass(j, mass)) + across, y};
+    const std::size_t b = std::size_t(std::upper_bound(before + 1, before + runs, mass) - (before + 1));
+    return {double(d.column_in_run(j, b, mass - before[b])) + across, y};
   }
 
 private:
   const Density& d;
+  const std::size_t runs;
+  std::vector<double> runs_before;  // row by row, runs + 1 of them: 0 first, the row's mass last
   double left, right, bottom, top, columns, rows;
   double below, above, left_strip, right_strip;
   std::vector<double> rows_below;
