@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // By Green's theorem, the integral of h over a polygon P is the integral of
 // H dy around its boundary, for any H with dH/dx = h. Within a row of
@@ -67,19 +68,88 @@ struct Crossings {
   std::int64_t pixel, step = 0;
 };
 
-// The pixel a piece of boundary lies in: its value c and the constants
-// that make the row's integrals H0, H1, H2 there a0 + c u, a1 + c u^2 / 2
-// and a2 + c u^3 / 3. Outside the picture, within its rows, the floor
-// continues from the picture's side; above and below it, from x0.
-struct Pixel_piece {
-  double c, a0, a1, a2;
-};
+// The pieces of a boundary, kept side by side by kind so that they are
+// measured four at a time in the processor's vector registers: measuring
+// is most of a piece's work, and the walk that finds them cannot be shared
+// out so. Each piece runs from p to q within a pixel of value c, where the
+// row's integrals up to the pixel's left side u0 are K.
+class Pieces {
+public:
+  void add(double up, double vp, double uq, double vq, double c, const Density::Row_integrals& K,
+           double u0)
+  {
+    at[0][n] = up;
+    at[1][n] = vp;
+    at[2][n] = uq;
+    at[3][n] = vq;
+    at[4][n] = c;
+    at[5][n] = K.mass;
+    at[6][n] = K.first;
+    at[7][n] = K.second;
+    at[8][n] = u0;
+    if (++n == capacity)
+      measure();
+  }
 
-// A point of the boundary with the products of its coordinates that both
-// pieces it ends take.
-struct Boundary_point {
-  Boundary_point(double u, double v) : u(u), v(v), uu(u * u), vv(v * v), uv(u * v) {}
-  double u, v, uu, vv, uv;
+  // The moments of the pieces added since the last call are added in.
+  Moments_about measured()
+  {
+    measure();
+    return {total(area), total(first_x), total(first_y), total(second)};
+  }
+
+private:
+  typedef double Four __attribute__((vector_size(32)));
+  static constexpr std::size_t capacity = 64;
+
+  // Four of a kind, from the i-th on. Vectors are not returned, since that
+  // would change how a build for any processor passes them.
+  void load(Four& f, int kind, std::size_t i) const { std::memcpy(&f, &at[kind][i], sizeof f); }
+  static double total(const Four& f) { return (f[0] + f[1]) + (f[2] + f[3]); }
+
+  // With a0, a1, a2 the constants that make H0, H1, H2 in the pixel
+  // a0 + c u, a1 + c u^2 / 2 and a2 + c u^3 / 3, which are K at u0: along a
+  // piece u and v are linear, so the mean of each product of them has a
+  // closed form. With su = up + uq, sv = vp + vq, du = uq - up and dv = vq -
+  // vp, the means of u, v, u^2, v^2 and u v are
+  //
+  //     su / 2,  sv / 2,  U / 3 = (up^2 + up uq + uq^2) / 3,
+  //     V / 3 = (vp^2 + vp vq + vq^2) / 3,  (up vp + uq vq + su sv) / 6,
+  //
+  // and that of u^3 / 3 + u v^2, which the second moment takes, is
+  // (su (up^2 + uq^2 + 2 V) + du dv sv) / 12. Pieces of nothing fill the
+  // last four: with dv = 0 they add nothing.
+  void measure()
+  {
+    for (std::size_t i = n; i % 4 != 0; ++i)
+      for (auto& kind : at)
+        kind[i] = 0;
+    for (std::size_t i = 0; i < n; i += 4) {
+      Four up, vp, uq, vq, c, k0, k1, k2, u0;
+      load(up, 0, i), load(vp, 1, i), load(uq, 2, i), load(vq, 3, i), load(c, 4, i);
+      load(k0, 5, i), load(k1, 6, i), load(k2, 7, i), load(u0, 8, i);
+      const Four a0 = k0 - c * u0;
+      const Four a1 = k1 - c * u0 * u0 * half;
+      const Four a2 = k2 - c * u0 * u0 * u0 * third;
+      const Four du = uq - up, dv = vq - vp, su = up + uq, sv = vp + vq;
+      const Four upup = up * up, uquq = uq * uq;
+      const Four U = upup + up * uq + uquq, V = vp * vp + vp * vq + vq * vq;
+      const Four W = up * vp + uq * vq + su * sv;
+      area += dv * (a0 + c * su * half);
+      first_x += dv * (a1 + c * U * sixth);
+      first_y += dv * (a0 * sv * half + c * W * sixth);
+      second += dv * (a2 + a0 * V * third + c * (su * (upup + uquq + 2 * V) + du * dv * sv) * twelfth);
+    }
+    n = 0;
+  }
+
+  // Products in place of quotients: a division takes several times as long.
+  static constexpr double half = 0.5, third = 1.0 / 3, sixth = 1.0 / 6, twelfth = 1.0 / 12;
+
+  // up, vp, uq, vq, c, K0, K1, K2 and u0, each of capacity pieces.
+  alignas(32) double at[9][capacity];
+  std::size_t n = 0;
+  Four area{}, first_x{}, first_y{}, second{};
 };
 
 class Boundary_integral {
@@ -94,8 +164,7 @@ public:
   }
   double x0() const { return left_end; }
 
-  // a and b relative to (x0, g.y). The pieces are most of a weighed step's
-  // work, so the sums are kept in registers along an edge.
+  // a and b relative to (x0, g.y).
   void add_edge(const Pixel_point& a, const Pixel_point& b)
   {
     if (a.y == b.y)
@@ -103,82 +172,47 @@ public:
     Crossings rows(a.y, b.y, g.y);
     Crossings columns(a.x, b.x, left_end);
     const double dx = b.x - a.x, dy = b.y - a.y;
-    Moments_about s = sum;
-    Boundary_point p(a.x, a.y);
+    double up = a.x, vp = a.y;
     for (;;) {
       const double t = std::min(rows.t, columns.t);
       const bool last = t >= 1;
-      const Boundary_point q(last ? b.x : a.x + t * dx, last ? b.y : a.y + t * dy);
-      add_piece(p, q, pixel_at(rows.pixel, columns.pixel), s);
+      const double uq = last ? b.x : a.x + t * dx, vq = last ? b.y : a.y + t * dy;
+      add_piece(rows.pixel, columns.pixel, up, vp, uq, vq);
       if (last)
         break;
       rows.pass_at(t);
       columns.pass_at(t);
-      p = q;
+      up = uq;
+      vp = vq;
     }
-    sum = s;
   }
 
-  Moments_about sum;
+  Moments_about measured() { return pieces.measured(); }
 
 private:
-  Pixel_piece pixel_at(std::int64_t j, std::int64_t k) const
+  // Outside the picture, within its rows, the floor continues from the
+  // picture's side; above and below it, from x0.
+  void add_piece(std::int64_t j, std::int64_t k, double up, double vp, double uq, double vq)
   {
     if (0 <= j && j < rows && 0 <= k && k < columns) [[likely]] {
-      const Density::Pixel_integrals p =
-          density.pixel(std::size_t(j), first_block, std::size_t(k));
-      return piece(p.value, double(k) - left_end, p.before);
+      const Density::Pixel_integrals p = density.pixel(std::size_t(j), first_block, std::size_t(k));
+      pieces.add(up, vp, uq, vq, p.value, p.before, double(k) - left_end);
+    } else if (j < 0 || j >= rows) {
+      pieces.add(up, vp, uq, vq, Density::floor, {0, 0, 0}, 0);
+    } else {
+      const std::size_t side = k < 0 ? 0 : density.columns();
+      pieces.add(up, vp, uq, vq, Density::floor,
+                 density.row_integrals(std::size_t(j), first_block, side, left_end),
+                 double(side) - left_end);
     }
-    return outside_picture(j, k);
   }
-
-  Pixel_piece outside_picture(std::int64_t row, std::int64_t column) const
-  {
-    if (row < 0 || row >= rows)
-      return piece(Density::floor, 0, {0, 0, 0});
-    const std::size_t j = std::size_t(row), k = column < 0 ? 0 : density.columns();
-    return piece(Density::floor, double(k) - left_end, density.row_integrals(j, first_block, k, left_end));
-  }
-
-  // H at the pixel's left side u0 is K.
-  static Pixel_piece piece(double c, double u0, const Density::Row_integrals& K)
-  {
-    return {c, K.mass - c * u0, K.first - c * u0 * u0 * half, K.second - c * u0 * u0 * u0 * third};
-  }
-
-  // From p to q, along which u and v are linear, so that the mean of each
-  // product of them has a closed form. With su = up + uq, sv = vp + vq, du
-  // = uq - up and dv = vq - vp, the means of u, v, u^2, v^2 and u v are
-  //
-  //     su / 2,  sv / 2,  U / 3 = (up^2 + up uq + uq^2) / 3,
-  //     V / 3 = (vp^2 + vp vq + vq^2) / 3,  (up vp + uq vq + su sv) / 6,
-  //
-  // and that of u^3 / 3 + u v^2, which the second moment takes, is
-  // (su (up^2 + uq^2 + 2 V) + du dv sv) / 12.
-  static void add_piece(const Boundary_point& p, const Boundary_point& q, const Pixel_piece& pixel,
-                        Moments_about& s)
-  {
-    const double du = q.u - p.u, dv = q.v - p.v;
-    const double su = p.u + q.u, sv = p.v + q.v;
-    const double U = p.uu + p.u * q.u + q.uu, V = p.vv + p.v * q.v + q.vv;
-    const double W = p.uv + q.uv + su * sv;
-    const double c = pixel.c, a0 = pixel.a0;
-    s.area += dv * (a0 + c * su * half);
-    s.first_x += dv * (pixel.a1 + c * U * sixth);
-    s.first_y += dv * (a0 * sv * half + c * W * sixth);
-    s.second += dv * (pixel.a2 + a0 * V * third +
-                      c * (su * (p.uu + q.uu + 2 * V) + du * dv * sv) * twelfth);
-  }
-
-  // Products in place of quotients: a division takes several times as long.
-  static constexpr double half = 0.5, third = 1.0 / 3, sixth = 1.0 / 6,
-                          twelfth = 1.0 / 12;
 
   const Density& density;
   const Pixel_point g;
   const std::size_t first_block;
   const double left_end;
   const std::int64_t rows, columns;
+  Pieces pieces;
 };
 
 }  // namespace
@@ -213,7 +247,7 @@ Moments_about density_moments(const Density& density, const Pixel_point* corners
     integral.add_edge({a.x - x0, a.y - g.y}, {b.x - x0, b.y - g.y});
   }
   // With e = g.x - x0, u - e is x - g.x.
-  Moments_about m = integral.sum;
+  Moments_about m = integral.measured();
   const double e = g.x - x0;
   m.second += e * (e * m.area - 2 * m.first_x);
   m.first_x -= e * m.area;
