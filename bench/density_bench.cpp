@@ -9,8 +9,8 @@
 
 // A Lloyd step weighed by a picture's density against the uniform step on
 // the same number of generators, each once ten steps have relaxed a random
-// seeding, and the density's own memory per pixel. Ten million generators run under
-// large/ only when asked for.
+// seeding, and the density's own memory per pixel. Ten million generators
+// run under large/ only when asked for.
 
 namespace {
 

@@ -83,13 +83,9 @@ public:
     const Run_sums* through = &sums(row, k);
     const Run_sums& previous = before_in_run(through, k);
     const double value = through->mass - previous.mass;
-    const std::size_t b = k / block;
-    if (b == first_block) [[likely]]
+    if (k / block == first_block) [[likely]]
       return {value, {previous.mass, previous.first, previous.second}};
-    const double about = double(first_block * block);
-    Pixel_integrals p{value, shifted(previous, double(b * block) - about)};
-    add_runs_between(p.before, row, first_block, k, about);
-    return p;
+    return {value, row_integrals(row, first_block, k, double(first_block * block))};
   }
   // Asks for the sums of the pixels in rows row0..row1 and columns
   // column0..column1, clamped to the picture, to be brought into the cache.

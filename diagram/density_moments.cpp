@@ -91,7 +91,7 @@ public:
       measure();
   }
 
-  // The moments of the pieces added since the last call are added in.
+  // The moments of all the pieces added, once the last few are measured.
   Moments_about measured()
   {
     measure();
@@ -219,9 +219,9 @@ private:
 
 // Built three times, with everything it calls here: for processors with
 // the vector instructions of 2017 onwards, whose 32 registers hold the
-// walk's sums and products, it takes about 0.6 of the time it takes on any;
-// with those of 2015 onwards, about 0.7. The loader picks. Products and sums are not fused (the
-// build says so for this file), so both give the same floats. Under the
+// walk's state without spilling it, for those of 2015 onwards, and for
+// any; the loader picks. Products and sums are not fused (the build says
+// so for this file), so all three give the same floats. Under the
 // thread checker there is one build: the loader would pick before the
 // checker's runtime is up, and the program would not start.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
