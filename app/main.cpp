@@ -1,7 +1,9 @@
 #include "app/plenko_app.h"
 #include "batch/batch_run.h"
 #include "command_line/run_options.h"
-#include "files/point_file.h"
+#include "document/start.h"
+
+#include <stdexcept>
 
 #include <iostream>
 
@@ -13,15 +15,15 @@ int main(int argc, char** argv)
   Run_options options;
   if (const int status = read_command_line(argc, argv, options); status >= 0)
     return status;
-  if (options.seed)
-    random_source().fix_start_seed(*options.seed);
   if (options.batch)
     return run_batch(options);
+  theApp.start_seed = options.seed;
   if (!options.points_file.empty()) {
     try {
-      theApp.start_points = read_points(options.points_file, theApp.start_domain);
-      theApp.start_file = options.points_file;
-    } catch (const File_error& error) {
+      Start_plan plan;
+      plan.start = Start::from_file(options.points_file);
+      theApp.start_points = prepare_start(std::move(plan));
+    } catch (const std::runtime_error& error) {  // File_error, Not_enough_memory
       std::cerr << "plenko: " << error.what() << "\n";
       return 1;
     }

@@ -15,7 +15,8 @@ bool CPlenkoApp::InitInstance()
 
   CPlenkoDlg dlg(nullptr);
   if (start_points)
-    dlg.replace_generators(*start_points, start_domain, start_file);
+    dlg.adopt(*start_points);
+  dlg.document.begin_history();
   main_window = &dlg;
   dlg.DoModal();
   main_window = nullptr;  // the dialog ends with this scope

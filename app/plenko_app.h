@@ -3,11 +3,10 @@
 
 #include "app/platform/resources.h"
 #include "app/platform/win_app.h"
-#include "diagram/diagram.h"
+#include "document/start.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
 // Runs the main dialog modally; when it ends, the program ends.
 class CPlenkoApp : public CWinApp {
@@ -18,10 +17,10 @@ public:
   bool ProcessMessageFilter(int code, MSG* message) override;
 
   HACCEL accelerators = nullptr;
+  // The seed the command line fixed, if it did.
+  std::optional<std::uint32_t> start_seed;
   // The generators of the file given on the command line, if one was.
-  std::optional<std::vector<Diagram::Point>> start_points;
-  Domain start_domain;
-  std::string start_file;
+  std::optional<Prepared_start> start_points;
 };
 
 extern CPlenkoApp theApp;

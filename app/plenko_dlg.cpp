@@ -1,11 +1,18 @@
 #include "app/plenko_dlg.h"
 
 #include "app/platform/menu.h"
+#include "app/plenko_app.h"
 #include "resources/resource.h"
 
 
+// The document's random source starts from the seed the command line
+// fixed, or from the clock; Undo keeps its states within a quarter of the
+// machine's memory.
 CPlenkoDlg::CPlenkoDlg(CWnd* parent)
     : CDialog(IDD_PLENKO_DIALOG, parent),
+      document(Random_source::started_from(theApp.start_seed.value_or(Random_source::clock_seed())),
+               physical_memory_bytes() / 4),
+      diagram(document.diagram),
       icon(LoadIcon(IDR_MAINFRAME)),
       convergence_chart(*this, {LoadString(IDS_CHART_TITLE),
                                 LoadString(IDS_CHART_ITERATION),
@@ -13,8 +20,8 @@ CPlenkoDlg::CPlenkoDlg(CWnd* parent)
                                 LoadString(IDS_CHART_SPACINGS),
                                 {LoadString(IDS_CHART_DISPLACEMENT), LoadString(IDS_CHART_GRADIENT)}})
 {
-  diagram.generate_random(20, true);
-  origin.seeded(random_source().last_seed(), random_source().seedings_started());
+  document.start(Start::random_generators(20));
+  document.begin_history();
 }
 
 bool CPlenkoDlg::OnInitDialog()

@@ -1,18 +1,13 @@
 #ifndef PLENKO_DLG_H
 #define PLENKO_DLG_H
 
-#include "app/convergence_history.h"
-#include "app/generator_history.h"
-#include "app/generators_origin.h"
-#include "app/opened_density.h"
-#include "app/relaxation_run.h"
-#include "app/saved_state.h"
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
 #include "diagram/diagram.h"
 #include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
+#include "document/document.h"
 #include "render/frame.h"
 #include "render/density_layer.h"
 #include "render/frame_image.h"
@@ -28,10 +23,10 @@
 #include <string>
 #include <vector>
 
-// The main window. Its whole client area is one OpenGL surface showing the
-// unit square through `view`, which the drawing and the mouse share; the
-// dialog owns the diagram it shows and the state of the user's interaction
-// with it.
+// The main window, a view and a controller of the document it owns. Its
+// whole client area is one OpenGL surface showing the domain through
+// `view`, which the drawing and the mouse share; besides the document it
+// keeps only what is shown and the state of the user's interaction.
 class CPlenkoDlg : public CDialog {
 public:
   explicit CPlenkoDlg(CWnd* parent = nullptr);
@@ -45,10 +40,19 @@ public:
   static constexpr unsigned int progress_period_ms = 100;
 
   // LONG WORK
-  // Work on more generators than this, counting each step of a run, runs
-  // beside the window, which goes on answering; less runs at once, before
-  // the user could tell.
-  static constexpr std::size_t inline_work = 50000;
+  // Work beside the window lets it go on answering; work smaller than
+  // these runs at once, before the user could tell. A start of more
+  // generators than this (a seeding, a load, Undo's) runs beside it, and so
+  // does writing them.
+  static constexpr std::size_t inline_generators = 50000;
+  // A run whose generators times its steps (a hundred for a run to a
+  // tolerance) exceed this.
+  static constexpr std::size_t inline_step_work = 50000;
+  // A point file longer than this, at about 20 bytes a point.
+  static constexpr std::uintmax_t inline_file_bytes = 20 * inline_generators;
+  // A paint of more generators than this keeps the frame it drew, which
+  // the window shows again while work holds the diagram.
+  static constexpr std::size_t framed_generators = 50000;
   // What runs beside the window. While it changes or reads the diagram
   // (`exclusive`), the window leaves the diagram alone and repaints the
   // last frame it drew; work that builds a successor diagram leaves the
@@ -70,26 +74,26 @@ public:
   struct Lloyd_stretch {
     std::atomic<bool> last_step{false};
     bool out_of_memory = false;
+    Document::Run relaxation;  // the worker's copy of the run
+    unsigned int run_number = 0;
     std::size_t steps = 0;
-    double last_seconds = 0;
     std::vector<Step_record> measured;
     bool run_ended = false;
   };
   // The window shows a run's latest state, no more often than this.
   static constexpr double most_frames_per_second = 30;
 
-  // Replaces the generators, and the domain by that of the file at `path`,
-  // as a seeding does: the relaxation starts again.
-  void replace_generators(std::vector<Diagram::Point>& points);
-  void replace_generators(std::vector<Diagram::Point>& points, const Domain& domain);
-  void replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
-                          const std::string& path);
+  // What the user works on; the window follows every change it reports.
+  Document document;
+  Diagram& diagram;  // the document's
+  void follow(const Document::Change& change);
+  // A start made before the window opened takes the document's place.
+  void adopt(Prepared_start& made);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
   bool pixel_in_domain(CPoint position) const;
 
-  Diagram diagram;
   Diagram::Vertex_handle selected_vertex{};
   bool show_voronoi_edges = true;
   bool show_delaunay_edges = false;
@@ -99,9 +103,6 @@ public:
   std::uint32_t generator_count = 20;
   bool add_source_armed = false;
   bool show_trajectories = false;
-  // Domain points, oldest first: a source stays where it was placed
-  // whatever the view does.
-  std::list<Diagram::Point> sources;
   HGLRC gl_context = nullptr;
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
@@ -117,9 +118,8 @@ public:
   bool show_stipples = false;
   Dot_radius stipple_radius = Dot_radius::fixed;  // of the next SVG of stipples
   bool show_density = false;
-  // The picture the cells are weighed by, which the diagram's density
-  // comes from, weighed by its gamma; none while they are uniform.
-  std::optional<Opened_density> opened_density;
+  // A gamma set in Options while work held the diagram, for when it ends.
+  std::optional<double> waiting_gamma;
   // A picture file larger than this is read beside the window.
   static constexpr std::uintmax_t inline_picture_bytes = 256 * 1024;
   double period_height = 1;  // of the next periodic domain
@@ -131,22 +131,13 @@ public:
   // The pane after it, naming the density's picture and gamma while one is set.
   static constexpr unsigned int density_pane = 9;
 
-  // How the window's runs relax, and when a run until converged stops.
-  Run_description run;
-  // What the status bar and the convergence chart show besides the diagram.
-  unsigned int grid_side = 0;  // of the last grid seeding
-  Generators_origin origin;
-  double last_step_seconds = 0;
   double last_paint_seconds = 0;  // of the last stretch of a run
-  Convergence_history history;
-  // The generators before each command, for Undo, within a quarter of the
-  // machine's memory; and whether those shown were saved.
-  Generator_history generator_history{physical_memory_bytes() / 4};
-  Saved_state saved_generators;
   Chart_window convergence_chart;
 
   Running_work work;
-  Relaxation_run lloyd_run;
+  // Counts the runs started, so that a stretch of one that gave way to
+  // another meanwhile leaves the new one alone.
+  unsigned int run_number = 0;
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
 
@@ -176,6 +167,7 @@ private:
   static const Command_entry<CPlenkoDlg> domain_commands[6];
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
   static const Command_entry<CPlenkoDlg> density_commands[4];
+  static const Command_entry<CPlenkoDlg> method_commands[3];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -201,6 +193,12 @@ private:
   void OnAlgorithmsLloyduntilconverged();
   void OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui);
   void OnAlgorithmsMinimise();
+  void OnAlgorithmsMethodlloyd();
+  void OnAlgorithmsMethodoverrelaxed();
+  void OnAlgorithmsMethodquasinewton();
+  void OnUpdateAlgorithmsMethodlloyd(CCmdUI* ui);
+  void OnUpdateAlgorithmsMethodoverrelaxed(CCmdUI* ui);
+  void OnUpdateAlgorithmsMethodquasinewton(CCmdUI* ui);
   void OnViewCentroids();
   void OnViewVoronoiedges();
   void OnViewDelaunayedges();
@@ -242,11 +240,10 @@ private:
   void OnUpdateFileCleardensity(CCmdUI* ui);
   void OnViewDensity();
   void OnUpdateViewDensity(CCmdUI* ui);
-  void use_density(std::optional<Opened_density> density);
   void read_density_beside(const std::string& path);
-  void follow_gamma();
+  void apply_gamma(double gamma);
   std::string density_status() const;
-  bool density_shown() const { return show_density && opened_density; }
+  bool density_shown() const { return show_density && document.density_source(); }
   void OnHelpShortcuts();
   void OnHelpAbout();
 
@@ -256,7 +253,6 @@ private:
   void painted_each_step();
   void update_readout();
   std::string generators_text(std::size_t n) const;
-  void record_measures();
   void plot_history();
   void show_cursor(CPoint position);
   bool has_client_area() const;
@@ -268,8 +264,7 @@ private:
   void insert_at(CPoint position);
 
   // UNDO, REDO AND UNSAVED CHANGES
-  void remember_generators();
-  void restore_generators(bool undo);
+  void restore_generators(Start::Kind undo_or_redo);
   void save_changes_then(std::function<void()> next);
   void save_points_then(std::function<void()> next);
   void close_window();
@@ -285,7 +280,8 @@ private:
   void cancel_work();
   void show_progress();
   bool needs_the_diagram(unsigned int command) const;
-  void start_lloyd_run(std::size_t most, bool until_converged);
+  void start_afresh(Start start, unsigned int label);
+  void start_run(Document::Run relaxation);
   unsigned int run_label() const;
   std::string minimising_progress() const;
   void run_lloyd_inline();
@@ -295,21 +291,6 @@ private:
   void after_background_steps(const Lloyd_stretch& stretch);
   void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
-  // `before_taking` runs just before the successor takes the diagram's place;
-  // the successor lies in `domain`, the diagram's own unless said.
-  struct Lattice {
-    unsigned int count = 0;  // none: the points given
-    bool hexagonal = false;  // offset rows, else a square grid
-  };
-  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, Lattice lattice,
-                   unsigned int label, std::function<void()> before_taking);
-  void seed_beside(std::vector<Diagram::Point> points, std::size_t target, Lattice lattice,
-                   unsigned int label, std::function<void()> before_taking, const Domain& domain);
-  void take_successor_unless_stopped(const Work_progress& progress,
-                                     const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                     unsigned int side, const std::function<void()>& before_taking);
-  void take_successor(std::unique_ptr<Diagram>& successor, unsigned int side);
-  void load_beside(const std::string& path);
   void save_beside(const std::string& path, std::function<void()> then);
   int svg_side() const;
   void export_svg_beside(const std::string& path);

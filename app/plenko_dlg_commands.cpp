@@ -66,7 +66,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
     return dispatch_command(*this, commands, id, ui) ||
            dispatch_command(*this, domain_commands, id, ui) ||
            dispatch_command(*this, stipple_commands, id, ui) ||
-           dispatch_command(*this, density_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+           dispatch_command(*this, density_commands, id, ui) ||
+           dispatch_command(*this, method_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
   } catch (const Not_enough_memory& error) {
     EndWaitCursor();
     report_not_enough_memory(error.generators);
@@ -79,125 +80,29 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 
 // GENERATORS
 // Seeding many generators takes seconds: it runs beside the window. Fewer
-// run at once under the wait cursor. Whatever empties or rebuilds the
-// triangulation takes the picked generator with it, so the selection is
-// dropped there too.
+// run at once under the wait cursor. Whatever replaces the generators takes
+// the picked generator with it, so the selection is dropped there too.
 
 void CPlenkoDlg::OnGeneratorsClear()
 {
-  remember_generators();
-  if (diagram.number_of_vertices() > inline_work) {
-    auto empty = std::make_unique<Diagram>(Diagram::Successor{});
-    empty->set_domain(diagram.domain());
-    empty->set_density(diagram.shared_density());
-    take_successor(empty, 0);
-    origin.forget();
-    return;
-  }
-  BeginWaitCursor();
-  diagram.clear();
-  origin.forget();
-  selected_vertex = nullptr;
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
+  start_afresh(Start(), IDS_PROGRESS_SEEDING);
 }
 
 void CPlenkoDlg::OnGeneratorsRandom()
 {
-  if (generator_count > inline_work) {
-    require_memory_for(generator_count);
-    random_source().start_seeding();
-    Generators_origin next_origin;
-    next_origin.seeded(random_source().last_seed(), random_source().seedings_started());
-    seed_beside(diagram.random_generators(generator_count, random_source()), generator_count, {},
-                IDS_PROGRESS_SEEDING, [this, next_origin] {
-                  remember_generators();
-                  origin = next_origin;
-                });
-    return;
-  }
-  remember_generators();
-  BeginWaitCursor();
-  diagram.generate_random(generator_count, true);
-  origin.seeded(random_source().last_seed(), random_source().seedings_started());
-  selected_vertex = nullptr;
-  grid_side = 0;
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
+  start_afresh(Start::random_generators(generator_count), IDS_PROGRESS_SEEDING);
 }
 
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
-  if (generator_count > inline_work) {
-    require_memory_for(generator_count);
-    seed_beside({}, 0, {generator_count, false}, IDS_PROGRESS_SEEDING, [this] {
-      remember_generators();
-      origin.forget();
-    });
-    return;
-  }
-  remember_generators();
-  BeginWaitCursor();
-  diagram.generate_grid(generator_count, true);
-  origin.forget();
-  selected_vertex = nullptr;
-  grid_side = static_cast<unsigned int>(std::sqrt(double(generator_count)));
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
+  start_afresh(Start::on_a_grid(generator_count), IDS_PROGRESS_SEEDING);
 }
 
-// Many more generators are added by building the whole diagram afresh
-// beside the window; the result is the same triangulation.
+// The generators there are and the new ones make the diagram afresh: the
+// result is the triangulation that inserting the new ones would give.
 void CPlenkoDlg::OnGeneratorsAddrandom()
 {
-  if (generator_count > inline_work) {
-    require_memory_for(diagram.number_of_vertices() + generator_count);
-    std::vector<Diagram::Point> points(diagram.points_begin(), diagram.points_end());
-    random_source().start_seeding();
-    const std::vector<Diagram::Point> added =
-        diagram.random_generators(generator_count, random_source());
-    points.insert(points.end(), added.begin(), added.end());
-    seed_beside(std::move(points), diagram.number_of_vertices() + generator_count, {},
-                IDS_PROGRESS_SEEDING, [this] {
-                  remember_generators();
-                  origin.forget();
-                });
-    return;
-  }
-  remember_generators();
-  BeginWaitCursor();
-  diagram.generate_random(generator_count, false);
-  origin.forget();
-  grid_side = 0;
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
-}
-
-void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points)
-{
-  require_memory_for(points.size());
-  diagram.clear();
-  diagram.insert_generators(points);
-  origin.forget();
-  selected_vertex = nullptr;
-  grid_side = 0;
-  InvalidateRect(nullptr, false);
-}
-
-void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain)
-{
-  require_memory_for(points.size());
-  diagram.clear();
-  diagram.set_domain(domain);
-  replace_generators(points);
-  follow_domain();
-}
-
-void CPlenkoDlg::replace_generators(std::vector<Diagram::Point>& points, const Domain& domain,
-                                    const std::string& path)
-{
-  replace_generators(points, domain);
-  origin.loaded(path, points.size() - diagram.number_of_vertices());
+  start_afresh(Start::added_random(generator_count), IDS_PROGRESS_SEEDING);
 }
 
 // The next left-button release places the source; until then the cursor
@@ -212,7 +117,7 @@ void CPlenkoDlg::OnGeneratorsAddsource()
 void CPlenkoDlg::OnGeneratorsRemoveallsources()
 {
   KillTimer(source_timer);
-  sources.clear();
+  document.sources.clear();
   InvalidateRect(nullptr, false);
 }
 
@@ -221,6 +126,7 @@ void CPlenkoDlg::OnGeneratorsRemoveallsources()
 void CPlenkoDlg::OnEditOptions()
 {
   CDialogOptions options(nullptr);
+  Run_description& run = document.run;
   options.generator_count = generator_count;
   options.tolerance = run.tolerance;
   options.omega = run.omega;
@@ -229,22 +135,25 @@ void CPlenkoDlg::OnEditOptions()
     generator_count = options.generator_count;
     run.tolerance = options.tolerance;
     run.omega = options.omega;
-    run.gamma = options.gamma;
-    follow_gamma();
+    if (busy())
+      waiting_gamma = options.gamma;
+    else
+      apply_gamma(options.gamma);
     InvalidateRect(nullptr, false);
   }
 }
 
 // ALGORITHMS
 
+// Lloyd steps, over-relaxed by omega when that is the method.
 void CPlenkoDlg::OnAlgorithmsLloyd()
 {
-  start_lloyd_run(1, false);
+  start_run(document.lloyd_steps(1));
 }
 
 void CPlenkoDlg::OnAlgorithmsLloyd100()
 {
-  start_lloyd_run(100, false);
+  start_run(document.lloyd_steps(100));
 }
 
 // A step under way when the repetition is switched off ends; no further
@@ -254,35 +163,40 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
-    lloyd_run = Relaxation_run{0, std::numeric_limits<std::size_t>::max(), false, nullptr};
+    document.relaxation = document.lloyd_steps(std::numeric_limits<std::size_t>::max());
+    ++run_number;
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {
     KillTimer(lloyd_timer);
-    lloyd_run.most = lloyd_run.done;
+    document.relaxation.end();
     if (work.stretch)
       work.stretch->last_step = true;
   }
 }
 
-// Each step is painted before the next, until the gradient falls below the
-// tolerance; the measures are read at each paint.
+// The method steps, each painted before the next, until the run's stop
+// rule falls below its tolerance or its step limit is reached, as the
+// batch mode's --until runs.
 void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
 {
-  start_lloyd_run(default_most_steps, true);
+  start_run(document.relaxation_until_converged());
 }
 
 void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)
 {
-  ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(run.tolerance)}));
+  ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(document.run.tolerance)}));
 }
 
+// One step of the run, timed with the measures of the pass after it, which
+// the next step takes its centroids from.
 void CPlenkoDlg::relax()
 {
   const auto since = std::chrono::steady_clock::now();
-  diagram.lloyd(nullptr, run.omega);
-  last_step_seconds = seconds_since(since);
+  if (document.relaxation.step(diagram, nullptr) != Document::Run::stepped)
+    document.relaxation.end();
+  diagram.energy();
+  document.record_measures(seconds_since(since));
   selected_vertex = nullptr;
-  record_measures();
   if (diagram.trajectory.full())
     report_full_trajectory();
 }

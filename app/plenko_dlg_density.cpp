@@ -12,7 +12,7 @@
 // DENSITY
 // A picture weighs the cells, darker denser: rho = (1 - luminance)^gamma
 // plus a floor, fitted into the domain at its own aspect as the batch mode
-// fits it. The window keeps the picture it was read from, so that a gamma
+// fits it. The document keeps the picture it was read from, so that a gamma
 // changed in Options weighs it again. Setting or clearing it leaves the
 // generators where they are; the relaxation's measures start again.
 
@@ -33,22 +33,23 @@ void CPlenkoDlg::OnFileOpendensity()
     read_density_beside(path);
     return;
   }
-  at_once(*this, path,
-          [this](const std::string& path) { use_density(Opened_density(path, run.gamma)); });
+  at_once(*this, path, [this](const std::string& path) {
+    follow(document.set_density(Density_source(path, document.run.gamma, true)));
+  });
 }
 
 // Reading does not touch the diagram, which the window goes on showing; a
 // cancel throws the picture away.
 void CPlenkoDlg::read_density_beside(const std::string& path)
 {
-  auto read = std::make_shared<std::optional<Opened_density>>();
+  auto read = std::make_shared<std::optional<Density_source>>();
   auto error = std::make_shared<std::string>();
   auto progress = std::make_shared<Work_progress>();
   start_work(
       IDS_PROGRESS_READING_DENSITY, false, progress,
-      [read, error, path, gamma = run.gamma](Work_progress&) {
+      [read, error, path, gamma = document.run.gamma](Work_progress&) {
         try {
-          read->emplace(path, gamma);
+          read->emplace(path, gamma, true);
         } catch (const File_error& e) {
           *error = e.what();
         }
@@ -57,7 +58,7 @@ void CPlenkoDlg::read_density_beside(const std::string& path)
         if (progress->stop_requested())
           return;
         if (error->empty())
-          use_density(std::move(*read));
+          follow(document.set_density(std::move(*read)));
         else
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });
@@ -65,56 +66,45 @@ void CPlenkoDlg::read_density_beside(const std::string& path)
 
 void CPlenkoDlg::OnFileCleardensity()
 {
-  if (opened_density)
-    use_density(std::nullopt);
+  if (document.density_source())
+    follow(document.set_density(std::nullopt));
 }
 
 // Greyed too while work runs, as what needs the diagram is.
 void CPlenkoDlg::OnUpdateFileCleardensity(CCmdUI* ui)
 {
-  ui->Enable(opened_density && !busy());
+  ui->Enable(document.density_source() && !busy());
 }
 
-void CPlenkoDlg::use_density(std::optional<Opened_density> density)
+// Only while no work holds the diagram: a gamma set meanwhile waits for it.
+void CPlenkoDlg::apply_gamma(double gamma)
 {
-  opened_density = std::move(density);
-  diagram.set_density(opened_density ? opened_density->weights() : nullptr);
-  run.density_image = opened_density ? opened_density->path() : std::string();
-  InvalidateRect(nullptr, false);
-}
-
-// Once no work holds the diagram: a gamma set meanwhile waits for it.
-void CPlenkoDlg::follow_gamma()
-{
-  if (!opened_density || opened_density->gamma() == run.gamma || busy())
-    return;
   BeginWaitCursor();
   try {
-    opened_density->reweigh(run.gamma);
-    diagram.set_density(opened_density->weights());
+    follow(document.set_gamma(gamma));
     EndWaitCursor();
   } catch (const std::bad_alloc&) {
     EndWaitCursor();
+    const Density_source& source = *document.density_source();
     AfxMessageBox(format_resource(IDS_DENSITY_NO_MEMORY,
-                                  {opened_density->file_name(), shortest_digits(run.gamma),
-                                   shortest_digits(opened_density->gamma())}),
+                                  {source.file_name(), shortest_digits(gamma),
+                                   shortest_digits(source.gamma())}),
                   MB_ICONEXCLAMATION);
-    run.gamma = opened_density->gamma();
   }
-  InvalidateRect(nullptr, false);
 }
 
 std::string CPlenkoDlg::density_status() const
 {
-  if (!opened_density)
+  const std::optional<Density_source>& source = document.density_source();
+  if (!source)
     return {};
   return format_resource(IDS_STATUS_DENSITY,
-                         {opened_density->file_name(), shortest_digits(opened_density->gamma())});
+                         {source->file_name(), shortest_digits(source->gamma())});
 }
 
 void CPlenkoDlg::OnViewDensity()
 {
-  if (!opened_density)
+  if (!document.density_source())
     return;
   show_density = !show_density;
   InvalidateRect(nullptr, false);
@@ -122,13 +112,13 @@ void CPlenkoDlg::OnViewDensity()
 
 void CPlenkoDlg::OnUpdateViewDensity(CCmdUI* ui)
 {
-  ui->Enable(opened_density.has_value());
+  ui->Enable(document.density_source().has_value());
   ui->SetCheck(density_shown());
 }
 
-// The window's own record of the density, not the diagram's: work beside
+// The document's record of the density, not the diagram's: work beside
 // the window may hold the diagram while the menu opens.
 void CPlenkoDlg::OnUpdateGeneratorsRandom(CCmdUI* ui)
 {
-  ui->SetText(LoadString(opened_density ? IDS_RANDOM_BY_DENSITY : IDS_RANDOM));
+  ui->SetText(LoadString(document.density_source() ? IDS_RANDOM_BY_DENSITY : IDS_RANDOM));
 }

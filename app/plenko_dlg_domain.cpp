@@ -31,16 +31,8 @@ void CPlenkoDlg::follow_domain()
 // sides; Undo brings back where they were.
 void CPlenkoDlg::change_domain(const Domain& domain)
 {
-  if (domain == diagram.domain())
-    return;
-  remember_generators();
   BeginWaitCursor();
-  diagram.set_domain(domain);
-  origin.forget();
-  selected_vertex = nullptr;
-  grid_side = 0;
-  follow_domain();
-  InvalidateRect(nullptr, false);
+  follow(document.set_domain(domain));
   EndWaitCursor();
 }
 
@@ -84,23 +76,8 @@ void CPlenkoDlg::OnUpdateDomainPeriodic(CCmdUI* ui)
 // number of generators set in Options.
 void CPlenkoDlg::OnGeneratorsHexagonal()
 {
-  const auto rows = static_cast<unsigned int>(std::sqrt(double(generator_count)));
-  if (std::size_t(rows) * rows > inline_work) {
-    require_memory_for(std::size_t(rows) * rows);
-    seed_beside({}, 0, {rows, true}, IDS_PROGRESS_SEEDING, [this] {
-      remember_generators();
-      origin.forget();
-    });
-    return;
-  }
-  remember_generators();
-  BeginWaitCursor();
-  diagram.generate_hexagonal(rows, true);
-  origin.forget();
-  selected_vertex = nullptr;
-  grid_side = 0;
-  InvalidateRect(nullptr, false);
-  EndWaitCursor();
+  const auto rows = static_cast<std::size_t>(std::sqrt(double(generator_count)));
+  start_afresh(Start::hexagonal_rows(rows), IDS_PROGRESS_SEEDING);
 }
 
 void CPlenkoDlg::OnViewPeriodiccopies()

@@ -21,24 +21,13 @@ void CPlenkoDlg::OnFileOpenpoints()
   save_changes_then([this] { open_points(); });
 }
 
-// A point takes about 20 bytes in a file. The generators loaded are those
-// saved, as far as the window can tell.
+// The generators loaded are those saved, as far as the window can tell. A
+// file that cannot be read leaves the diagram as it was, as a cancel does.
 void CPlenkoDlg::open_points()
 {
   const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
-  if (path.empty())
-    return;
-  if (size_of(path) > 20 * inline_work) {
-    load_beside(path);
-    return;
-  }
-  at_once(*this, path, [this](const std::string& path) {
-    Domain domain;
-    std::vector<Diagram::Point> points = read_points(path, domain);
-    remember_generators();
-    replace_generators(points, domain, path);
-    saved_generators.mark(generator_history.present());
-  });
+  if (!path.empty())
+    start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING);
 }
 
 void CPlenkoDlg::OnFileSavepoints()
@@ -53,13 +42,13 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
   const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER);
   if (path.empty())
     return;
-  if (busy() || diagram.number_of_vertices() > inline_work) {
+  if (busy() || diagram.number_of_vertices() > inline_generators) {
     save_beside(path, std::move(next));
     return;
   }
-  const Generator_history::State state = generator_history.present();
+  const Generator_history::State state = document.present();
   if (at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); })) {
-    saved_generators.mark(state);
+    document.mark_saved(state);
     next();
   }
 }
@@ -75,7 +64,7 @@ void CPlenkoDlg::OnFileExportpicture()
   const bool svg = picture_format(path) == Picture_format::svg;
   if (svg && show_stipples && !ask_dot_radius())
     return;
-  if (svg && diagram.number_of_vertices() > inline_work)
+  if (svg && diagram.number_of_vertices() > inline_generators)
     export_svg_beside(path);
   else
     at_once(*this, path, [this](const std::string& path) { export_picture(path); });
@@ -115,7 +104,8 @@ void CPlenkoDlg::OnFileExporthistory()
 {
   const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER);
   if (!path.empty())
-    at_once(*this, path, [this](const std::string& path) { save_step_log(history.steps, path); });
+    at_once(*this, path,
+            [this](const std::string& path) { save_step_log(document.history.steps, path); });
 }
 
 void CPlenkoDlg::OnFileQuit()
@@ -123,60 +113,12 @@ void CPlenkoDlg::OnFileQuit()
   close_window();
 }
 
-// A file that cannot be read leaves the diagram as it was, as a cancel does.
-void CPlenkoDlg::load_beside(const std::string& path)
-{
-  auto successor = std::make_shared<std::unique_ptr<Diagram>>();
-  auto error = std::make_shared<std::string>();
-  auto progress = std::make_shared<Work_progress>();
-  auto next_origin = std::make_shared<Generators_origin>();
-  auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
-  start_work(
-      IDS_PROGRESS_LOADING, false, progress,
-      [successor, error, next_origin, wanted, path,
-       density = diagram.shared_density()](Work_progress& progress) {
-        // About 20 bytes a point, until the file is read.
-        std::size_t points_in_file = size_of(path) / 20;
-        try {
-          Domain domain;
-          std::vector<Diagram::Point> points = read_points(path, domain);
-          points_in_file = points.size();
-          require_memory_for(points.size());
-          auto next = std::make_unique<Diagram>(Diagram::Successor{});
-          next->set_domain(domain);
-          next->set_density(density);
-          if (next->insert_generators(points, &progress) &&
-              next->take_cell_centroids_ahead(&progress)) {
-            next_origin->loaded(path, points.size() - next->number_of_vertices());
-            *successor = std::move(next);
-          }
-        } catch (const File_error& e) {
-          *error = e.what();
-        } catch (const Not_enough_memory& e) {
-          *wanted = e.generators;
-        } catch (const std::bad_alloc&) {
-          *wanted = std::max<std::size_t>(points_in_file, 1);
-        }
-      },
-      [this, successor, error, wanted, progress, next_origin] {
-        if (*wanted > 0 && !progress->stop_requested())
-          report_not_enough_memory(*wanted);
-        take_successor_unless_stopped(*progress, successor, 0, [this, next_origin] {
-          remember_generators();
-          saved_generators.mark(generator_history.present());
-          origin = *next_origin;
-        });
-        if (!error->empty() && !progress->stop_requested())
-          AfxMessageBox(*error, MB_ICONEXCLAMATION);
-      });
-}
-
 void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then)
 {
-  const Generator_history::State state = generator_history.present();
+  const Generator_history::State state = document.present();
   write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); },
                [this, state, then = std::move(then)] {
-                 saved_generators.mark(state);
+                 document.mark_saved(state);
                  then();
                });
 }

@@ -6,18 +6,21 @@
 #include <memory>
 
 // MINIMISE ENERGY
-// The quasi-Newton minimiser runs as a run until converged does: beside the
-// window in stretches, painted between them, until the gradient falls below
-// the tolerance or no step lowers the energy. A stop keeps the last
-// accepted iterate, which has the lowest energy reached.
+// The quasi-Newton minimiser, whatever the method chosen, runs as a run
+// until converged does: beside the window in stretches, painted between
+// them, until the gradient falls below the tolerance, the step limit is
+// reached or no step lowers the energy. A stop keeps the last accepted
+// iterate, which has the lowest energy reached.
 
 void CPlenkoDlg::OnAlgorithmsMinimise()
 {
   if (diagram.number_of_vertices() < 3)
     return;
-  remember_generators();
-  lloyd_run = Relaxation_run{0, run.most_steps, true,
-                             std::make_shared<Energy_minimisation<Diagram>>(diagram, run.memory)};
+  document.remember();
+  Run_description minimising = document.run;
+  minimising.method = Relaxation_method::quasi_newton;
+  document.relaxation = Document::Run::until_converged(minimising);
+  ++run_number;
   next_background_step();
 }
 
@@ -25,15 +28,18 @@ unsigned int CPlenkoDlg::run_label() const
 {
   if (lloyd_repeat)
     return IDS_PROGRESS_REPEAT;
-  if (lloyd_run.minimisation)
+  const Document::Run& run = document.relaxation;
+  if (run.description().method == Relaxation_method::quasi_newton)
     return IDS_PROGRESS_MINIMISING;
-  return lloyd_run.until_converged ? IDS_PROGRESS_CONVERGING : IDS_PROGRESS_LLOYD;
+  return run.runs_to_tolerance() ? IDS_PROGRESS_CONVERGING : IDS_PROGRESS_LLOYD;
 }
 
 // The iteration under way, and the gradient the last one reached.
 std::string CPlenkoDlg::minimising_progress() const
 {
-  const double gradient = history.steps.empty() ? 0 : history.steps.back().gradient;
+  const std::vector<Step_record>& steps = document.history.steps;
+  const double gradient = steps.empty() ? 0 : steps.back().gradient;
   return format_resource(IDS_PROGRESS_MINIMISING,
-                         {std::to_string(lloyd_run.done + 1), significant(gradient, 3)});
+                         {std::to_string(document.relaxation.steps_done() + 1),
+                          significant(gradient, 3)});
 }

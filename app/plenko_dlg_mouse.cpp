@@ -37,7 +37,7 @@ void CPlenkoDlg::OnLButtonDown(CPoint point)
   SetCapture();
   // A click or a whole left drag is one step back for Undo.
   if (!add_source_armed && !busy() && has_client_area())
-    remember_generators();
+    document.remember();
   CDialog::OnLButtonDown(point);
 }
 
@@ -102,12 +102,11 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
   if (selected_vertex == Diagram::Vertex_handle() || busy())
     return;
   if (!drag_remembered)
-    remember_generators();
+    document.remember();
   drag_remembered = true;
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));
-  origin.forget();
-  InvalidateRect(nullptr, false);
+  follow(document.edited());
 }
 
 // The middle button drags the picture along.

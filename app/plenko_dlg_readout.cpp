@@ -1,5 +1,6 @@
 #include "app/plenko_dlg.h"
 
+#include "app/origin_text.h"
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
@@ -16,8 +17,9 @@ std::string CPlenkoDlg::generators_text(std::size_t n) const
 {
   if (n == 1)
     return LoadString(IDS_STATUS_ONE_GENERATOR);
-  if (grid_side > 0 && n == std::size_t(grid_side) * grid_side)
-    return format_resource(IDS_STATUS_GRID, {std::to_string(n), std::to_string(grid_side)});
+  const std::size_t side = document.origin.grid_side();
+  if (side > 0 && n == side * side)
+    return format_resource(IDS_STATUS_GRID, {std::to_string(n), std::to_string(side)});
   return format_resource(IDS_STATUS_GENERATORS, {std::to_string(n)});
 }
 
@@ -36,24 +38,16 @@ void CPlenkoDlg::update_readout()
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
                                                           significant(diagram.mean_displacement(), 3),
                                                           significant(diagram.gradient(), 3)}));
-  SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(last_step_seconds, 3)}));
+  // The edits and seedings between steps are recorded at the paint that
+  // shows them, keeping the time of the step they follow.
+  document.record_measures(0);
+  const double step_seconds = document.history.steps.back().seconds;
+  SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
   SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
-  SetStatusText(seed, origin.text());
+  SetStatusText(seed, origin_text(document.origin));
   SetStatusText(density_pane, density_status());
-
-  record_measures();
   if (convergence_chart.is_shown())
     plot_history();
-}
-
-// After every step, whether it is painted or not, and at every paint, for
-// the edits and seedings between steps. The energy's centroid pass is the
-// one the next step takes its centroids from.
-void CPlenkoDlg::record_measures()
-{
-  history.record({diagram.lloyd_iterations(), diagram.number_of_vertices(), diagram.energy(),
-                  diagram.largest_displacement(), diagram.mean_displacement(), last_step_seconds,
-                  diagram.gradient()});
 }
 
 // n·E approaches the hexagonal optimum by orders of magnitude: its distance
@@ -62,7 +56,7 @@ void CPlenkoDlg::record_measures()
 void CPlenkoDlg::plot_history()
 {
   std::vector<double> iteration, above_optimum, largest, gradient;
-  for (const Step_record& step : history.steps) {
+  for (const Step_record& step : document.history.steps) {
     iteration.push_back(double(step.step));
     above_optimum.push_back(step.energy - hexagonal_optimum);
     largest.push_back(step.largest_displacement);

@@ -23,14 +23,13 @@ void CPlenkoDlg::next_repeated_step()
 {
   if (busy())
     return;
-  if (lloyd_run.done == 0)
-    remember_generators();
-  if (diagram.number_of_vertices() * 100 > inline_work) {
+  if (document.relaxation.steps_done() == 0)
+    document.remember();
+  if (diagram.number_of_vertices() * 100 > inline_step_work) {
     next_background_step();
     return;
   }
   relax();
-  ++lloyd_run.done;
   InvalidateRect(nullptr, false);
 }
 
@@ -40,7 +39,7 @@ void CPlenkoDlg::place_source(CPoint position)
 {
   SetTimer(source_timer, source_period_ms);
   if (has_client_area())
-    sources.push_back(window_to_domain(position));
+    document.sources.push_back(window_to_domain(position));
   add_source_armed = false;
   SetCrossCursor(false);
   SetStatusText(view_message_pane, {});
@@ -49,10 +48,5 @@ void CPlenkoDlg::place_source(CPoint position)
 
 void CPlenkoDlg::emit_from_sources()
 {
-  for (const Diagram::Point& source : sources)
-    diagram.insert(source);
-  if (!sources.empty()) {
-    generator_history.note_change();
-    origin.forget();
-  }
+  follow(document.emit_from_sources());
 }

@@ -98,7 +98,7 @@ void CPlenkoDlg::OnPaint()
   } else {
     update_readout();
     DrawScene();
-    if (diagram.number_of_vertices() > inline_work)
+    if (diagram.number_of_vertices() > framed_generators)
       last_frame = read_back_drawn_frame(dc.hdc, client);
     else
       last_frame = Frame_image();

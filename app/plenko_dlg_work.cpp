@@ -1,6 +1,8 @@
 #include "app/plenko_dlg.h"
 
+#include "app/file_commands.h"
 #include "app/platform/message_box.h"
+#include "files/file_error.h"
 #include "app/readout_text.h"
 #include "resources/resource.h"
 
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 // LONG WORK
 // One piece of work at a time runs on the worker. Its end comes back to
@@ -35,7 +38,8 @@ void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
                 finish();
                 if (!busy()) {
                   insert_waiting_clicks();
-                  follow_gamma();
+                  if (waiting_gamma)
+                    apply_gamma(*std::exchange(waiting_gamma, std::nullopt));
                 }
               });
 }
@@ -62,11 +66,9 @@ void CPlenkoDlg::report_not_enough_memory(std::size_t generators)
 void CPlenkoDlg::insert_waiting_clicks()
 {
   if (!waiting_clicks.empty())
-    remember_generators();
+    document.remember();
   for (const Diagram::Point& p : waiting_clicks)
-    diagram.insert(p);
-  if (!waiting_clicks.empty())
-    origin.forget();
+    follow(document.insert(p));
   waiting_clicks.clear();
   InvalidateRect(nullptr, false);
 }
@@ -83,7 +85,7 @@ void CPlenkoDlg::cancel_work()
   }
   if (!busy())
     return;
-  lloyd_run.most = lloyd_run.done;
+  document.relaxation.end();
   work.progress->request_stop();
   if (!work.exclusive) {
     end_work();
@@ -97,16 +99,17 @@ void CPlenkoDlg::show_progress()
     return;
   int percent = -1;
   std::string text;
+  const Document::Run& run = document.relaxation;
   switch (work.label) {
   case IDS_PROGRESS_LLOYD:
-    percent = int(100 * lloyd_run.done / std::max<std::size_t>(lloyd_run.most, 1));
-    text = format_resource(work.label, {std::to_string(lloyd_run.done + 1),
-                                        std::to_string(lloyd_run.most)});
+    percent = int(100 * run.steps_done() / std::max<std::size_t>(run.most_steps(), 1));
+    text = format_resource(work.label, {std::to_string(run.steps_done() + 1),
+                                        std::to_string(run.most_steps())});
     break;
   case IDS_PROGRESS_MINIMISING: text = minimising_progress(); break;
   case IDS_PROGRESS_REPEAT:
   case IDS_PROGRESS_CONVERGING:
-    text = format_resource(work.label, {std::to_string(lloyd_run.done + 1)});
+    text = format_resource(work.label, {std::to_string(run.steps_done() + 1)});
     break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
@@ -154,22 +157,93 @@ void CPlenkoDlg::insert_at(CPoint position)
     return;
   if (busy())
     waiting_clicks.push_back(window_to_domain(position));
-  else {
-    diagram.insert(window_to_domain(position));
-    origin.forget();
-  }
+  else
+    follow(document.insert(window_to_domain(position)));
+}
+
+// What a change of the document asks of the view: handles into generators
+// that are gone are let go, the view takes the domain's shape, and the
+// next paint shows it all.
+void CPlenkoDlg::follow(const Document::Change& change)
+{
+  if (change.replaced || change.domain)
+    selected_vertex = nullptr;
+  if (change.domain)
+    follow_domain();
   InvalidateRect(nullptr, false);
 }
 
-// LLOYD RUNS
+// STARTING AFRESH
+// A start of many generators is made beside the window, which goes on
+// showing the old ones until the new take their place whole; a few are made
+// at once under the wait cursor. Either way the document plans the start,
+// refusing it before any work when it cannot fit, and adopts it in one call.
+
+void CPlenkoDlg::start_afresh(Start start, unsigned int label)
+{
+  Start_plan plan = document.plan(std::move(start));
+  const bool beside = plan.start.kind == Start::file
+                          ? size_of(plan.start.path) > inline_file_bytes
+                          : plan.generators > inline_generators;
+  if (!beside) {
+    BeginWaitCursor();
+    try {
+      Prepared_start made = prepare_start(std::move(plan));
+      EndWaitCursor();
+      adopt(made);
+    } catch (const File_error& error) {
+      EndWaitCursor();
+      AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
+    }
+    return;
+  }
+  auto made = std::make_shared<Prepared_start>();
+  auto error = std::make_shared<std::string>();
+  auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
+  auto progress = std::make_shared<Work_progress>();
+  start_work(
+      label, false, progress,
+      [made, error, wanted, plan = std::move(plan)](Work_progress& progress) mutable {
+        try {
+          *made = prepare_start(std::move(plan), &progress);
+        } catch (const File_error& e) {
+          *error = e.what();
+        } catch (const Not_enough_memory& e) {
+          *wanted = e.generators;
+        }
+      },
+      [this, made, error, wanted, progress] {
+        if (progress->stop_requested())
+          worker.post([made] { made->diagram.reset(); });
+        else if (*wanted > 0)
+          report_not_enough_memory(*wanted);
+        else if (!error->empty())
+          AfxMessageBox(*error, MB_ICONEXCLAMATION);
+        else
+          adopt(*made);
+      });
+}
+
+// The old generators are thrown away on the worker: freeing ten million
+// vertices takes longer than a frame.
+void CPlenkoDlg::adopt(Prepared_start& made)
+{
+  follow(document.adopt(made));
+  worker.post([old = std::shared_ptr<Diagram>(std::move(made.diagram))] {});
+}
+
+// RUNS
 // A run short enough to go unnoticed runs at once, under the wait cursor.
 
-void CPlenkoDlg::start_lloyd_run(std::size_t most, bool until_converged)
+void CPlenkoDlg::start_run(Document::Run relaxation)
 {
-  remember_generators();
-  lloyd_run = Relaxation_run{0, most, until_converged, nullptr};
-  const std::size_t steps = until_converged ? 100 : most;  // a typical run to convergence
-  if (diagram.number_of_vertices() * steps <= inline_work)
+  document.remember();
+  document.relaxation = std::move(relaxation);
+  ++run_number;
+  const Document::Run& run = document.relaxation;
+  // a typical run to convergence
+  const std::size_t steps = run.runs_to_tolerance() ? 100 : std::min<std::size_t>(run.most_steps(), 100);
+  if (diagram.number_of_vertices() * steps <= inline_step_work)
     run_lloyd_inline();
   else
     next_background_step();
@@ -182,8 +256,7 @@ void CPlenkoDlg::run_lloyd_inline()
   BeginWaitCursor();
   while (lloyd_run_goes_on()) {
     relax();
-    ++lloyd_run.done;
-    if (lloyd_run.most > 1)
+    if (document.relaxation.most_steps() > 1)
       painted_each_step();
     else
       InvalidateRect(nullptr, false);
@@ -193,7 +266,7 @@ void CPlenkoDlg::run_lloyd_inline()
 
 bool CPlenkoDlg::lloyd_run_goes_on() const
 {
-  return lloyd_run.goes_on(diagram, run);
+  return document.relaxation.goes_on(diagram);
 }
 
 // Painting takes the window's time but also the worker's, which waits for
@@ -205,33 +278,31 @@ double CPlenkoDlg::stretch_seconds() const
 }
 
 // Each step also takes the centroids of its result, which its measures, the
-// readout's energy and the next step then find ready; a cancel stops that
-// too, and the window measures that step when the stretch ends.
+// readout's energy and the next step then find ready, and is timed with
+// them, as the batch mode times its steps; a cancel stops that too, and the
+// window measures that step when the stretch ends.
 void CPlenkoDlg::next_background_step()
 {
   auto stretch = std::make_shared<Lloyd_stretch>();
+  stretch->relaxation = document.relaxation;
+  stretch->run_number = run_number;
   start_work(
       run_label(), true, std::make_shared<Work_progress>(),
-      [this, stretch, relaxation = lloyd_run, description = run,
-       seconds = stretch_seconds()](Work_progress& progress) mutable {
+      [this, stretch, seconds = stretch_seconds()](Work_progress& progress) {
         const auto began = std::chrono::steady_clock::now();
+        Document::Run& relaxation = stretch->relaxation;
         try {
           do {
             const auto since = std::chrono::steady_clock::now();
-            const Relaxation_run::Outcome outcome = relaxation.step(diagram, description, &progress);
-            stretch->run_ended = outcome == Relaxation_run::finished;
-            if (outcome != Relaxation_run::stepped)
+            const Document::Run::Outcome outcome = relaxation.step(diagram, &progress);
+            stretch->run_ended = outcome == Document::Run::finished;
+            if (outcome != Document::Run::stepped)
               return;
             ++stretch->steps;
-            ++relaxation.done;
-            stretch->last_seconds = seconds_since(since);
             if (!diagram.take_cell_centroids_ahead(&progress))
               return;
-            stretch->measured.push_back({diagram.lloyd_iterations(), diagram.number_of_vertices(),
-                                         diagram.energy(), diagram.largest_displacement(),
-                                         diagram.mean_displacement(), stretch->last_seconds,
-                                         diagram.gradient()});
-          } while (relaxation.goes_on(diagram, description) && !progress.stop_requested() &&
+            stretch->measured.push_back(measures_of(diagram, seconds_since(since)));
+          } while (relaxation.goes_on(diagram) && !progress.stop_requested() &&
                    !stretch->last_step && seconds_since(began) < seconds);
         } catch (const std::bad_alloc&) {
           stretch->out_of_memory = true;
@@ -247,7 +318,7 @@ void CPlenkoDlg::next_background_step()
 
 void CPlenkoDlg::stop_for_want_of_memory()
 {
-  lloyd_run.most = lloyd_run.done;
+  document.relaxation.end();
   if (lloyd_repeat) {
     lloyd_repeat = false;
     KillTimer(lloyd_timer);
@@ -256,17 +327,20 @@ void CPlenkoDlg::stop_for_want_of_memory()
   report_not_enough_memory(diagram.number_of_vertices());
 }
 
+// The worker's copy of the run takes the window's place, unless the window
+// started another meanwhile; ended there meanwhile, it stays ended.
 void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
 {
   for (const Step_record& step : stretch.measured)
-    history.record(step);
-  if (stretch.steps > 0) {
-    last_step_seconds = stretch.last_seconds;
-    lloyd_run.done += stretch.steps;
-    record_measures();
+    document.history.record(step);
+  if (stretch.run_number == run_number) {
+    const bool ended = document.relaxation.steps_done() >= document.relaxation.most_steps();
+    document.relaxation = stretch.relaxation;
+    if (ended || stretch.run_ended)
+      document.relaxation.end();
   }
-  if (stretch.run_ended)
-    lloyd_run.most = lloyd_run.done;
+  if (stretch.steps > 0)
+    document.record_measures(0);
   const auto since = std::chrono::steady_clock::now();
   RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
   last_paint_seconds = seconds_since(since);
@@ -274,89 +348,4 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
     report_full_trajectory();
   if (stretch.steps > 0 && !lloyd_repeat && !busy() && lloyd_run_goes_on())
     next_background_step();
-}
-
-// SEEDING
-// Seeding many generators builds a successor diagram on the worker while
-// the window goes on showing the old one; the successor takes its place
-// only when complete.
-
-// Random points that merge with others are made up by further draws, up
-// to `target` generators, from a copy of the random source that takes the
-// original's place with the successor; a cancelled seeding leaves the
-// source where the window's own draws left it.
-void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
-                             Lattice lattice, unsigned int label,
-                             std::function<void()> before_taking)
-{
-  seed_beside(std::move(points), target, lattice, label, std::move(before_taking), diagram.domain());
-}
-
-void CPlenkoDlg::seed_beside(std::vector<Diagram::Point> points, std::size_t target,
-                             Lattice lattice, unsigned int label,
-                             std::function<void()> before_taking, const Domain& domain)
-{
-  auto successor = std::make_shared<std::unique_ptr<Diagram>>();
-  auto progress = std::make_shared<Work_progress>();
-  auto source = std::make_shared<Random_source>(random_source());
-  const unsigned int grid_count = lattice.hexagonal ? 0 : lattice.count;
-  const unsigned int side = static_cast<unsigned int>(std::sqrt(double(grid_count)));
-  auto out_of_memory = std::make_shared<bool>(false);
-  start_work(
-      label, false, progress,
-      [successor, source, out_of_memory, points = std::move(points), target, lattice, domain,
-       density = diagram.shared_density()](Work_progress& progress) mutable {
-        try {
-          auto next = std::make_unique<Diagram>(Diagram::Successor{});
-          next->set_domain(domain);
-          next->set_density(density);
-          if (lattice.hexagonal)
-            next->generate_hexagonal(lattice.count, true);
-          else if (lattice.count > 0)
-            next->generate_grid(lattice.count, true);
-          else
-            next->insert_distinct_random(points, target, *source, &progress);
-          if (next->take_cell_centroids_ahead(&progress))
-            *successor = std::move(next);
-        } catch (const std::bad_alloc&) {
-          *out_of_memory = true;
-        }
-      },
-      [this, successor, source, side, progress, out_of_memory, target, lattice,
-       before_taking = std::move(before_taking)] {
-        if (*out_of_memory && !progress->stop_requested())
-          report_not_enough_memory(lattice.hexagonal ? std::size_t(lattice.count) * lattice.count
-                                   : lattice.count > 0 ? lattice.count
-                                                       : target);
-        if (*successor && !progress->stop_requested())
-          random_source() = *source;
-        take_successor_unless_stopped(*progress, successor, side, before_taking);
-      });
-}
-
-void CPlenkoDlg::take_successor_unless_stopped(const Work_progress& progress,
-                                               const std::shared_ptr<std::unique_ptr<Diagram>>& successor,
-                                               unsigned int side,
-                                               const std::function<void()>& before_taking)
-{
-  if (!*successor)
-    return;
-  if (progress.stop_requested()) {
-    worker.post([successor] { successor->reset(); });
-    return;
-  }
-  before_taking();
-  take_successor(*successor, side);
-}
-
-// The old generators are thrown away on the worker: freeing ten million
-// vertices takes longer than a frame.
-void CPlenkoDlg::take_successor(std::unique_ptr<Diagram>& successor, unsigned int side)
-{
-  diagram.replace_generators_by(*successor);
-  follow_domain();
-  worker.post([old = std::shared_ptr<Diagram>(std::move(successor))] {});
-  selected_vertex = nullptr;
-  grid_side = side;
-  InvalidateRect(nullptr, false);
 }

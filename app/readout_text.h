@@ -1,7 +1,8 @@
 #ifndef PLENKO_READOUT_TEXT_H
 #define PLENKO_READOUT_TEXT_H
 
-#include <chrono>
+#include "document/seconds_since.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -12,10 +13,5 @@ std::string format_resource(unsigned int id, std::initializer_list<std::string> 
 std::string significant(double value, int digits);
 // The shortest digits that read back as the same double.
 std::string shortest_digits(double value);
-
-inline double seconds_since(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 #endif

@@ -1,9 +1,8 @@
 #include "batch/batch_run.h"
 
-#include "diagram/convergence.h"
 #include "diagram/memory_budget.h"
-#include "diagram/relaxation.h"
-#include "files/density_picture.h"
+#include "document/document.h"
+#include "document/seconds_since.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -11,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -30,11 +30,7 @@ public:
 
   bool wanted() const { return !path.empty(); }
 
-  void step(const Diagram& d, std::size_t step, double seconds)
-  {
-    write(step_log_line({step, d.number_of_vertices(), d.energy(), d.largest_displacement(),
-                         d.mean_displacement(), seconds, d.gradient()}));
-  }
+  void step(const Step_record& measured) { write(step_log_line(measured)); }
 
   void finish()
   {
@@ -61,76 +57,72 @@ private:
 // On a terminal, one line of progress that each step rewrites.
 class Progress {
 public:
-  Progress() : shown(::isatty(STDERR_FILENO)) {}
+  explicit Progress(std::uint32_t seed) : seed(seed), shown(::isatty(STDERR_FILENO)) {}
   ~Progress()
   {
     if (shown && any)
       std::cerr << "\n";
   }
 
-  void step(const Diagram& d, std::size_t step)
+  void step(const Step_record& r)
   {
     if (!shown)
       return;
     any = true;
-    std::cerr << "\rseed " << random_source().last_seed() << "  step " << step << "  "
-              << d.number_of_vertices() << " generators  gradient " << d.gradient()
-              << "   " << std::flush;
+    std::cerr << "\rseed " << seed << "  step " << r.step << "  " << r.n
+              << " generators  gradient " << r.gradient << "   " << std::flush;
   }
 
 private:
+  const std::uint32_t seed;
   const bool shown;
   bool any = false;
 };
 
-void start(Diagram& d, const Run_options& o)
+Start start_of(const Run_options& o)
 {
-  d.set_domain(o.run.domain);
+  if (!o.load.empty())
+    return Start::from_file(o.load, o.domain_asked ? std::optional<Domain>(o.run.domain)
+                                                   : std::nullopt);
+  if (o.hex > 0)
+    return Start::hexagonal_rows(o.hex);
+  if (o.grid > 0)
+    return Start::on_a_grid(o.grid);
+  return Start::random_generators(o.random, o.seeding);
+}
+
+void start(Document& document, const Run_options& o)
+{
+  document.run = o.run;
+  document.set_domain(o.run.domain);
   if (!o.run.density_image.empty())
-    d.set_density(read_density(o.run.density_image, o.run.gamma));
-  if (!o.load.empty()) {
-    if (const std::size_t merged = load_points(o.load, d))
-      std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(merged) << "\n";
-    if (o.domain_asked)
-      d.set_domain(o.run.domain);
-  } else if (o.hex > 0) {
-    d.generate_hexagonal(o.hex, true);
-  } else if (o.grid > 0) {
-    d.generate_grid(o.grid, true);
-  } else {
-    random_source().skip_to_seeding(o.seeding);
-    d.generate_random(o.random, true);
-  }
+    document.set_density(Density_source(o.run.density_image, o.run.gamma, false));
+  Prepared_start made = prepare_start(document.plan(start_of(o)));
+  document.adopt(made);
+  if (made.merged > 0)
+    std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(made.merged) << "\n";
 }
 
 // Each step is timed with the measures of the pass after it, which the next
-// step takes its centroids from; the log's own writing is not. A fixed
-// number of steps is a run to a tolerance never reached.
-void relax(Diagram& d, const Run_options& o, Step_log& log)
+// step takes its centroids from; the log's own writing is not.
+void relax(Document& document, const Run_options& o, Step_log& log)
 {
   if (log.wanted())
-    log.step(d, 0, 0);
-  Progress progress;
-  std::size_t step = 0;
+    log.step(document.history.steps.back());
+  Progress progress(document.random.last_seed());
   auto since = std::chrono::steady_clock::now();
   auto after_step = [&] {
+    document.diagram.energy();  // the pass the next step takes its centroids from
+    document.record_measures(seconds_since(since));
+    const Step_record& measured = document.history.steps.back();
     if (log.wanted())
-      d.energy();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - since;
-    ++step;
-    if (log.wanted())
-      log.step(d, step, took.count());
-    progress.step(d, step);
+      log.step(measured);
+    progress.step(measured);
     since = std::chrono::steady_clock::now();
     return true;
   };
-  Run_description run = o.run;
-  if (!o.until) {
-    run.most_steps = o.steps;
-    run.tolerance = 0;
-  }
-  if (run.most_steps > 0)
-    relax_until(d, run, after_step);
+  relax(document.diagram, o.until ? document.relaxation_until_converged() : document.steps(o.steps),
+        after_step);
 }
 
 // A picture that could not be saved under its name is refused before the run.
@@ -174,12 +166,12 @@ int run_batch(const Run_options& options)
   std::size_t generators = generators_asked(options);
   try {
     check_result_names(options);
-    Diagram diagram;
-    start(diagram, options);
-    generators = diagram.number_of_vertices();
+    Document document(Random_source::started_from(options.seed.value_or(Random_source::clock_seed())));
+    start(document, options);
+    generators = document.diagram.number_of_vertices();
     Step_log log(options.log);
-    relax(diagram, options, log);
-    save_results(diagram, options);
+    relax(document, options, log);
+    save_results(document.diagram, options);
     log.finish();
   } catch (const File_error& error) {
     std::cerr << "plenko: " << error.what() << "\n";
@@ -188,10 +180,8 @@ int run_batch(const Run_options& options)
     std::cerr << "plenko: " << error.what() << "\n";
     return 1;
   } catch (const std::bad_alloc&) {
-    if (generators == 0)
-      std::cerr << "plenko: " << options.load << ": not enough memory to read it\n";
-    else
-      std::cerr << "plenko: " << Not_enough_memory(generators).what() << "\n";
+    std::cerr << "plenko: " << Not_enough_memory(std::max<std::size_t>(generators, 1)).what()
+              << "\n";
     return 1;
   }
   return 0;

@@ -1,7 +1,11 @@
 #ifndef PLENKO_CONVERGENCE_H
 #define PLENKO_CONVERGENCE_H
 
+#include <cmath>
 #include <cstddef>
+
+// n·E of the hexagonal arrangement, which Lloyd's iteration approaches as n grows.
+inline const double hexagonal_optimum = 5 / (18 * std::sqrt(3.0));
 
 // A relaxation has converged when its stop rule, the gradient or the largest
 // displacement of a step, falls below this, in units of the mean spacing

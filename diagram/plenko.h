@@ -55,11 +55,7 @@ public:
   bool record_trajectories = false;
   std::vector<Point> centroids;
 
-  Plenko();
-  // A diagram built beside another to take its place: unlike a new diagram,
-  // it leaves the random source's sequence where it is.
-  struct Successor {};
-  explicit Plenko(Successor) {}
+  Plenko() = default;
   virtual ~Plenko();
 
   // INSERTION-REMOVAL, counted so that what is derived from the generators
@@ -104,7 +100,7 @@ public:
   }
 
   // SEEDING
-  void generate_random(unsigned int count, bool clear_first);
+  void generate_random(unsigned int count, bool clear_first, Random_source& source);
   void generate_grid(unsigned int count, bool clear_first);
   void generate_hexagonal(unsigned int rows, bool clear_first);
   bool insert_generators(std::vector<Point>& points, Work_progress* progress = nullptr);

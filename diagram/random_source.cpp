@@ -2,15 +2,9 @@
 
 #include <ctime>
 
-Random_source& random_source()
+std::uint32_t Random_source::clock_seed()
 {
-  static Random_source source;
-  return source;
-}
-
-std::uint32_t Random_source::start_seed() const
-{
-  return fixed_start ? fixed_seed : static_cast<std::uint32_t>(std::time(nullptr));
+  return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
 // A 32-bit finaliser of MurmurHash3's kind: nearby seeds and seeding

@@ -3,12 +3,25 @@
 
 #include <cstdint>
 
-// The program's one random source: the classic linear congruential generator
-// with 15-bit draws, so a seed reproduces the same generators on every
-// platform, whatever the C library's own rand() does.
+// A random source: the classic linear congruential generator with 15-bit
+// draws, so a seed reproduces the same generators on every platform,
+// whatever the C library's own rand() does. Sources are handed to what
+// draws from them; none is shared behind the caller's back.
 class Random_source {
 public:
   static constexpr std::uint32_t max_draw = 32767;
+
+  // A source as a run starts it from its seed: the first draw after
+  // seeding varies least with a seed taken from the clock, so it is let go.
+  static Random_source started_from(std::uint32_t seed)
+  {
+    Random_source source;
+    source.seed(seed);
+    source.draw();
+    return source;
+  }
+  // The clock's time, for a run that fixes no seed.
+  static std::uint32_t clock_seed();
 
   void seed(std::uint32_t s)
   {
@@ -27,15 +40,6 @@ public:
   // The next seeding will be the k-th.
   void skip_to_seeding(unsigned int k) { seedings = k - 1; }
 
-  // Every new diagram seeds the source with the clock's time, or with a
-  // seed fixed for the whole run, so that a run can be repeated.
-  void fix_start_seed(std::uint32_t s)
-  {
-    fixed_start = true;
-    fixed_seed = s;
-  }
-  std::uint32_t start_seed() const;
-
   std::uint32_t draw()
   {
     state = state * 214013u + 2531011u;  // modulo 2^32 by unsigned wrap-around
@@ -46,11 +50,6 @@ private:
   std::uint32_t state = 1;
   std::uint32_t seeded_with = 1;
   unsigned int seedings = 0;
-  bool fixed_start = false;
-  std::uint32_t fixed_seed = 0;
 };
-
-// Shared by every diagram: successive seedings continue one sequence.
-Random_source& random_source();
 
 #endif

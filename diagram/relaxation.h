@@ -6,15 +6,7 @@
 #include "diagram/work_progress.h"
 
 #include <cstddef>
-
-// How a relaxation to a tolerance ended: the iterates it accepted, the
-// evaluations of the cells they took, and whether it converged or was
-// stopped (by a request or by after_step). Neither means it ran out of
-// steps, or that no step could lower the energy any further.
-struct Relaxation_report {
-  std::size_t steps = 0, evaluations = 0;
-  bool converged = false, stopped = false;
-};
+#include <memory>
 
 template <class Diagram>
 bool has_converged(const Diagram& d, const Run_description& run)
@@ -24,51 +16,144 @@ bool has_converged(const Diagram& d, const Run_description& run)
   return measure < run.tolerance;
 }
 
-template <class Diagram, class Accepted>
-Relaxation_report& minimise_energy(Diagram& d, const Run_description& run, Accepted accepted,
-                                   Relaxation_report& report, Work_progress* progress)
+// How far a Lloyd step of a run moves a generator towards its centroid:
+// omega times as far under the over-relaxed method, all the way otherwise.
+inline double lloyd_omega(const Run_description& run)
 {
-  Energy_minimisation<Diagram> minimisation(d, run.memory);
-  for (;;) {
-    const Lbfgs_step step = minimisation.step(progress);
-    report.evaluations = minimisation.evaluations();
-    report.stopped = step == Lbfgs_step::stopped;
-    if (step != Lbfgs_step::accepted || !accepted())
-      return report;
+  return run.method == Relaxation_method::overrelaxed ? run.omega : 1;
+}
+
+// One run of a relaxation, whoever runs it: the window in stretches between
+// frames, the batch mode and scripts at one go. It steps by its method (a
+// Lloyd step over-relaxed by lloyd_omega, or an iterate of the quasi-Newton
+// minimiser, whose memory of the curvature lasts from one stretch to the
+// next) until it has taken its most steps or, run to its tolerance, until
+// its stop rule's measure falls below it. Too few generators to move end it
+// before it starts. Copies share the minimiser: one of them steps at a time,
+// on a diagram that nothing else changes meanwhile.
+template <class Diagram>
+class Relaxation {
+public:
+  enum Outcome { stepped, stopped, finished };
+
+  // By the description's method, to its tolerance or its step limit.
+  static Relaxation until_converged(const Run_description& run)
+  {
+    return Relaxation(run, run.most_steps, true);
   }
+  // `steps` iterates by the description's method, whatever the measures.
+  static Relaxation steps(const Run_description& run, std::size_t steps)
+  {
+    return Relaxation(run, steps, false);
+  }
+  // `steps` Lloyd steps, over-relaxed as the description's method says: a
+  // quasi-Newton run's own Lloyd steps are the plain ones.
+  static Relaxation lloyd_steps(Run_description run, std::size_t steps)
+  {
+    if (run.method == Relaxation_method::quasi_newton)
+      run.method = Relaxation_method::lloyd;
+    return Relaxation(run, steps, false);
+  }
+
+  bool goes_on(const Diagram& d) const
+  {
+    if (done >= most || d.number_of_vertices() < 3)
+      return false;
+    return !(to_tolerance && done > 0 && has_converged(d, run));
+  }
+
+  // One step; `finished` when no step lowers the energy any further.
+  Outcome step(Diagram& d, Work_progress* progress)
+  {
+    if (run.method != Relaxation_method::quasi_newton) {
+      if (!d.lloyd(progress, lloyd_omega(run)))
+        return stopped;
+      ++lloyd_evaluations;
+      ++done;
+      return stepped;
+    }
+    if (!minimisation)
+      minimisation = std::make_shared<Energy_minimisation<Diagram>>(d, run.memory);
+    switch (minimisation->step(progress)) {
+    case Lbfgs_step::accepted: ++done; return stepped;
+    case Lbfgs_step::stopped: return stopped;
+    default: return finished;
+    }
+  }
+
+  // Whether the last step brought the measure below the tolerance.
+  bool converged(const Diagram& d) const
+  {
+    return to_tolerance && done > 0 && has_converged(d, run);
+  }
+  // No step after those already taken.
+  void end() { most = done; }
+
+  std::size_t steps_done() const { return done; }
+  std::size_t most_steps() const { return most; }
+  bool runs_to_tolerance() const { return to_tolerance; }
+  const Run_description& description() const { return run; }
+  // Passes over the cells that measured the generators.
+  std::size_t evaluations() const
+  {
+    return minimisation ? minimisation->evaluations() : lloyd_evaluations;
+  }
+
+  Relaxation() = default;
+
+private:
+  Relaxation(const Run_description& run, std::size_t most, bool to_tolerance)
+      : run(run), most(most), to_tolerance(to_tolerance)
+  {
+  }
+
+  Run_description run;
+  std::size_t most = 0, done = 0, lloyd_evaluations = 0;
+  bool to_tolerance = false;
+  std::shared_ptr<Energy_minimisation<Diagram>> minimisation;
+};
+
+// How a relaxation ended: the iterates it accepted, the evaluations of the
+// cells they took, and whether it converged or was stopped (by a request or
+// by after_step). Neither means it ran out of steps, or that no step could
+// lower the energy any further.
+struct Relaxation_report {
+  std::size_t steps = 0, evaluations = 0;
+  bool converged = false, stopped = false;
+};
+
+// Runs `relaxation` to its end at one go; `after_step`, called after each
+// accepted iterate, ends it by returning false. A request to stop through
+// `progress` keeps the best point reached: the last accepted iterate.
+template <class Diagram, class After_step>
+Relaxation_report relax(Diagram& d, Relaxation<Diagram> relaxation, After_step after_step,
+                        Work_progress* progress = nullptr)
+{
+  Relaxation_report report;
+  while (relaxation.goes_on(d)) {
+    const auto outcome = relaxation.step(d, progress);
+    report.evaluations = relaxation.evaluations();
+    if (outcome == Relaxation<Diagram>::stopped)
+      report.stopped = true;
+    if (outcome != Relaxation<Diagram>::stepped)
+      break;
+    ++report.steps;
+    if (!after_step() || stop_requested(progress)) {
+      report.stopped = true;
+      break;
+    }
+  }
+  report.converged = !report.stopped && relaxation.converged(d);
+  return report;
 }
 
 // Relaxes by the run's method until its stop rule falls below the
-// tolerance, run.most_steps iterates are accepted, or `after_step`, called
-// after each accepted iterate, returns false. Too few generators to move end
-// it at once. A request to stop through `progress` keeps the best point
-// reached: the last accepted iterate.
+// tolerance or run.most_steps iterates are accepted.
 template <class Diagram, class After_step>
 Relaxation_report relax_until(Diagram& d, const Run_description& run, After_step after_step,
                               Work_progress* progress = nullptr)
 {
-  Relaxation_report report;
-  const auto accepted = [&] {
-    ++report.steps;
-    if (!after_step() || stop_requested(progress))
-      report.stopped = true;
-    else
-      report.converged = has_converged(d, run);
-    return !report.stopped && !report.converged && report.steps < run.most_steps;
-  };
-  if (d.number_of_vertices() < 3)
-    return report;
-  if (run.method == Relaxation_method::quasi_newton)
-    return minimise_energy(d, run, accepted, report, progress);
-  const double omega = run.method == Relaxation_method::overrelaxed ? run.omega : 1;
-  do {
-    if (!d.lloyd(progress, omega)) {
-      report.stopped = true;
-      break;
-    }
-    ++report.evaluations;
-  } while (accepted());
-  return report;
+  return relax(d, Relaxation<Diagram>::until_converged(run), after_step, progress);
 }
 
 #endif

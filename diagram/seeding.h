@@ -14,14 +14,14 @@
 
 // Coordinates k / 32767 reach both sides of the square: a draw of 0 lands on
 // the left or bottom side, a draw of 32767 on the right or top.
-inline float random_coordinate(Random_source& source = random_source())
+inline float random_coordinate(Random_source& source)
 {
   return static_cast<float>(double(source.draw()) / Random_source::max_draw);
 }
 
 // The next `count` points of the random source, in the order drawn.
 template <class Point>
-std::vector<Point> draw_random_points(std::size_t count, Random_source& source = random_source())
+std::vector<Point> draw_random_points(std::size_t count, Random_source& source)
 {
   std::vector<Point> points;
   points.reserve(count);
@@ -37,7 +37,7 @@ std::vector<Point> draw_random_points(std::size_t count, Random_source& source =
 // height.
 template <class Point>
 std::vector<Point> random_points_in(const Domain& domain, std::size_t count,
-                                    Random_source& source = random_source())
+                                    Random_source& source)
 {
   std::vector<Point> points = draw_random_points<Point>(count, source);
   if (domain.kind == Domain::periodic)
@@ -50,15 +50,15 @@ std::vector<Point> random_points_in(const Domain& domain, std::size_t count,
 // unless they are cleared first. Throws Not_enough_memory, before anything
 // changes, when they clearly cannot fit.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first)
+void Plenko<Gt, Tds>::generate_random(unsigned int count, bool clear_first, Random_source& source)
 {
   require_memory_for(count + (clear_first ? 0 : this->number_of_vertices()));
   if (clear_first)
     this->clear();
   restart_measures();
-  random_source().start_seeding();
-  std::vector<Point> points = random_generators(count, random_source());
-  insert_distinct_random(points, this->number_of_vertices() + count, random_source());
+  source.start_seeding();
+  std::vector<Point> points = random_generators(count, source);
+  insert_distinct_random(points, this->number_of_vertices() + count, source);
 }
 
 // Inserts the drawn points, then draws on from the same source until there

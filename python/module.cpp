@@ -1,13 +1,16 @@
-#include "diagram/random_source.h"
+#include "diagram/memory_budget.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
 #include "python/point_arrays.h"
 #include "python/run_arguments.h"
 #include "python/scripted_diagram.h"
+#include "python/step_history.h"
 
 #include <pybind11/stl.h>
 
+#include <cstdio>
 #include <memory>
+#include <random>
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -18,21 +21,26 @@ typedef std::unique_ptr<Scripted_diagram> Made;
 
 // Points that repeat merge into one generator, as they do in the window and
 // the batch mode; the script is told how many, as they tell their users.
-void report_merged(std::size_t given, std::size_t kept)
+void report_merged(std::size_t merged)
 {
-  if (kept >= given)
+  if (merged == 0)
     return;
-  const std::string said = repeated_points_merged(given - kept);
+  const std::string said = repeated_points_merged(merged);
   if (PyErr_WarnEx(PyExc_UserWarning, said.c_str(), 1) != 0)
     throw py::error_already_set();
 }
 
-Made started(const Scripted_run& run, std::vector<Diagram::Point> points)
+// A seed the script did not fix: every unseeded diagram draws afresh.
+Random_source source_from(std::optional<std::uint32_t> seed)
 {
-  const std::size_t given = points.size();
-  auto d = std::make_unique<Scripted_diagram>(run);
-  d->start(std::move(points));
-  report_merged(given, d->for_reading().number_of_vertices());
+  return Random_source::started_from(seed ? *seed : std::random_device()());
+}
+
+Made started(const Scripted_run& run, Start start, std::optional<std::uint32_t> seed = {})
+{
+  auto d = std::make_unique<Scripted_diagram>(run, source_from(seed));
+  d->seed = seed;
+  report_merged(d->start(std::move(start)));
   return d;
 }
 
@@ -41,33 +49,29 @@ Made from_array(const py::array_t<double>& points, const std::string& domain,
                 std::optional<double> gamma)
 {
   const Scripted_run run = run_with_domain(domain, height, density, gamma);
-  return started(run, points_from_array(points, run.run.domain));
+  return started(run, Start::at(points_from_array(points, run.run.domain)));
 }
 
 // The same seed draws the same generators as the batch mode's --seed and
-// --random; without one, the draws go on from the last.
-Made random(unsigned int count, std::optional<std::uint32_t> seed, const std::string& domain,
+// --random.
+Made random(std::size_t count, std::optional<std::uint32_t> seed, const std::string& domain,
             std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
   Scripted_run run = run_with_domain(domain, height, density, gamma);
   run.run.seed = seed;
-  if (seed) {
-    random_source().seed(*seed);
-    random_source().draw();
-  }
-  auto d = std::make_unique<Scripted_diagram>(run);
-  d->start_random(count);
-  d->seed = seed;
-  return d;
+  return started(run, Start::random_generators(count), seed);
 }
 
-template <void (Diagram::*seeding)(unsigned int, bool)>
-Made seeded(unsigned int count, const std::string& domain, std::optional<double> height,
-            const py::object& density, std::optional<double> gamma)
+Made grid(std::size_t count, const std::string& domain, std::optional<double> height,
+          const py::object& density, std::optional<double> gamma)
 {
-  auto d = std::make_unique<Scripted_diagram>(run_with_domain(domain, height, density, gamma));
-  d->start_seeded(seeding, count);
-  return d;
+  return started(run_with_domain(domain, height, density, gamma), Start::on_a_grid(count));
+}
+
+Made hexagonal(std::size_t rows, const std::string& domain, std::optional<double> height,
+               const py::object& density, std::optional<double> gamma)
+{
+  return started(run_with_domain(domain, height, density, gamma), Start::hexagonal_rows(rows));
 }
 
 // The file's own domain, unless another is asked for: then, as in the batch
@@ -78,19 +82,9 @@ Made load(const std::string& path, const std::optional<std::string>& domain,
 {
   if (!domain && height)
     throw py::value_error("height needs domain=\"periodic\"");
-  Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
-  Domain file_domain;
-  std::vector<Diagram::Point> points;
-  {
-    py::gil_scoped_release unlocked;
-    points = read_points(path, file_domain);
-  }
-  if (domain)
-    for (Diagram::Point& p : points)
-      p = confined_point(run.run.domain, p);
-  else
-    run.run.domain = file_domain;
-  return started(run, std::move(points));
+  const Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
+  return started(run, Start::from_file(path, domain ? std::optional<Domain>(run.run.domain)
+                                                    : std::nullopt));
 }
 
 Relaxation_record minimise(Scripted_diagram& d, double tol, const std::string& method,
@@ -98,7 +92,7 @@ Relaxation_record minimise(Scripted_diagram& d, double tol, const std::string& m
                            std::optional<double> omega, std::optional<unsigned int> memory,
                            const py::object& progress)
 {
-  Run_description wanted = d.run;
+  Run_description wanted = d.run();
   set_relaxation(wanted, method, stop, omega, memory);
   if (!(tol > 0))
     throw py::value_error("tol must be positive");
@@ -134,34 +128,49 @@ void picture(Scripted_diagram& d, const std::string& path, int size, bool vorono
 
 std::string description(const Scripted_diagram& d)
 {
-  const Diagram& diagram = d.for_reading();
+  const Diagram& diagram = d.for_reading().diagram;
   return "<plenko.Diagram: " + std::to_string(diagram.number_of_vertices()) +
-         " generators in the " + (d.run.domain.kind == Domain::square ? "unit square" : "torus") +
+         " generators in the " + (d.run().domain.kind == Domain::square ? "unit square" : "torus") +
          ", " + std::to_string(diagram.lloyd_iterations()) + " steps>";
+}
+
+// Enough digits to tell a gradient of 1e-9 from none.
+std::string readable(double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
 }
 
 void define_relaxation_record(py::module_& m)
 {
   py::class_<Relaxation_record>(m, "Relaxation", "What a call to minimise did.")
-      .def_readonly("steps", &Relaxation_record::steps)
+      .def_readonly("steps", &Relaxation_record::steps, "the iterates it accepted")
       .def_readonly("evaluations", &Relaxation_record::evaluations,
                     "passes over the cells that measured the generators")
-      .def_readonly("converged", &Relaxation_record::converged)
+      .def_readonly("converged", &Relaxation_record::converged,
+                    "whether the stop rule's measure fell below the tolerance")
       .def_readonly("stopped", &Relaxation_record::stopped,
-                    "whether the progress callable answered False")
-      .def_readonly("seconds", &Relaxation_record::seconds)
-      .def_readonly("gradient", &Relaxation_record::gradient, "the gradient it ended at")
+                    "whether the progress callable answered False, or Ctrl+C stopped it")
+      .def_readonly("seconds", &Relaxation_record::seconds, "the wall time it took")
+      .def_readonly("gradient", &Relaxation_record::gradient,
+                    "the gradient it ended at, in mean spacings")
       .def("__repr__", [](const Relaxation_record& r) {
         return "Relaxation(steps=" + std::to_string(r.steps) +
                ", converged=" + (r.converged ? "True" : "False") +
                ", stopped=" + (r.stopped ? "True" : "False") +
-               ", gradient=" + std::to_string(r.gradient) + ")";
+               ", gradient=" + readable(r.gradient) + ")";
       });
 }
 
 const char* const progress_help =
     "progress, if given, is called after every step with the step number and a dict of the "
     "history's columns for it; answering False stops the relaxation.";
+
+const Diagram& diagram_of(const Scripted_diagram& d)
+{
+  return d.for_reading().diagram;
+}
 
 void define_diagram(py::module_& m)
 {
@@ -173,12 +182,12 @@ void define_diagram(py::module_& m)
       .def(py::init(&from_array), "points"_a, py::kw_only(), domain, height, density, gamma,
            "Generators at the rows of an (n, 2) array of coordinates.")
       .def_static("random", &random, "n"_a, "seed"_a = py::none(), py::kw_only(), domain,
-                  height, density, gamma, "n random generators, the batch mode's for the same seed.")
-      .def_static("grid", &seeded<&Diagram::generate_grid>, "n"_a, py::kw_only(), domain,
                   height, density, gamma,
+                  "n random generators, the batch mode's for the same seed. Raises "
+                  "MemoryError, before any work, when they cannot fit.")
+      .def_static("grid", &grid, "n"_a, py::kw_only(), domain, height, density, gamma,
                   "The largest k x k grid of cell centres with k * k <= n.")
-      .def_static("hexagonal", &seeded<&Diagram::generate_hexagonal>, "k"_a, py::kw_only(),
-                  domain, height, density, gamma,
+      .def_static("hexagonal", &hexagonal, "k"_a, py::kw_only(), domain, height, density, gamma,
                   "k rows of k generators, every other row shifted by half a spacing.")
       .def("lloyd", &Scripted_diagram::lloyd, "steps"_a = 1, py::kw_only(),
            "progress"_a = py::none(),
@@ -196,48 +205,63 @@ void define_diagram(py::module_& m)
             progress_help)
                .c_str())
       .def_property_readonly(
-          "points", [](const Scripted_diagram& d) { return generators_array(d.for_reading()); })
+          "points", [](const Scripted_diagram& d) { return generators_array(diagram_of(d)); },
+          "The generators, an (n, 2) array in vertex order.")
       .def_property_readonly(
-          "centroids", [](const Scripted_diagram& d) { return centroids_array(d.for_reading()); })
-      .def_property_readonly("energy",
-                             [](const Scripted_diagram& d) { return d.for_reading().energy(); })
+          "centroids", [](const Scripted_diagram& d) { return centroids_array(diagram_of(d)); },
+          "The centroids of the generators' cells, in the order of points.")
       .def_property_readonly(
-          "gradient", [](const Scripted_diagram& d) { return d.for_reading().gradient(); },
+          "energy", [](const Scripted_diagram& d) { return diagram_of(d).energy(); },
+          "The normalised CVT energy n·E: 1/6 for square cells, 5/(18√3) for regular hexagons.")
+      .def_property_readonly(
+          "gradient", [](const Scripted_diagram& d) { return diagram_of(d).gradient(); },
           "How far the generators are from their centroids: the root-mean-square distance, in "
           "mean spacings, for cells of equal area.")
       .def_property_readonly(
           "largest_displacement",
-          [](const Scripted_diagram& d) { return d.for_reading().largest_displacement(); })
+          [](const Scripted_diagram& d) { return diagram_of(d).largest_displacement(); },
+          "How far the last step moved the generator it moved furthest, in mean spacings.")
       .def_property_readonly(
           "mean_displacement",
-          [](const Scripted_diagram& d) { return d.for_reading().mean_displacement(); })
+          [](const Scripted_diagram& d) { return diagram_of(d).mean_displacement(); },
+          "How far the last step moved a generator on average, in mean spacings.")
       .def_property_readonly(
-          "iterations", [](const Scripted_diagram& d) { return d.for_reading().lloyd_iterations(); })
-      .def_property_readonly("history",
-                             [](const Scripted_diagram& d) {
-                               d.for_reading();
-                               return d.history.columns();
-                             })
-      .def_property_readonly("seed", [](const Scripted_diagram& d) { return d.seed; })
-      .def_property_readonly("domain",
-                             [](const Scripted_diagram& d) { return domain_name(d.run.domain); })
-      .def_property_readonly("height", [](const Scripted_diagram& d) { return d.run.domain.height; })
-      .def("cells", [](const Scripted_diagram& d) { return cells_arrays(d.for_reading()); },
+          "iterations", [](const Scripted_diagram& d) { return diagram_of(d).lloyd_iterations(); },
+          "The steps since the generators were made.")
+      .def_property_readonly(
+          "history",
+          [](const Scripted_diagram& d) { return columns_of(d.for_reading().history); },
+          "The batch mode's log as a dict of numpy arrays: step, n, energy, "
+          "largest_displacement, mean_displacement, seconds and gradient, a row for the start "
+          "and one after every step.")
+      .def_property_readonly(
+          "seed", [](const Scripted_diagram& d) { return d.seed; },
+          "The seed the random generators were drawn from, or None when none was given.")
+      .def_property_readonly(
+          "domain", [](const Scripted_diagram& d) { return domain_name(d.run().domain); },
+          "\"square\" or \"periodic\".")
+      .def_property_readonly(
+          "height", [](const Scripted_diagram& d) { return d.run().domain.height; },
+          "The height of the domain: the period's, 1 for the square.")
+      .def("cells", [](const Scripted_diagram& d) { return cells_arrays(diagram_of(d)); },
            "(corners, starts): cell i's corners are corners[starts[i]:starts[i + 1]].")
-      .def("sides", [](const Scripted_diagram& d) { return sides_array(d.for_reading()); })
-      .def("is_valid", [](const Scripted_diagram& d) { return d.for_reading().is_valid(); },
+      .def("sides", [](const Scripted_diagram& d) { return sides_array(diagram_of(d)); },
+           "The number of corners of each cell, in the order of points.")
+      .def("is_valid", [](const Scripted_diagram& d) { return diagram_of(d).is_valid(); },
            "The triangulation's own check of itself.")
       .def("save",
            [](Scripted_diagram& d, const std::string& path) {
              d.writing([&](const Diagram& diagram) { save_points(diagram, path); });
            },
-           "path"_a)
+           "path"_a, "Writes the generators as a point file, which plenko.load reads back.")
       .def("svg", &picture<false>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
-           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false)
+           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
+           "Draws the diagram as an SVG picture size pixels across.")
       .def("png", &picture<true>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
-           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false)
-      .def("__len__",
-           [](const Scripted_diagram& d) { return d.for_reading().number_of_vertices(); })
+           "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
+           "Draws the diagram as a PNG or JPEG picture, as the name ends, size pixels across.")
+      .def("__len__", [](const Scripted_diagram& d) { return diagram_of(d).number_of_vertices(); },
+           "The number of generators.")
       .def("__repr__", &description);
 }
 
@@ -246,8 +270,17 @@ void define_diagram(py::module_& m)
 PYBIND11_MODULE(plenko, m)
 {
   m.doc() = "Centroidal Voronoi tessellations: Plenko's diagram, relaxation and files.";
-  random_source().seed(random_source().start_seed());
   py::register_exception<File_error>(m, "FileError", PyExc_OSError);
+  // Generators that cannot fit are refused before any work, with their
+  // count and what they need.
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p)
+        std::rethrow_exception(p);
+    } catch (const Not_enough_memory& e) {
+      PyErr_SetString(PyExc_MemoryError, e.what());
+    }
+  });
   define_relaxation_record(m);
   define_diagram(m);
   m.def("load", &load, "path"_a, py::kw_only(), "domain"_a = py::none(), "height"_a = py::none(),

@@ -1,6 +1,6 @@
 #include "python/scripted_diagram.h"
 
-#include "diagram/relaxation.h"
+#include "document/seconds_since.h"
 #include "python/interruptible.h"
 
 #include <chrono>
@@ -16,68 +16,57 @@ typedef std::chrono::steady_clock Clock;
 // script's progress callable hears of them. False ends the relaxation.
 class After_step {
 public:
-  After_step(Scripted_diagram& s, Diagram& d, const py::object& progress,
-             const Work_progress& work)
-      : s(s), d(d), progress(progress), work(work)
+  After_step(Scripted_diagram& s, Document& d, const py::object& progress)
+      : s(s), d(d), progress(progress), since(Clock::now())
   {
   }
 
-  void starting() { since = Clock::now(); }
   bool told_to_stop() const { return told; }
 
   bool operator()()
   {
-    if (d.lloyd_iterations() == s.history.last_step())
-      return false;  // asked to stop before the step moved anything
-    d.energy();
-    const std::chrono::duration<double> took = Clock::now() - since;
-    s.history.record(d, took.count());
+    d.diagram.energy();  // the pass the next step takes its centroids from
+    d.record_measures(seconds_since(since));
     told = !progress.is_none() && !s.tell(progress);
-    starting();
-    return !told && !work.stop_requested();
+    since = Clock::now();
+    return !told;
   }
 
 private:
   Scripted_diagram& s;
-  Diagram& d;
+  Document& d;
   const py::object& progress;
-  const Work_progress& work;
   Clock::time_point since;
   bool told = false;
 };
 
 }  // namespace
 
-void Scripted_diagram::lloyd(std::size_t steps, const py::object& progress)
-{
-  Work working(*this);
-  run_interruptibly([&](Work_progress& work) {
-    After_step after_step(*this, diagram, progress, work);
-    for (std::size_t i = 0; i < steps; ++i) {
-      after_step.starting();
-      if (!diagram.lloyd(&work) || !after_step())
-        break;
-    }
-  });
-}
-
-Relaxation_record Scripted_diagram::minimise(const Run_description& wanted,
-                                             const py::object& progress)
+Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::object& progress)
 {
   Work working(*this);
   Relaxation_record record;
   const Clock::time_point start = Clock::now();
   run_interruptibly([&](Work_progress& work) {
-    After_step after_step(*this, diagram, progress, work);
-    after_step.starting();
-    const Relaxation_report report =
-        relax_until(diagram, wanted, [&] { return after_step(); }, &work);
+    After_step after_step(*this, document, progress);
+    const Relaxation_report report = ::relax(document.diagram, relaxation, after_step, &work);
     record.steps = report.steps;
     record.evaluations = report.evaluations;
-    record.converged = report.converged || diagram.number_of_vertices() < 3;
+    record.converged = report.converged || document.diagram.number_of_vertices() < 3;
     record.stopped = after_step.told_to_stop() || work.stop_requested();
-    record.gradient = diagram.gradient();
+    record.gradient = document.diagram.gradient();
   });
-  record.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  record.seconds = seconds_since(start);
   return record;
+}
+
+void Scripted_diagram::lloyd(std::size_t steps, const py::object& progress)
+{
+  relax(document.lloyd_steps(steps), progress);
+}
+
+Relaxation_record Scripted_diagram::minimise(const Run_description& wanted,
+                                             const py::object& progress)
+{
+  return relax(Document::Run::until_converged(wanted), progress);
 }

@@ -1,6 +1,5 @@
 #include "python/run_arguments.h"
 
-#include "files/density_picture.h"
 
 #include <pybind11/numpy.h>
 
@@ -60,11 +59,11 @@ Scripted_run run_with_domain(const std::string& domain, std::optional<double> he
   if (py::isinstance<py::str>(density)) {
     s.run.density_image = density.cast<std::string>();
     py::gil_scoped_release unlocked;
-    s.density = read_density(s.run.density_image, s.run.gamma);
+    s.density.emplace(s.run.density_image, s.run.gamma, false);
   } else if (!density.is_none()) {
     const Luminance_image image = luminance_of(density);
     py::gil_scoped_release unlocked;
-    s.density = std::make_shared<const Density>(image, s.run.gamma);
+    s.density.emplace(image, s.run.gamma);
   }
   return s;
 }

@@ -1,12 +1,11 @@
 #ifndef PLENKO_PYTHON_RUN_ARGUMENTS_H
 #define PLENKO_PYTHON_RUN_ARGUMENTS_H
 
-#include "diagram/density.h"
 #include "diagram/run_description.h"
+#include "document/density_source.h"
 
 #include <pybind11/pybind11.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,7 @@
 // array that describes it.
 struct Scripted_run {
   Run_description run;
-  std::shared_ptr<const Density> density;
+  std::optional<Density_source> density;
 };
 
 // `density` is None, the path of a picture, or a 2-D array of luminance in

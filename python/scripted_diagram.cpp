@@ -1,6 +1,7 @@
 #include "python/scripted_diagram.h"
 
 #include "python/interruptible.h"
+#include "python/step_history.h"
 
 namespace py = pybind11;
 
@@ -10,48 +11,33 @@ Scripted_diagram::Work::Work(Scripted_diagram& d) : d(d)
     throw std::runtime_error("this diagram is busy with a call from another thread");
 }
 
-Scripted_diagram::Scripted_diagram(const Scripted_run& described)
-    : run(described.run), diagram(Diagram::Successor())
+Scripted_diagram::Scripted_diagram(const Scripted_run& described, Random_source random)
+    : document(random)
 {
-  diagram.set_domain(run.domain);
-  diagram.set_density(described.density);
+  document.run = described.run;
+  document.set_domain(described.run.domain);
+  if (described.density)
+    document.set_density(*described.density);
 }
 
-const Diagram& Scripted_diagram::for_reading() const
+const Document& Scripted_diagram::for_reading() const
 {
   if (working && !pausing)
     throw std::runtime_error("this diagram is busy with a call from another thread");
-  return diagram;
+  return document;
 }
 
-// A start cut short leaves no diagram behind: the script gets none.
-void Scripted_diagram::start(std::vector<Diagram::Point> points)
+std::size_t Scripted_diagram::start(Start start)
 {
   Work working(*this);
+  Start_plan plan = document.plan(std::move(start));
+  std::size_t merged = 0;
   run_interruptibly([&](Work_progress& progress) {
-    if (diagram.insert_generators(points, &progress))
-      history.record(diagram, 0);
+    Prepared_start made = prepare_start(std::move(plan), &progress);
+    merged = made.merged;
+    document.adopt(made);
   });
-}
-
-void Scripted_diagram::start_random(std::size_t count)
-{
-  Work working(*this);
-  run_interruptibly([&](Work_progress& progress) {
-    std::vector<Diagram::Point> points = diagram.random_generators(count, random_source());
-    if (diagram.insert_distinct_random(points, count, random_source(), &progress))
-      history.record(diagram, 0);
-  });
-}
-
-void Scripted_diagram::start_seeded(void (Diagram::*seeding)(unsigned int, bool),
-                                    unsigned int count)
-{
-  Work working(*this);
-  run_interruptibly([&](Work_progress&) {
-    (diagram.*seeding)(count, true);
-    history.record(diagram, 0);
-  });
+  return merged;
 }
 
 bool Scripted_diagram::tell(const py::object& progress)
@@ -59,7 +45,8 @@ bool Scripted_diagram::tell(const py::object& progress)
   py::gil_scoped_acquire held;
   pausing = true;
   try {
-    const py::object answer = progress(history.last_step(), history.last_row());
+    const Step_record& last = document.history.steps.back();
+    const py::object answer = progress(last.step, row_of(last));
     pausing = false;
     return answer.ptr() != Py_False;
   } catch (...) {

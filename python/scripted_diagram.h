@@ -1,16 +1,14 @@
 #ifndef PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
 #define PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
 
-#include "diagram/diagram.h"
+#include "document/document.h"
 #include "python/run_arguments.h"
-#include "python/step_history.h"
 
 #include <pybind11/pybind11.h>
 
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // What a relaxation to a tolerance did, and the gradient it left.
 struct Relaxation_record {
@@ -19,7 +17,7 @@ struct Relaxation_record {
   double seconds = 0, gradient = 0;
 };
 
-// A diagram as a script holds it: the generators, the description of the
+// A document as a script holds it: the generators, the description of the
 // run they take part in, and the history of their steps. Calls that change
 // it run without the GIL and stop on Ctrl+C (see run_interruptibly); one at
 // a time, so that another thread's call meanwhile raises RuntimeError
@@ -27,13 +25,12 @@ struct Relaxation_record {
 // step calls may read the diagram: between steps it is whole.
 class Scripted_diagram {
 public:
-  explicit Scripted_diagram(const Scripted_run& described);
+  Scripted_diagram(const Scripted_run& described, Random_source random);
 
-  void start(std::vector<Diagram::Point> points);
-  // `count` distinct generators drawn from the random source as the batch
-  // mode draws them: by the density when there is one.
-  void start_random(std::size_t count);
-  void start_seeded(void (Diagram::*seeding)(unsigned int, bool), unsigned int count);
+  // Starts the generators afresh, as the batch mode and the window do;
+  // returns the repeated points merged. A start cut short leaves no
+  // generators behind: the script gets no diagram.
+  std::size_t start(Start start);
 
   void lloyd(std::size_t steps, const pybind11::object& progress);
   // The relaxation `wanted` describes, from the generators as they are.
@@ -42,19 +39,18 @@ public:
   // when it answered False.
   bool tell(const pybind11::object& progress);
 
-  const Diagram& for_reading() const;
+  const Document& for_reading() const;
   // For a write that the GIL is released around, such as a file.
   template <class Write>
   void writing(Write write)
   {
     Work working(*this);
     pybind11::gil_scoped_release unlocked;
-    write(static_cast<const Diagram&>(diagram));
+    write(static_cast<const Diagram&>(document.diagram));
   }
 
-  Run_description run;
-  Step_history history;
-  std::optional<std::uint32_t> seed;
+  const Run_description& run() const { return document.run; }
+  std::optional<std::uint32_t> seed;  // as the script gave it
 
 private:
   class Work {
@@ -65,8 +61,9 @@ private:
   private:
     Scripted_diagram& d;
   };
+  Relaxation_record relax(Document::Run relaxation, const pybind11::object& progress);
 
-  Diagram diagram;
+  Document document;
   std::atomic<bool> working{false}, pausing{false};
 };
 

@@ -2,51 +2,48 @@
 
 #include <pybind11/numpy.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace py = pybind11;
 
 namespace {
 
-template <class T>
-py::array column(const std::vector<T>& values)
+template <class T, class Field>
+py::array column(const std::vector<Step_record>& rows, Field field)
 {
-  return py::array_t<T>(py::ssize_t(values.size()), values.data());
+  py::array_t<T> values(py::ssize_t(rows.size()));
+  T* out = values.mutable_data();
+  for (const Step_record& row : rows)
+    *out++ = T(row.*field);
+  return values;
 }
 
 }  // namespace
 
-void Step_history::record(const Diagram& d, double took)
+py::dict columns_of(const Measure_history& history)
 {
-  step.push_back(std::int64_t(d.lloyd_iterations()));
-  n.push_back(std::int64_t(d.number_of_vertices()));
-  energy.push_back(d.energy());
-  largest_displacement.push_back(d.largest_displacement());
-  mean_displacement.push_back(d.mean_displacement());
-  seconds.push_back(took);
-  gradient.push_back(d.gradient());
-}
-
-py::dict Step_history::columns() const
-{
+  const std::vector<Step_record>& rows = history.steps;
   py::dict columns;
-  columns["step"] = column(step);
-  columns["n"] = column(n);
-  columns["energy"] = column(energy);
-  columns["largest_displacement"] = column(largest_displacement);
-  columns["mean_displacement"] = column(mean_displacement);
-  columns["seconds"] = column(seconds);
-  columns["gradient"] = column(gradient);
+  columns["step"] = column<std::int64_t>(rows, &Step_record::step);
+  columns["n"] = column<std::int64_t>(rows, &Step_record::n);
+  columns["energy"] = column<double>(rows, &Step_record::energy);
+  columns["largest_displacement"] = column<double>(rows, &Step_record::largest_displacement);
+  columns["mean_displacement"] = column<double>(rows, &Step_record::mean_displacement);
+  columns["seconds"] = column<double>(rows, &Step_record::seconds);
+  columns["gradient"] = column<double>(rows, &Step_record::gradient);
   return columns;
 }
 
-py::dict Step_history::last_row() const
+py::dict row_of(const Step_record& r)
 {
   py::dict row;
-  row["step"] = step.back();
-  row["n"] = n.back();
-  row["energy"] = energy.back();
-  row["largest_displacement"] = largest_displacement.back();
-  row["mean_displacement"] = mean_displacement.back();
-  row["seconds"] = seconds.back();
-  row["gradient"] = gradient.back();
+  row["step"] = std::int64_t(r.step);
+  row["n"] = std::int64_t(r.n);
+  row["energy"] = r.energy;
+  row["largest_displacement"] = r.largest_displacement;
+  row["mean_displacement"] = r.mean_displacement;
+  row["seconds"] = r.seconds;
+  row["gradient"] = r.gradient;
   return row;
 }

@@ -52,6 +52,10 @@ std::vector<Menu_template> menus()
                {"Lloyd until converged\tU", ID_ALGORITHMS_LLOYDUNTILCONVERGED},
                {"", 0},
                {"Minimise energy", ID_ALGORITHMS_MINIMISE},
+               {"", 0},
+               {"Method: Lloyd", ID_ALGORITHMS_METHODLLOYD},
+               {"Method: over-relaxed Lloyd (ω in Options)", ID_ALGORITHMS_METHODOVERRELAXED},
+               {"Method: quasi-Newton", ID_ALGORITHMS_METHODQUASINEWTON},
            }},
           {"View",
            {

@@ -67,6 +67,10 @@
 #define IDS_CHART_GRADIENT 602
 #define IDS_CHART_SPACINGS 603
 #define ID_ALGORITHMS_MINIMISE 33400
+// The method that U runs until converged, as the batch mode's --method
+#define ID_ALGORITHMS_METHODLLOYD 33401
+#define ID_ALGORITHMS_METHODOVERRELAXED 33402
+#define ID_ALGORITHMS_METHODQUASINEWTON 33403
 #define IDC_EDIT_OMEGA 1003
 
 // System-menu command

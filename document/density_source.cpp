@@ -1,16 +1,18 @@
-#include "app/opened_density.h"
+#include "document/density_source.h"
 
 #include "files/density_picture.h"
 
 #include <filesystem>
 #include <new>
 
-Opened_density::Opened_density(const std::string& path, double gamma)
-  : file(path), weighed_by(gamma)
+Density_source::Density_source(const std::string& path, double gamma, bool for_a_view)
+    : file(path), weighed_by(gamma)
 {
   try {
     auto picture = std::make_shared<const Luminance_image>(read_luminance(path));
     density = std::make_shared<const Density>(*picture, gamma);
+    if (!for_a_view)
+      return;
     levels = std::make_shared<const Grey_levels>(*picture);
     luminance = std::move(picture);
   } catch (const std::bad_alloc&) {
@@ -18,12 +20,17 @@ Opened_density::Opened_density(const std::string& path, double gamma)
   }
 }
 
-std::string Opened_density::file_name() const
+Density_source::Density_source(const Luminance_image& picture, double gamma)
+    : weighed_by(gamma), density(std::make_shared<const Density>(picture, gamma))
+{
+}
+
+std::string Density_source::file_name() const
 {
   return std::filesystem::path(file).filename().string();
 }
 
-void Opened_density::reweigh(double gamma)
+void Density_source::reweigh(double gamma)
 {
   density = std::make_shared<const Density>(*luminance, gamma);
   weighed_by = gamma;

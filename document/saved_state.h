@@ -1,7 +1,7 @@
-#ifndef PLENKO_SAVED_STATE_H
-#define PLENKO_SAVED_STATE_H
+#ifndef PLENKO_DOCUMENT_SAVED_STATE_H
+#define PLENKO_DOCUMENT_SAVED_STATE_H
 
-#include "app/generator_history.h"
+#include "document/generator_history.h"
 
 // Whether the generators shown are those last saved or loaded: Undo back to
 // them makes them unchanged again.

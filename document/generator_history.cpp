@@ -1,4 +1,4 @@
-#include "app/generator_history.h"
+#include "document/generator_history.h"
 
 #include <unistd.h>
 

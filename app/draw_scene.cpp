@@ -65,7 +65,7 @@ void CPlenkoDlg::draw_diagram(bool edges_hidden)
 void CPlenkoDlg::draw_density()
 {
   if (const Placed_density* placement = diagram.density_placement())
-    draw_pixel_picture(density_layer.picture(opened_density->greys(), *placement, view));
+    draw_pixel_picture(density_layer.picture(document.density_source()->greys(), *placement, view));
 }
 
 // Dots of the fixed radius as the view scales it, however small: at least
@@ -113,7 +113,7 @@ void CPlenkoDlg::draw_sources() const
 {
   const double half_x = 4 / view.scale_x(), half_y = 4 / view.scale_y();
   View_vertices corners(view);
-  for (const Diagram::Point& s : sources) {
+  for (const Diagram::Point& s : document.sources) {
     const double x0 = s.x() - half_x, x1 = s.x() + half_x;
     const double y0 = s.y() - half_y, y1 = s.y() + half_y;
     const double square[][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};

@@ -1,5 +1,5 @@
-#ifndef PLENKO_GENERATOR_HISTORY_H
-#define PLENKO_GENERATOR_HISTORY_H
+#ifndef PLENKO_DOCUMENT_GENERATOR_HISTORY_H
+#define PLENKO_DOCUMENT_GENERATOR_HISTORY_H
 
 #include "diagram/diagram.h"
 
@@ -61,6 +61,7 @@ public:
   bool lost_a_state() const { return !last_kept; }
   State present() const { return present_state; }
   std::size_t bytes() const { return bytes_kept; }
+  std::size_t budget_bytes() const { return budget; }
   std::size_t states() const { return undo_states.size() + redo_states.size(); }
 
 private:

@@ -1,0 +1,174 @@
+#include "document/document.h"
+
+#include "diagram/memory_budget.h"
+
+#include <cmath>
+
+Document::Document(Random_source random, std::size_t undo_bytes)
+    : random(random), undo_history(undo_bytes)
+{
+  run.seed = random.last_seed();
+}
+
+bool Document::keeps_undo() const
+{
+  return undo_history.budget_bytes() > 0;
+}
+
+void Document::remember()
+{
+  if (keeps_undo())
+    undo_history.record(diagram.points_begin(), diagram.points_end(), diagram.domain());
+}
+
+namespace {
+
+std::size_t square_of(std::size_t k)
+{
+  return k * k;
+}
+
+}  // namespace
+
+Start_plan Document::plan(Start start) const
+{
+  Start_plan plan{std::move(start), run.domain, diagram.shared_density(), random, {}, 0};
+  Start& s = plan.start;
+  switch (s.kind) {
+  case Start::random:
+    if (s.adding)
+      s.points.assign(diagram.points_begin(), diagram.points_end());
+    if (s.seeding > 0)
+      plan.random.skip_to_seeding(s.seeding);
+    plan.random.start_seeding();
+    plan.generators = s.points.size() + s.count;
+    if (!s.adding)
+      plan.origin = Generators_origin::seeded(plan.random.last_seed(),
+                                              plan.random.seedings_started());
+    break;
+  case Start::grid: {
+    const auto side = static_cast<unsigned int>(std::sqrt(double(s.count)));
+    plan.generators = square_of(side);
+    plan.origin = Generators_origin::gridded(side);
+    break;
+  }
+  case Start::hexagonal: plan.generators = square_of(s.count); break;
+  case Start::undo:
+  case Start::redo:
+    s.points = s.kind == Start::undo ? undo_history.undo_points() : undo_history.redo_points();
+    s.domain = s.kind == Start::undo ? undo_history.undo_domain() : undo_history.redo_domain();
+    [[fallthrough]];
+  case Start::given:
+    plan.domain = s.domain.value_or(run.domain);
+    plan.generators = s.points.size();
+    break;
+  default: break;
+  }
+  require_memory_for(plan.generators);
+  return plan;
+}
+
+Document::Change Document::adopt(Prepared_start& made)
+{
+  if (!made.diagram)
+    return {};
+  const auto shown_begin = diagram.points_begin(), shown_end = diagram.points_end();
+  if (made.kind == Start::undo)
+    undo_history.undo(shown_begin, shown_end, diagram.domain());
+  else if (made.kind == Start::redo)
+    undo_history.redo(shown_begin, shown_end, diagram.domain());
+  else
+    remember();
+  Change change;
+  change.replaced = true;
+  change.domain = !(made.diagram->domain() == diagram.domain());
+  diagram.replace_generators_by(*made.diagram);
+  run.domain = diagram.domain();
+  if (made.kind == Start::random)
+    random = made.random;
+  origin = made.origin;
+  if (made.kind == Start::file)
+    saved.mark(present());
+  history = Measure_history();
+  record_measures(0);
+  return change;
+}
+
+Document::Change Document::start(Start s, Work_progress* progress)
+{
+  Prepared_start made = prepare_start(plan(std::move(s)), progress);
+  return adopt(made);
+}
+
+void Document::begin_history()
+{
+  undo_history = Generator_history(undo_history.budget_bytes());
+  saved.mark(present());
+}
+
+Document::Change Document::insert(const Point& p)
+{
+  diagram.insert(p);
+  return edited();
+}
+
+Document::Change Document::edited()
+{
+  origin = Generators_origin();
+  Change change;
+  change.edited = true;
+  return change;
+}
+
+Document::Change Document::emit_from_sources()
+{
+  if (sources.empty())
+    return {};
+  for (const Point& source : sources)
+    diagram.insert(source);
+  undo_history.note_change();
+  return edited();
+}
+
+Document::Change Document::set_domain(const Domain& domain)
+{
+  if (domain == diagram.domain())
+    return {};
+  remember();
+  diagram.set_domain(domain);
+  run.domain = domain;
+  Change change = edited();
+  change.domain = true;
+  return change;
+}
+
+Document::Change Document::set_density(std::optional<Density_source> source)
+{
+  picture = std::move(source);
+  diagram.set_density(picture ? picture->weights() : nullptr);
+  run.density_image = picture ? picture->path() : std::string();
+  if (picture)
+    run.gamma = picture->gamma();
+  Change change;
+  change.density = true;
+  return change;
+}
+
+Document::Change Document::set_gamma(double gamma)
+{
+  if (gamma == run.gamma)
+    return {};
+  Change change;
+  if (picture && picture->reweighable()) {
+    picture->reweigh(gamma);
+    diagram.set_density(picture->weights());
+    change.density = true;
+  }
+  run.gamma = gamma;
+  return change;
+}
+
+void Document::record_measures(double seconds)
+{
+  history.record(measures_of(diagram, seconds));
+}

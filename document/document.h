@@ -1,0 +1,108 @@
+#ifndef PLENKO_DOCUMENT_DOCUMENT_H
+#define PLENKO_DOCUMENT_DOCUMENT_H
+
+#include "diagram/diagram.h"
+#include "diagram/random_source.h"
+#include "diagram/relaxation.h"
+#include "diagram/run_description.h"
+#include "document/density_source.h"
+#include "document/generator_history.h"
+#include "document/generators_origin.h"
+#include "document/measure_history.h"
+#include "document/saved_state.h"
+#include "document/start.h"
+
+#include <cstddef>
+#include <list>
+#include <optional>
+
+// What the user works on, whichever front end shows it: the diagram; the
+// run description, the one record of the domain, the density and its
+// gamma, the method and its parameters, the stop rule, the tolerance, the
+// step limit and the seed; the picture the density comes from; where the
+// generators came from and the random source that seeds them; the
+// measures of their relaxation; and, for a window, Undo's history, the
+// saved state and the sources. The diagram is swapped into, never
+// replaced, so a reference to it stays valid for the document's life.
+//
+// Whatever changes the document says what it changed, so that a window
+// follows every change in one place.
+class Document {
+public:
+  typedef Diagram::Point Point;
+  typedef Relaxation<Diagram> Run;
+
+  struct Change {
+    bool replaced = false;  // new generators: handles into the old are gone
+    bool edited = false;    // some generators added, moved or removed
+    bool domain = false;
+    bool density = false;
+  };
+
+  // Undo's history keeps its states within `undo_bytes`; none without.
+  explicit Document(Random_source random, std::size_t undo_bytes = 0);
+
+  Diagram diagram;
+  Run_description run;
+  Random_source random;
+  Generators_origin origin;
+  Measure_history history;
+  Generator_history undo_history;
+  std::list<Point> sources;  // oldest first
+  // The run a window steps in stretches between its frames.
+  Run relaxation;
+
+  // STARTING AFRESH
+  // A start is planned here, made by prepare_start, which may run on
+  // another thread meanwhile, and adopted by one call. Planning throws
+  // Not_enough_memory when the generators clearly cannot fit.
+  Start_plan plan(Start start) const;
+  // The generators shown before are left in `made`'s diagram, to be thrown
+  // away wherever that costs least. Undo's history keeps them, or steps
+  // back or on for a start of Undo or Redo.
+  Change adopt(Prepared_start& made);
+  // Planned, made and adopted at once.
+  Change start(Start start, Work_progress* progress = nullptr);
+  bool can_undo() const { return undo_history.can_undo(); }
+  // What a window opens on: nothing to undo, and nothing changed.
+  void begin_history();
+  bool can_redo() const { return undo_history.can_redo(); }
+
+  // EDITS
+  // Before a command changes the generators: keeps them for Undo.
+  void remember();
+  Change insert(const Point& p);
+  // After the generators were changed through the diagram itself.
+  Change edited();
+  // Every source adds a generator where it lies; Undo does not take these back.
+  Change emit_from_sources();
+  // Keeps the generators, wrapped into a period or projected onto the square.
+  Change set_domain(const Domain& domain);
+  // Weighs the cells by the picture, at the run's gamma, or uniformly.
+  Change set_density(std::optional<Density_source> source);
+  // Weighs the density's picture again; on std::bad_alloc nothing changes.
+  Change set_gamma(double gamma);
+  const std::optional<Density_source>& density_source() const { return picture; }
+
+  // RELAXATION, by the run description
+  Run relaxation_until_converged() const { return Run::until_converged(run); }
+  Run lloyd_steps(std::size_t steps) const { return Run::lloyd_steps(run, steps); }
+  Run steps(std::size_t steps) const { return Run::steps(run, steps); }
+  // The measures of the generators as they stand, after a step that took
+  // `seconds`, into the history.
+  void record_measures(double seconds);
+
+  // SAVED STATE: whether the generators shown are those last saved or
+  // loaded; Undo back to them makes them unchanged again.
+  Generator_history::State present() const { return undo_history.present(); }
+  void mark_saved(Generator_history::State state) { saved.mark(state); }
+  bool changed_since_saved() const { return saved.changed(present()); }
+
+private:
+  bool keeps_undo() const;
+
+  std::optional<Density_source> picture;
+  Saved_state saved;
+};
+
+#endif
