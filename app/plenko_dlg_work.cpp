@@ -189,8 +189,8 @@ void CPlenkoDlg::start_afresh(Start start, unsigned int label)
     BeginWaitCursor();
     try {
       Prepared_start made = prepare_start(std::move(plan));
-      EndWaitCursor();
       adopt(made);
+      EndWaitCursor();
     } catch (const File_error& error) {
       EndWaitCursor();
       AfxMessageBox(error.what(), MB_ICONEXCLAMATION);

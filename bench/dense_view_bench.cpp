@@ -32,8 +32,9 @@ Dense_scene& dense_scene(std::size_t count)
   std::unique_ptr<Dense_scene>& s = made[count];
   if (!s) {
     s = std::make_unique<Dense_scene>();
-    random_source().seed(2026);
-    s->d.generate_random(unsigned(count), true);
+    Random_source source;
+    source.seed(2026);
+    s->d.generate_random(unsigned(count), true, source);
     s->view.resize(window, window);
   }
   return *s;

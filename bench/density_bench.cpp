@@ -45,8 +45,9 @@ std::shared_ptr<const Density> test_density()
 // starts (by the density for a weighed diagram, as a stippling starts).
 void relax_seeding(Diagram& d, std::size_t count)
 {
-  random_source().seed(2026);
-  d.generate_random(unsigned(count), true);
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
   for (int step = 0; step < 10; ++step)
     d.lloyd();
 }

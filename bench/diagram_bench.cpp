@@ -9,8 +9,9 @@ namespace {
 // A random diagram of the same points as the reference inserts.
 void seed_like_the_reference(Diagram& d, std::size_t count)
 {
-  random_source().seed(2026);
-  d.generate_random(unsigned(count), true);
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
 }
 
 void random_seeding(benchmark::State& state)

@@ -16,9 +16,10 @@ namespace {
 double random_seeding_seconds(std::size_t count)
 {
   Diagram d;
-  random_source().seed(2026);
+  Random_source source;
+  source.seed(2026);
   const auto start = std::chrono::steady_clock::now();
-  d.generate_random(unsigned(count), true);
+  d.generate_random(unsigned(count), true, source);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -30,8 +31,9 @@ std::string saved_random_points(std::size_t count)
                                .string();
   if (!std::filesystem::exists(file)) {
     Diagram d;
-    random_source().seed(2026);
-    d.generate_random(unsigned(count), true);
+    Random_source source;
+    source.seed(2026);
+    d.generate_random(unsigned(count), true, source);
     save_points(d, file);
   }
   return file;
@@ -67,8 +69,9 @@ void save_points_file(benchmark::State& state)
 {
   const std::size_t count = state.range(0);
   Diagram d;
-  random_source().seed(2026);
-  d.generate_random(unsigned(count), true);
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
   const std::string file = saved_random_points(count) + ".saved";
   double seconds = 0, seeding = 0;
   Memory_probe probe;

@@ -32,8 +32,9 @@ void on_full_frames(benchmark::State& state, Iteration iteration)
   Glx_surface surface(1024);
   Memory_probe probe;
   Diagram d;
-  random_source().seed(2026);
-  d.generate_random(unsigned(count), true);
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
   d.record_trajectories = true;
   d.lloyd();
   auto dragged = d.nearest_vertex(Diagram::Point(0.5f, 0.5f));

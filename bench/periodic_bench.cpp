@@ -24,8 +24,9 @@ void relaxed_step(benchmark::State& state, bool periodic)
   Memory_probe whole, probe;
   Diagram d;
   d.set_domain(square_or_periodic(periodic));
-  random_source().seed(2026);
-  d.generate_random(unsigned(count), true);
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
   for (int step = 0; step < 10; ++step)
     d.lloyd();
   double seconds = 0;

@@ -5,8 +5,9 @@
 
 std::vector<Diagram::Point> random_points(std::size_t count)
 {
-  random_source().seed(2026);
-  return draw_random_points<Diagram::Point>(count);
+  Random_source source;
+  source.seed(2026);
+  return draw_random_points<Diagram::Point>(count, source);
 }
 
 double reference_seconds(std::size_t count)

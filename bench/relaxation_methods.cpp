@@ -50,8 +50,9 @@ double steps_still_needed(const std::vector<double>& gradients, double tolerance
 Outcome run(const std::string& name, unsigned int n, const Run_description& description)
 {
   Diagram d;
-  random_source().seed(1);
-  d.generate_random(n, true);
+  Random_source source;
+  source.seed(1);
+  d.generate_random(n, true, source);
   d.energy();  // the start's cells, which every method measures first, are not timed
   std::vector<double> gradients;
   const auto since = std::chrono::steady_clock::now();

@@ -92,7 +92,7 @@ void ctrl_l_presses_during_repeat(CPlenkoDlg& dlg, QWidget& window, std::uint32_
       QTest::qWait(500);
       took_effect = took_effect && !dlg.busy() && dlg.diagram.lloyd_iterations() == stopped;
     } else {  // a step starts
-      took_effect = took_effect && wait_until([&dlg] { return dlg.lloyd_run.done >= 1; }, 600);
+      took_effect = took_effect && wait_until([&dlg] { return dlg.document.relaxation.steps_done() >= 1; }, 600);
       QTest::qWait(std::uniform_int_distribution<int>(0, 3000)(random));
     }
     heard += took_effect ? 1 : 0;

@@ -55,8 +55,9 @@ void stipples_after_lloyd(benchmark::State& state)
   double steps = 0, order = 0, picture = 0, travel = 0, curve = 0, bound = 0, random_ratio = 0;
   for (auto _ : state) {
     Diagram d;
-    random_source().seed(2026);
-    d.generate_random(unsigned(count), true);
+    Random_source source;
+    source.seed(2026);
+    d.generate_random(unsigned(count), true, source);
     const std::vector<Dot> seeded = dots_of(d);
     random_ratio = pen_travel(seeded, plotting_order(seeded)) /
                    pen_travel(seeded, hilbert_order(seeded));

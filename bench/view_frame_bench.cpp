@@ -38,8 +38,9 @@ Scene& scene(std::size_t count)
   std::unique_ptr<Scene>& s = scenes()[count];
   if (!s) {
     s = std::make_unique<Scene>();
-    random_source().seed(2026);
-    s->d.generate_random(unsigned(count), true);
+    Random_source source;
+    source.seed(2026);
+    s->d.generate_random(unsigned(count), true, source);
     s->d.record_trajectories = true;
     s->d.lloyd();
     s->view.resize(window, window);

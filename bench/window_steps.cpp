@@ -59,15 +59,15 @@ double batch_steps_per_second(std::uint32_t size, std::size_t steps)
 double window_steps_per_second(CPlenkoDlg& dlg, QWidget& window, std::uint32_t size,
                                std::size_t steps)
 {
-  random_source().seed(seed);
+  dlg.document.random.seed(seed);
   dlg.generator_count = size;
   QTest::keyClick(&window, Qt::Key_R);
   wait_until([&dlg] { return !dlg.busy(); });
   QTest::qWait(200);
   const Clock::time_point start = Clock::now();
   QTest::keyClick(&window, Qt::Key_U);
-  wait_until([&dlg, steps] { return dlg.lloyd_run.done >= steps || !dlg.busy(); });
-  const double rate = double(dlg.lloyd_run.done) / seconds_since(start);
+  wait_until([&dlg, steps] { return dlg.document.relaxation.steps_done() >= steps || !dlg.busy(); });
+  const double rate = double(dlg.document.relaxation.steps_done()) / seconds_since(start);
   QTest::keyClick(&window, Qt::Key_Escape);
   wait_until([&dlg] { return !dlg.busy(); });
   return rate;

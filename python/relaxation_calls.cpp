@@ -49,7 +49,8 @@ Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::ob
   const Clock::time_point start = Clock::now();
   run_interruptibly([&](Work_progress& work) {
     After_step after_step(*this, document, progress);
-    const Relaxation_report report = ::relax(document.diagram, relaxation, after_step, &work);
+    const Relaxation_report report =
+        ::relax(document.diagram, relaxation, [&] { return after_step(); }, &work);
     record.steps = report.steps;
     record.evaluations = report.evaluations;
     record.converged = report.converged || document.diagram.number_of_vertices() < 3;

@@ -295,6 +295,6 @@ TEST_F(MainDialog, RemoveAllSourcesWithoutSourcesOnlyRepaints)
         ->trigger();
     EXPECT_TRUE(repaint_after(dlg, paints));
     EXPECT_EQ(dlg.diagram.revision(), revision);
-    EXPECT_TRUE(dlg.sources.empty());
+    EXPECT_TRUE(dlg.document.sources.empty());
   });
 }

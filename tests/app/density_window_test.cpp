@@ -164,7 +164,7 @@ TEST_F(DensityWindow, RandomDrawsGeneratorsByThePictureAndItsGamma)
     open_density(path);
     ASSERT_NE(dlg.diagram.density(), nullptr);
     EXPECT_EQ(dlg.diagram.density()->columns(), 32u);
-    EXPECT_EQ(dlg.run.density_image, path);
+    EXPECT_EQ(dlg.document.run.density_image, path);
     EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 1"));
     EXPECT_NE(shown_item("Generators", "Random by density\tR"), nullptr);
 
@@ -187,7 +187,7 @@ TEST_F(DensityWindow, RandomDrawsGeneratorsByThePictureAndItsGamma)
 
     const ::Density* weighed_by_one = dlg.diagram.density();
     set_gamma(QStringLiteral("3"));
-    EXPECT_EQ(dlg.run.gamma, 3);
+    EXPECT_EQ(dlg.document.run.gamma, 3);
     EXPECT_NE(dlg.diagram.density(), weighed_by_one);
     EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 3"));
     QTest::keyClick(window, Qt::Key_R);
@@ -211,7 +211,7 @@ TEST_F(DensityWindow, ClearDensityGoesBackToUniformAndGreysItself)
     EXPECT_TRUE(shown_item("File", "Clear density")->isEnabled());
     command("File", "Clear density");
     EXPECT_EQ(dlg.diagram.density(), nullptr);
-    EXPECT_TRUE(dlg.run.density_image.empty());
+    EXPECT_TRUE(dlg.document.run.density_image.empty());
     EXPECT_FALSE(shown_item("File", "Clear density")->isEnabled());
     EXPECT_FALSE(shown_item("View", "Density")->isEnabled());
     EXPECT_NE(shown_item("Generators", "Random\tR"), nullptr);
@@ -255,7 +255,7 @@ TEST_F(DensityWindow, BadPictureIsReportedByNameAndChangesNothing)
       EXPECT_TRUE(message.contains(QString::fromUtf8(row.reason))) << message.toStdString();
       EXPECT_EQ(dlg.diagram.density(), before);
       EXPECT_EQ(dlg.diagram.revision(), revision);
-      EXPECT_EQ(dlg.run.density_image, good);
+      EXPECT_EQ(dlg.document.run.density_image, good);
       EXPECT_EQ(density_pane(), QStringLiteral("density good.png, γ 1"));
     }
   });
@@ -275,7 +275,7 @@ TEST_F(DensityWindow, GammaOutsideItsRangeIsRefused)
       QString message;
       set_gamma(QString::fromUtf8(refused), &message);
       EXPECT_FALSE(message.isEmpty());
-      EXPECT_EQ(dlg.run.gamma, 1);
+      EXPECT_EQ(dlg.document.run.gamma, 1);
       EXPECT_EQ(dlg.diagram.density(), before);
     }
     QString message;
@@ -283,7 +283,7 @@ TEST_F(DensityWindow, GammaOutsideItsRangeIsRefused)
     EXPECT_EQ(message, QStringLiteral("Please enter a number between 0.1 and 10."));
     for (double taken : {0.1, 10.0}) {
       set_gamma(QString::number(taken), &message);
-      EXPECT_EQ(dlg.run.gamma, taken);
+      EXPECT_EQ(dlg.document.run.gamma, taken);
     }
   });
 }
@@ -366,12 +366,12 @@ TEST_F(DensityWindow, LargePictureIsReadBesideTheWindowAndLargeSeedingsKeepIt)
     EXPECT_EQ(dlg.diagram.density()->columns(), 1024u);
     EXPECT_TRUE(shown_item("File", "Open density image…")->isEnabled());
 
-    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    dlg.generator_count = 2 * CPlenkoDlg::inline_generators;
     QTest::keyClick(window, Qt::Key_R);
     EXPECT_TRUE(dlg.busy());
     EXPECT_FALSE(shown_item("File", "Clear density")->isEnabled());
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    ASSERT_EQ(dlg.diagram.number_of_vertices(), 2 * CPlenkoDlg::inline_work);
+    ASSERT_EQ(dlg.diagram.number_of_vertices(), 2 * CPlenkoDlg::inline_generators);
     ASSERT_NE(dlg.diagram.density(), nullptr);
     EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 1), 0.01);
 

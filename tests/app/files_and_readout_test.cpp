@@ -1,3 +1,4 @@
+#include "app/plenko_app.h"
 #include "files/point_file.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
@@ -80,7 +81,7 @@ TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "20 generators"; }));
     EXPECT_EQ(status_pane(window, 1), "iteration 0");
     // The window's start was the 1st seeding; this R the 2nd.
-    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(random_source().last_seed()));
+    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(dlg.document.random.last_seed()));
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 7).endsWith("3rd seeding"); }));
 
@@ -120,7 +121,7 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
     QTest::keyClick(&window, Qt::Key_R);
     QTest::keyClick(&window, Qt::Key_L);
     // Taken as saved: the question Open asks first is tested with Undo.
-    dlg.saved_generators.mark(dlg.generator_history.present());
+    dlg.document.mark_saved(dlg.document.present());
     choose_file(file);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(generators(dlg.diagram), shown);
@@ -177,7 +178,7 @@ TEST_F(MainDialog, LargeSavesAndPicturesAreWrittenBesideTheWindow)
 {
   Temporary_folder folder;
   run_modal(dlg, [&](QWidget& window) {
-    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    dlg.generator_count = 2 * CPlenkoDlg::inline_generators;
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::size_t n = dlg.diagram.number_of_vertices();
@@ -210,7 +211,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
           button->click();
     });
     QTest::keyClick(&window, Qt::Key_O);
-    EXPECT_EQ(dlg.run.tolerance, 0.01);
+    EXPECT_EQ(dlg.document.run.tolerance, 0.01);
     QMenu* algorithms = menu_popup(window, QStringLiteral("Algorithms"));
     algorithms->popup(window.mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(algorithms->actions()[3]->text(), "Lloyd until converged (tolerance 0.01)\tU");
@@ -289,8 +290,8 @@ TEST_F(MainDialog, ExportHistoryWritesTheBatchLogOfTheSteps)
                             &largest, &mean, &seconds, &gradient), 7) << line;
       EXPECT_EQ(at_step, step);
       EXPECT_EQ(n, 20u);
-      EXPECT_FLOAT_EQ(energy, dlg.history.steps[step].energy);
-      EXPECT_NEAR(gradient, dlg.history.steps[step].gradient, 1e-5 * gradient);
+      EXPECT_FLOAT_EQ(energy, dlg.document.history.steps[step].energy);
+      EXPECT_NEAR(gradient, dlg.document.history.steps[step].gradient, 1e-5 * gradient);
       EXPECT_EQ(seconds > 0, step > 0) << line;
     }
     EXPECT_FALSE(std::getline(log, line));
@@ -308,8 +309,9 @@ TEST(SeededStart, BatchRunSavesTheWindowsGenerators)
   ASSERT_TRUE(batch.waitForFinished(60000));
   ASSERT_EQ(batch.exitCode(), 0);
 
-  random_source().fix_start_seed(2718);
+  theApp.start_seed = 2718;
   Recording_dlg dlg;
+  theApp.start_seed.reset();
   const std::vector<Point> saved = read_points(file);
   EXPECT_EQ(generators(dlg.diagram), std::set<Point>(saved.begin(), saved.end()));
   EXPECT_EQ(saved.size(), 20u);

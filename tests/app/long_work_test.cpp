@@ -36,7 +36,7 @@ constexpr std::uint32_t distinct_run_seed = 1;
 
 void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
 {
-  random_source().seed(distinct_run_seed);
+  dlg.document.random.seed(distinct_run_seed);
   dlg.generator_count = count;
   QTest::keyClick(&window, Qt::Key_R);
   ASSERT_FALSE(dlg.busy());
@@ -90,7 +90,7 @@ void start_long_run(Recording_dlg& dlg, QWidget& window)
 {
   QTest::keyClick(&window, Qt::Key_U);
   ASSERT_TRUE(dlg.diagram_taken());
-  ASSERT_TRUE(wait_for([&dlg] { return dlg.lloyd_run.done >= 2; }));
+  ASSERT_TRUE(wait_for([&dlg] { return dlg.document.relaxation.steps_done() >= 2; }));
 }
 
 // A key goes where a user's would: to the open popup, else to the widget
@@ -131,7 +131,7 @@ TEST_F(MainDialog, ALongRunShowsItsProgressAndEscapeKeepsTheStepsDone)
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    const std::size_t done = dlg.lloyd_run.done;
+    const std::size_t done = dlg.document.relaxation.steps_done();
     EXPECT_GE(done, 2u);
     EXPECT_GE(dlg.diagram.gradient(), default_tolerance);
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
@@ -154,7 +154,7 @@ TEST_F(MainDialog, TheCancelButtonStopsARunAsEscapeDoes)
     cancel->click();
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     EXPECT_GE(dlg.diagram.gradient(), default_tolerance);
-    EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.lloyd_run.done);
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), dlg.document.relaxation.steps_done());
   });
 }
 
@@ -176,12 +176,12 @@ TEST_F(MainDialog, ASeedingCancelledMidwayLeavesTheOldDiagram)
     EXPECT_FALSE(dlg.busy());
     EXPECT_EQ(generators_in_order(dlg.diagram), before);
 
-    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    dlg.generator_count = 2 * CPlenkoDlg::inline_generators;
     QTest::keyClick(&window, Qt::Key_G);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const std::uint32_t side = 316;  // the largest square grid within 100,000
     EXPECT_EQ(dlg.diagram.number_of_vertices(), side * side);
-    EXPECT_EQ(dlg.grid_side, side);
+    EXPECT_EQ(dlg.document.origin.grid_side(), side);
     EXPECT_TRUE(dlg.diagram.is_valid());
   });
 }
@@ -203,7 +203,7 @@ TEST_F(MainDialog, MenusOpenDuringWorkWithWhatNeedsTheDiagramGreyed)
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), run_size);
-    EXPECT_EQ(dlg.grid_side, 0u);
+    EXPECT_EQ(dlg.document.origin.grid_side(), 0u);
     generators->popup(window.mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(wait_for([generators] { return generators->isVisible(); }));
     EXPECT_TRUE(menu_item(window, QStringLiteral("Generators"), QStringLiteral("Random\tR"))->isEnabled());
@@ -242,7 +242,7 @@ TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
     window.close();
   });
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_LT(dlg.lloyd_run.done, default_most_steps);
+  EXPECT_LT(dlg.document.relaxation.steps_done(), default_most_steps);
   EXPECT_EQ(dlg.diagram.number_of_vertices(), 0u);
 }
 
@@ -251,14 +251,14 @@ TEST_F(MainDialog, TheCloseBoxEndsTheProgramDuringWork)
 TEST_F(MainDialog, CtrlLStartsAndStopsStepsBesideTheWindowOnEveryPress)
 {
   run_modal(dlg, [this](QWidget& window) {
-    dlg.generator_count = 2 * CPlenkoDlg::inline_work;
+    dlg.generator_count = 2 * CPlenkoDlg::inline_generators;
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(round);
       QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
       EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 1);
-      ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+      ASSERT_TRUE(wait_for([this] { return dlg.document.relaxation.steps_done() >= 1; }));
       QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
       EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 0);
       ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
@@ -287,7 +287,7 @@ TEST_P(EscapeAfterAMenu, StopsTheRun)
     seed_inline(dlg, window, run_size);
     open_and_escape_menu(window, QStringLiteral("Generators"));
     press(window, run.key, run.modifiers);
-    ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+    ASSERT_TRUE(wait_for([this] { return dlg.document.relaxation.steps_done() >= 1; }));
     open_and_escape_menu(window, QStringLiteral("View"));
     ASSERT_TRUE(dlg.busy() || dlg.lloyd_repeat);
     press(window, Qt::Key_Escape);
@@ -321,10 +321,10 @@ TEST_F(MainDialog, ARunBesideTheWindowPaintsFewerFramesThanItTakesSteps)
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     ASSERT_EQ(steps, 100u);
     EXPECT_LT(dlg.paints - paints, int(steps / 2));
-    ASSERT_EQ(dlg.history.steps.size(), steps + 1);
+    ASSERT_EQ(dlg.document.history.steps.size(), steps + 1);
     for (std::size_t i = 0; i <= steps; ++i)
-      EXPECT_EQ(dlg.history.steps[i].step, i);
-    EXPECT_DOUBLE_EQ(dlg.history.steps.back().energy, dlg.diagram.energy());
+      EXPECT_EQ(dlg.document.history.steps[i].step, i);
+    EXPECT_DOUBLE_EQ(dlg.document.history.steps.back().energy, dlg.diagram.energy());
   });
 }
 

@@ -29,25 +29,11 @@ namespace {
 
 void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
 {
-  random_source().seed(1);
+  dlg.document.random.seed(1);
   dlg.generator_count = count;
   QTest::keyClick(&window, Qt::Key_R);
   ASSERT_FALSE(dlg.busy());
   ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
-}
-
-// Opens the popup with a click on its title and clicks the item, as a user does.
-void click_menu_item(QWidget& window, const QString& title, const QString& text)
-{
-  auto* bar = window.findChild<QMenuBar*>();
-  QMenu* menu = menu_popup(window, title);
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                    bar->actionGeometry(menu->menuAction()).center());
-  ASSERT_TRUE(wait_for([menu] { return menu->isVisible(); }));
-  QAction* item = menu_item(window, title, text);
-  ASSERT_NE(item, nullptr);
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-  ASSERT_TRUE(wait_for([menu] { return !menu->isVisible(); }));
 }
 
 void minimise(QWidget& window)
@@ -92,14 +78,14 @@ TEST_F(MainDialog, MinimiseEnergyRunsBesideTheWindowUntilTheGradientIsBelowTheTo
         << progress.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.busy(); }, 60000));
 
-    EXPECT_LT(dlg.diagram.gradient(), dlg.run.tolerance);
+    EXPECT_LT(dlg.diagram.gradient(), dlg.document.run.tolerance);
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     EXPECT_GT(steps, 10u);
-    EXPECT_EQ(dlg.lloyd_run.done, steps);
+    EXPECT_EQ(dlg.document.relaxation.steps_done(), steps);
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 3000u);
-    ASSERT_EQ(dlg.history.steps.size(), steps + 1);
+    ASSERT_EQ(dlg.document.history.steps.size(), steps + 1);
     for (std::size_t i = 1; i <= steps; ++i)
-      EXPECT_LE(dlg.history.steps[i].energy, dlg.history.steps[i - 1].energy) << i;
+      EXPECT_LE(dlg.document.history.steps[i].energy, dlg.document.history.steps[i - 1].energy) << i;
     ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == QStringLiteral("iteration %1").arg(steps); }));
     EXPECT_TRUE(status_pane(window, 3).endsWith(
         QStringLiteral("gradient %1 spacings")
@@ -131,15 +117,15 @@ TEST_P(StopAMinimisation, KeepsTheBestIterateReached)
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, 20000);
     minimise(window);
-    ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 3; }));
+    ASSERT_TRUE(wait_for([this] { return dlg.document.relaxation.steps_done() >= 3; }));
     GetParam().stop(window);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
-    const std::size_t done = dlg.lloyd_run.done;
+    const std::size_t done = dlg.document.relaxation.steps_done();
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), done);
-    EXPECT_GE(dlg.diagram.gradient(), dlg.run.tolerance);
-    ASSERT_EQ(dlg.history.steps.size(), done + 1);
-    const double best = dlg.history.steps.back().energy;
-    for (const Step_record& step : dlg.history.steps)
+    EXPECT_GE(dlg.diagram.gradient(), dlg.document.run.tolerance);
+    ASSERT_EQ(dlg.document.history.steps.size(), done + 1);
+    const double best = dlg.document.history.steps.back().energy;
+    for (const Step_record& step : dlg.document.history.steps)
       EXPECT_GE(step.energy, best);
     EXPECT_DOUBLE_EQ(dlg.diagram.energy(), best);
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20000u);
@@ -169,14 +155,14 @@ TEST_F(MainDialog, CtrlLDuringAMinimisationTurnsToRepeatedLloydSteps)
   run_modal(dlg, [this](QWidget& window) {
     seed_inline(dlg, window, 20000);
     minimise(window);
-    ASSERT_TRUE(wait_for([this] { return dlg.lloyd_run.done >= 1; }));
+    ASSERT_TRUE(wait_for([this] { return dlg.document.relaxation.steps_done() >= 1; }));
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_LLOYDREPEAT), 1);
     ASSERT_TRUE(wait_for([&] {
       return progress_bar(window)->isVisible() &&
              progress_text(window).startsWith(QStringLiteral("Lloyd (repeat): step "));
     }));
-    EXPECT_EQ(dlg.lloyd_run.minimisation, nullptr);
+    EXPECT_EQ(dlg.document.relaxation.description().method, Relaxation_method::lloyd);
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy() && !dlg.lloyd_repeat; }));
     EXPECT_TRUE(dlg.diagram.is_valid());
@@ -192,10 +178,10 @@ struct Omega_entry {
 class OmegaEntry : public MainDialog, public testing::WithParamInterface<Omega_entry> {};
 
 // ω is refused outside [1, 2) with a message and the dialog kept open;
-// taken, it over-relaxes the next Lloyd step as the diagram's own
-// over-relaxed step does, to the rounding of a triangulation built in
-// another order.
-TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStep)
+// taken, it over-relaxes the next Lloyd step under the over-relaxed
+// method as the diagram's own over-relaxed step does, to the rounding of a
+// triangulation built in another order.
+TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStepUnderTheOverRelaxedMethod)
 {
   const Omega_entry& row = GetParam();
   QString message;
@@ -223,7 +209,9 @@ TEST_P(OmegaEntry, IsCheckedAndOverRelaxesTheNextLloydStep)
     });
     QTest::keyClick(&window, Qt::Key_O);
     const double omega = row.refused ? 1 : std::stod(row.text);
-    EXPECT_EQ(dlg.run.omega, omega);
+    EXPECT_EQ(dlg.document.run.omega, omega);
+    click_menu_item(window, QStringLiteral("Algorithms"),
+                    QStringLiteral("Method: over-relaxed Lloyd (ω in Options)"));
 
     Diagram twin;
     const std::vector<Point> before = generators_in_order(dlg.diagram);

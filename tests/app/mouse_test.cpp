@@ -342,8 +342,8 @@ TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, place);
     EXPECT_FALSE(dlg.add_source_armed);
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
-    ASSERT_EQ(dlg.sources.size(), 1u);
-    EXPECT_EQ(dlg.sources.front(), domain(place));
+    ASSERT_EQ(dlg.document.sources.size(), 1u);
+    EXPECT_EQ(dlg.document.sources.front(), domain(place));
 
     auto& ticks = dlg.ticks[CPlenkoDlg::source_timer];
     ASSERT_TRUE(wait_for([&] { return ticks >= 1; }));
@@ -370,7 +370,7 @@ TEST_F(Mouse, ASourceEmitsAtItsPixelOnEveryTickButNotOnTheClickThatPlacesIt)
 
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Remove all sources"))
         ->trigger();
-    EXPECT_TRUE(dlg.sources.empty());
+    EXPECT_TRUE(dlg.document.sources.empty());
     const int stopped = ticks;
     QTest::qWait(2 * CPlenkoDlg::source_period_ms);
     EXPECT_EQ(ticks, stopped);
@@ -390,7 +390,7 @@ TEST_F(Mouse, PlacingASourceRestartsThePeriod)
       QTest::qWait(CPlenkoDlg::source_period_ms / 3);
     }
     EXPECT_EQ(dlg.ticks[CPlenkoDlg::source_timer], 0);
-    EXPECT_EQ(dlg.sources.size(), 8u);
+    EXPECT_EQ(dlg.document.sources.size(), 8u);
   });
 }
 

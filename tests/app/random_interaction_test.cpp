@@ -80,7 +80,7 @@ public:
   {
     const unsigned int counts[] = {3, 20, 300, 3000};
     const unsigned int count =
-        uniform(0, 3) == 0 ? 2 * CPlenkoDlg::inline_work : counts[uniform(0, 3)];
+        uniform(0, 3) == 0 ? 2 * CPlenkoDlg::inline_generators : counts[uniform(0, 3)];
     answer_options(std::to_string(count), Answer::ok);
     QTest::keyClick(&window, Qt::Key_O);
     const Qt::Key seeding[] = {Qt::Key_R, Qt::Key_G};
@@ -376,7 +376,7 @@ void check(const CPlenkoDlg& dlg)
     ASSERT_TRUE(std::isfinite(v->point().x()) && std::isfinite(v->point().y())) << v->point();
   ASSERT_TRUE(selection_is_a_generator(dlg));
   ASSERT_EQ(dlg.diagram.density(),
-            dlg.opened_density ? dlg.opened_density->weights().get() : nullptr);
+            dlg.document.density_source() ? dlg.document.density_source()->weights().get() : nullptr);
 }
 
 }  // namespace

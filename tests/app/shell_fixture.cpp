@@ -351,3 +351,16 @@ void choose_file(const std::string& path, QString* message)
     QTest::keyClick(name, Qt::Key_Return);
   });
 }
+
+void click_menu_item(QWidget& window, const QString& title, const QString& text)
+{
+  auto* bar = window.findChild<QMenuBar*>();
+  QMenu* menu = menu_popup(window, title);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(wait_for([menu] { return menu->isVisible(); }));
+  QAction* item = menu_item(window, title, text);
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+  ASSERT_TRUE(wait_for([menu] { return !menu->isVisible(); }));
+}

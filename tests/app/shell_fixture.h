@@ -60,6 +60,8 @@ void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image);
 
 QMenu* menu_popup(QWidget& window, const QString& title);
 QAction* menu_item(QWidget& window, const QString& popup, const QString& text);
+// Opens the popup with a click on its title and clicks the item, as a user does.
+void click_menu_item(QWidget& window, const QString& title, const QString& text);
 // Whether the diagram has a generator exactly at p.
 bool has_generator_at(const Diagram& diagram, const Diagram::Point& p);
 

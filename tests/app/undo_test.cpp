@@ -1,4 +1,4 @@
-#include "app/generator_history.h"
+#include "document/generator_history.h"
 #include "app/plenko_app.h"
 #include "files/point_file.h"
 #include "resources/resource.h"
@@ -243,7 +243,7 @@ TEST_F(Undo, LargeStatesComeBackBesideTheWindow)
 {
   open([this](QWidget& window) {
     const Generators before = generators(dlg.diagram);
-    dlg.generator_count = CPlenkoDlg::inline_work + 1000;
+    dlg.generator_count = CPlenkoDlg::inline_generators + 1000;
     QTest::keyClick(&window, Qt::Key_R);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     const Generators after = generators(dlg.diagram);
@@ -263,7 +263,7 @@ TEST_F(Undo, LargeStatesComeBackBesideTheWindow)
 TEST_F(Undo, ADomainChangeComesBackWithItsGenerators)
 {
   open([this](QWidget& window) {
-    for (const std::size_t count : {std::size_t(200), CPlenkoDlg::inline_work + 1000}) {
+    for (const std::size_t count : {std::size_t(200), CPlenkoDlg::inline_generators + 1000}) {
       dlg.generator_count = unsigned(count);
       QTest::keyClick(&window, Qt::Key_R);
       ASSERT_TRUE(wait_for([this] { return !dlg.busy(); })) << count;
@@ -322,7 +322,7 @@ TEST(GeneratorHistory, KeepsAtMostTwentyStatesWithinItsBudgetDroppingTheOldestFi
 TEST_F(Undo, AStateThatCannotBeKeptIsToldInTheStatusBar)
 {
   open([this](QWidget& window) {
-    dlg.generator_history = Generator_history(10 * sizeof(Point));
+    dlg.document.undo_history = Generator_history(10 * sizeof(Point));
     dlg.generator_count = 5;
     QTest::keyClick(&window, Qt::Key_R);  // the twenty shown do not fit
     dlg.RedrawWindow();

@@ -140,9 +140,9 @@ TEST(Batch, SameSeedSameGeneratorsBitForBit)
   EXPECT_EQ(Temporary_folder::contents(folder.file("a.csv")),
             Temporary_folder::contents(folder.file("b.csv")));
 
-  random_source().fix_start_seed(41);
+  Random_source source = Random_source::started_from(41);
   Diagram d;
-  d.generate_random(500, true);
+  d.generate_random(500, true, source);
   const std::vector<Point> saved = read_points(folder.file("a.csv"));
   std::vector<Point> here;
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
@@ -309,10 +309,11 @@ TEST(Batch, SeedingsRepeatAndLoadsReportWhatTheyMerged)
   Temporary_folder folder;
   ASSERT_EQ(plenko(folder, "--batch --seed 7 --seeding 3 --random 30 --save a.csv").status, 0);
   Diagram d;
-  random_source().seed(7);
-  d.generate_random(100, true);
-  d.generate_random(5, true);
-  d.generate_random(30, true);
+  Random_source source;
+  source.seed(7);
+  d.generate_random(100, true, source);
+  d.generate_random(5, true, source);
+  d.generate_random(30, true, source);
   std::set<Point> third;
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
     third.insert(v->point());

@@ -149,8 +149,9 @@ TEST(ComputeCentroid, CellsOfRandomDiagramsTileTheSquare)
   // the mean of a cell's samples approaches the centroid of the clipped cell,
   // whatever the cell's shape and wherever its generator lies.
   Diagram d;
-  random_source().seed(99);
-  d.generate_random(60, true);
+  Random_source source;
+  source.seed(99);
+  d.generate_random(60, true, source);
   d.insert(Point(1.3f, 0.4f));
   d.insert(Point(0.5f, -0.2f));
   check_diagram(d);
@@ -193,8 +194,9 @@ TEST(CellCentroids, FollowEveryChangeOfTheGenerators)
   expect_current("remove");
   d.lloyd();
   expect_current("lloyd");
-  random_source().seed(3);
-  d.generate_random(50, false);
+  Random_source source;
+  source.seed(3);
+  d.generate_random(50, false, source);
   expect_current("add random");
   d.clear();
   expect_current("clear");

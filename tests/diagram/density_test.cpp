@@ -32,8 +32,9 @@ Luminance_image two_level(std::size_t width, std::size_t height)
 // Every pixel different, from the random source.
 Luminance_image noise(std::size_t width, std::size_t height)
 {
-  random_source().seed(5);
-  return picture(width, height, [](std::size_t, std::size_t) { return random_coordinate(); });
+  Random_source source;
+  source.seed(5);
+  return picture(width, height, [&source](std::size_t, std::size_t) { return random_coordinate(source); });
 }
 
 Domain periodic(double height)
@@ -79,8 +80,9 @@ TEST(DensityMoments, EachCellAgreesWithThePixelsItCovers)
     Diagram d;
     d.set_domain(c.domain);
     d.set_density(std::make_shared<Density>(c.image, c.gamma));
-    random_source().seed(3);
-    d.generate_random(n, true);
+    Random_source source;
+    source.seed(3);
+    d.generate_random(n, true, source);
     const double spacing = std::sqrt(c.domain.area() / n);
     for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
       const pixel_clipping::Point g{v->point().x(), v->point().y()};
@@ -141,8 +143,9 @@ TEST(Density, NoneLeavesEverySumAsItWas)
   cleared.set_density(nullptr);
   EXPECT_EQ(cleared.density(), nullptr);
   for (Diagram* d : {&plain, &cleared}) {
-    random_source().seed(9);
-    d->generate_random(3000, true);
+    Random_source source;
+    source.seed(9);
+    d->generate_random(3000, true, source);
     for (int step = 0; step < 3; ++step)
       d->lloyd();
   }
@@ -159,8 +162,9 @@ TEST(Density, ABlankPictureWeighsAsTheUniformDensity)
     Diagram plain, blank;
     for (Diagram* d : {&plain, &blank}) {
       d->set_domain(domain);
-      random_source().seed(4);
-      d->generate_random(2000, true);
+      Random_source source;
+      source.seed(4);
+      d->generate_random(2000, true, source);
     }
     blank.set_density(std::make_shared<Density>(picture(7, 3, [](std::size_t, std::size_t) { return 1.f; }), 1));
     EXPECT_NEAR(blank.energy(), plain.energy(), 1e-9 * plain.energy());
@@ -184,8 +188,9 @@ TEST(DensitySeeding, EachRegionGetsItsShareOfTheMass)
     Diagram d;
     d.set_domain(c.domain);
     d.set_density(std::make_shared<Density>(c.image, c.gamma));
-    random_source().seed(8);
-    d.generate_random(n, true);
+    Random_source source;
+    source.seed(8);
+    d.generate_random(n, true, source);
     ASSERT_EQ(d.number_of_vertices(), n);
     const double h = c.domain.kind == Domain::periodic ? c.domain.height : 1;
     const struct {
@@ -218,8 +223,9 @@ TEST(DensityGradient, IsTheDerivativeOfTheEnergy)
     Diagram d;
     d.set_domain(c.domain);
     d.set_density(std::make_shared<Density>(c.image, c.gamma));
-    random_source().seed(6);
-    d.generate_random(60, true);
+    Random_source source;
+    source.seed(6);
+    d.generate_random(60, true, source);
     const std::vector<Point> start = generators_in_order(d);
     std::vector<Point> before;
     std::vector<double> gradient;
@@ -262,10 +268,11 @@ TEST(DensityRelaxation, GeneratorsMoveTowardsTheShareOfSqrtRho)
   for (bool by_density : {true, false}) {
     SCOPED_TRACE(by_density ? "seeded by rho" : "seeded uniformly");
     Diagram d;
-    random_source().seed(2);
+    Random_source source;
+    source.seed(2);
     if (by_density)
       d.set_density(std::make_shared<Density>(image, 1));
-    d.generate_random(n, true);
+    d.generate_random(n, true, source);
     d.set_density(std::make_shared<Density>(image, 1));
     Run_description run;
     run.method = Relaxation_method::quasi_newton;

@@ -40,8 +40,9 @@ void insert_one_by_one(Diagram& d, const std::vector<Point>& points)
 
 std::vector<Point> drawn_points(std::uint32_t seed, unsigned count)
 {
-  random_source().seed(seed);
-  return draw_random_points<Point>(count);
+  Random_source source;
+  source.seed(seed);
+  return draw_random_points<Point>(count, source);
 }
 
 }  // namespace
@@ -49,8 +50,9 @@ std::vector<Point> drawn_points(std::uint32_t seed, unsigned count)
 TEST(FastPaths, RandomSeedingGivesTheSameTriangulation)
 {
   Diagram fast, plain;
-  random_source().seed(31);
-  fast.generate_random(3000, true);
+  Random_source source;
+  source.seed(31);
+  fast.generate_random(3000, true, source);
   insert_one_by_one(plain, drawn_points(31, 3000));
   EXPECT_EQ(generators(fast), generators(plain));
   EXPECT_EQ(edges(fast), edges(plain));  // ties are rare among 3000 random points
@@ -97,8 +99,9 @@ TEST(FastPaths, LloydStepMatchesCentroidsComputedOneByOne)
 {
   for (unsigned count : {500u, 60000u}) {  // the larger one is shared out over threads
     Diagram d;
-    random_source().seed(count);
-    d.generate_random(count, true);
+    Random_source source;
+    source.seed(count);
+    d.generate_random(count, true, source);
     std::vector<Point> expected;
     for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
       expected.push_back(d.compute_centroid(v));

@@ -123,8 +123,9 @@ TEST(Lloyd, CollinearGeneratorsMoveToTheirStripsAndGoOn)
 TEST(Lloyd, ConvergesToACentroidalDiagramFromAnywhere)
 {
   Diagram d;
-  random_source().seed(2024);
-  d.generate_random(40, true);
+  Random_source source;
+  source.seed(2024);
+  d.generate_random(40, true, source);
   d.insert(Point(1.5f, 0.5f));    // cell reaches into the square
   d.insert(Point(-3, -3));        // cell misses it
   d.insert(Point(0, 0.3f));       // on a side
@@ -139,8 +140,9 @@ TEST(Lloyd, ConvergesToACentroidalDiagramFromAnywhere)
 TEST(Lloyd, HundredsOfStepsFromRandomAndGridStayValid)
 {
   Diagram random;
-  random_source().seed(5);
-  random.generate_random(2000, true);
+  Random_source source;
+  source.seed(5);
+  random.generate_random(2000, true, source);
   Diagram grid;
   grid.generate_grid(900, true);
   grid.insert(Point(0.5f, 0.5f));  // breaks the grid's symmetry

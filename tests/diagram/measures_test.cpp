@@ -54,8 +54,9 @@ TEST(Energy, EmptyDiagramHasNone)
 TEST(Energy, RandomGeneratorsSettleAfterTwoHundredSteps)
 {
   Diagram d;
-  random_source().seed(9);
-  d.generate_random(10000, true);
+  Random_source source;
+  source.seed(9);
+  d.generate_random(10000, true, source);
   double before = d.energy();
   for (int step = 1; step <= 200; ++step) {
     d.lloyd();
@@ -97,8 +98,9 @@ TEST(Displacement, NoneOnAGrid)
 TEST(Iterations, CountStepsSinceTheLastSeedingOrClear)
 {
   Diagram d;
-  random_source().seed(3);
-  d.generate_random(50, true);
+  Random_source source;
+  source.seed(3);
+  d.generate_random(50, true, source);
   d.lloyd();
   d.lloyd();
   d.insert(Point(0.5f, 0.5f));  // an edit continues the relaxation
@@ -108,17 +110,17 @@ TEST(Iterations, CountStepsSinceTheLastSeedingOrClear)
 
   const struct {
     const char* name;
-    void (*restart)(Diagram&);
+    void (*restart)(Diagram&, Random_source&);
   } restarts[] = {
-      {"random", [](Diagram& d) { d.generate_random(50, true); }},
-      {"add random", [](Diagram& d) { d.generate_random(50, false); }},
-      {"grid", [](Diagram& d) { d.generate_grid(49, true); }},
-      {"clear", [](Diagram& d) { d.clear(); }},
+      {"random", [](Diagram& d, Random_source& source) { d.generate_random(50, true, source); }},
+      {"add random", [](Diagram& d, Random_source& source) { d.generate_random(50, false, source); }},
+      {"grid", [](Diagram& d, Random_source&) { d.generate_grid(49, true); }},
+      {"clear", [](Diagram& d, Random_source&) { d.clear(); }},
   };
   for (const auto& r : restarts) {
-    d.generate_random(50, true);
+    d.generate_random(50, true, source);
     d.lloyd();
-    r.restart(d);
+    r.restart(d, source);
     EXPECT_EQ(d.lloyd_iterations(), 0u) << r.name;
     EXPECT_EQ(d.largest_displacement(), 0) << r.name;
     EXPECT_EQ(d.mean_displacement(), 0) << r.name;

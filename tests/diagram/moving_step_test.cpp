@@ -51,12 +51,12 @@ std::size_t step_side_by_side(Diagram& d, int steps)
   return start - d.number_of_vertices();
 }
 
-std::vector<Point> cluster(Point centre, float spread, int count)
+std::vector<Point> cluster(Point centre, float spread, int count, Random_source& source)
 {
   std::vector<Point> points;
   for (int i = 0; i < count; ++i)
-    points.emplace_back(centre.x() + spread * (random_coordinate() - 0.5f),
-                        centre.y() + spread * (random_coordinate() - 0.5f));
+    points.emplace_back(centre.x() + spread * (random_coordinate(source) - 0.5f),
+                        centre.y() + spread * (random_coordinate(source) - 0.5f));
   return points;
 }
 
@@ -65,8 +65,9 @@ std::vector<Point> cluster(Point centre, float spread, int count)
 TEST(MovingStep, RandomGenerators)
 {
   Diagram d;
-  random_source().seed(12);
-  d.generate_random(1500, true);
+  Random_source source;
+  source.seed(12);
+  d.generate_random(1500, true, source);
   step_side_by_side(d, 40);
   check_diagram(d);
 }
@@ -91,10 +92,11 @@ TEST(MovingStep, GridsWithAndWithoutADefect)
 TEST(MovingStep, ClustersFoldFacesAndMergeGenerators)
 {
   Diagram d;
-  random_source().seed(3);
-  std::vector<Point> points = draw_random_points<Point>(200);
+  Random_source source;
+  source.seed(3);
+  std::vector<Point> points = draw_random_points<Point>(200, source);
   for (Point centre : {Point(0.3f, 0.3f), Point(0.7f, 0.6f), Point(0.2f, 0.9f)}) {
-    const auto wide = cluster(centre, 0.01f, 150), narrow = cluster(centre, 3e-7f, 60);
+    const auto wide = cluster(centre, 0.01f, 150, source), narrow = cluster(centre, 3e-7f, 60, source);
     points.insert(points.end(), wide.begin(), wide.end());
     points.insert(points.end(), narrow.begin(), narrow.end());
   }
@@ -108,8 +110,9 @@ TEST(MovingStep, ClustersFoldFacesAndMergeGenerators)
 TEST(MovingStep, GeneratorsOnAndOutsideTheSides)
 {
   Diagram d;
-  random_source().seed(8);
-  d.generate_random(300, true);
+  Random_source source;
+  source.seed(8);
+  d.generate_random(300, true, source);
   for (float s = 0; s <= 1; s += 0.125f)
     for (Point p : {Point(s, 0), Point(1, s), Point(1 - s, 1), Point(0, 1 - s)})
       d.insert(p);

@@ -82,10 +82,11 @@ std::map<std::pair<float, float>, Reference_cell> cells_from_nine_copies(
 
 std::vector<Point> random_points(std::size_t n, double height, unsigned seed)
 {
-  random_source().seed(seed);
+  Random_source source;
+  source.seed(seed);
   Diagram d;
   d.set_domain(periodic(height));
-  d.generate_random(unsigned(n), true);
+  d.generate_random(unsigned(n), true, source);
   return std::vector<Point>(d.points_begin(), d.points_end());
 }
 
@@ -200,10 +201,11 @@ TEST(PeriodicDomain, PointsLeavingThePeriodComeBackAcrossTheOppositeSide)
 // those of nine copies now and then.
 TEST(PeriodicDomain, AreasAddUpAfterEveryStepOfALongRun)
 {
-  random_source().seed(3);
+  Random_source source;
+  source.seed(3);
   Diagram d;
   d.set_domain(periodic(0.6));
-  d.generate_random(400, true);
+  d.generate_random(400, true, source);
   double energy = d.energy();
   for (int step = 0; step < 150; ++step) {
     // A push across the sides now and then, as a drag or a wild step would.
@@ -312,7 +314,9 @@ TEST(PeriodicDomain, SwitchingDomainsKeepsTheGeneratorsInside)
   expect_generators_in_period(d);
   EXPECT_NEAR(total_area(d), 0.5, 1e-6);
   d.set_domain(periodic(3));
-  d.generate_random(50, true);
+  Random_source source;
+  source.seed(5);
+  d.generate_random(50, true, source);
   d.set_domain(Domain());
   EXPECT_EQ(d.number_of_vertices(), 50u);
   for (auto p = d.points_begin(); p != d.points_end(); ++p)

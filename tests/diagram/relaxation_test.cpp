@@ -15,8 +15,9 @@ bool all_in_square(const Diagram& d)
 
 void seed_random(Diagram& d, unsigned int n)
 {
-  random_source().seed(11);
-  d.generate_random(n, true);
+  Random_source source;
+  source.seed(11);
+  d.generate_random(n, true, source);
 }
 
 Run_description to_gradient(Relaxation_method method, double tolerance)

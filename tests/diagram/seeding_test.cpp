@@ -28,18 +28,28 @@ std::set<float> coordinates(const Diagram& d)
 
 TEST(RandomSource, FollowsTheClassicGeneratorBitForBit)
 {
-  random_source().seed(0);
-  EXPECT_EQ(random_source().draw(), 38u);
-  EXPECT_EQ(random_source().draw(), 7719u);
-  EXPECT_EQ(random_source().draw(), 21238u);
+  Random_source source;
+  source.seed(0);
+  EXPECT_EQ(source.draw(), 38u);
+  EXPECT_EQ(source.draw(), 7719u);
+  EXPECT_EQ(source.draw(), 21238u);
 }
 
-TEST(GenerateRandom, DrawsYThenXFromTheSharedSource)
+// A run's generators must depend on its seed alone, whatever diagrams it
+// builds before seeding one.
+TEST(RandomSource, ANewDiagramLeavesItsNextDrawAlone)
+{
+  Random_source source = Random_source::started_from(7);
+  Random_source copy = source;
+  Diagram d;
+  EXPECT_EQ(source.draw(), copy.draw());
+}
+
+TEST(GenerateRandom, DrawsYThenXFromTheSourceItIsGiven)
 {
   Diagram d;
-  random_source().seed(0);
-  random_source().draw();
-  d.generate_random(1, true);
+  Random_source source = Random_source::started_from(0);
+  d.generate_random(1, true, source);
   ASSERT_EQ(d.number_of_vertices(), 1u);
   const Point p = d.finite_vertices_begin()->point();
   EXPECT_EQ(p, Point(float(21238 / 32767.0), float(7719 / 32767.0)));
@@ -51,10 +61,11 @@ TEST(GenerateRandom, EachSeedingFromASeedDrawsItsOwnSequence)
 {
   const auto seedings = [](std::initializer_list<unsigned int> counts) {
     Diagram d;
-    random_source().seed(7);
+    Random_source source;
+    source.seed(7);
     for (unsigned int count : counts)
-      d.generate_random(count, true);
-    EXPECT_EQ(random_source().seedings_started(), counts.size());
+      d.generate_random(count, true, source);
+    EXPECT_EQ(source.seedings_started(), counts.size());
     return generators(d);
   };
   const auto third = seedings({500, 3, 40});
@@ -62,17 +73,18 @@ TEST(GenerateRandom, EachSeedingFromASeedDrawsItsOwnSequence)
   EXPECT_EQ(seedings({20, 90, 40}), third);
   EXPECT_NE(seedings({20, 40}), third);
 
+  Random_source source;
   Diagram repeated;
-  random_source().seed(7);
-  random_source().skip_to_seeding(3);
-  repeated.generate_random(40, true);
+  source.seed(7);
+  source.skip_to_seeding(3);
+  repeated.generate_random(40, true, source);
   EXPECT_EQ(generators(repeated), third);
 
   Diagram first;
-  random_source().seed(7);
-  first.generate_random(500, true);
-  random_source().seed(7);
-  std::vector<Point> drawn = draw_random_points<Point>(500);
+  source.seed(7);
+  first.generate_random(500, true, source);
+  source.seed(7);
+  std::vector<Point> drawn = draw_random_points<Point>(500, source);
   std::sort(drawn.begin(), drawn.end());
   EXPECT_EQ(generators(first), drawn);
 }
@@ -83,31 +95,33 @@ TEST(GenerateRandom, DrawsOnUntilEveryGeneratorIsDistinct)
 {
   // The generator's period is 2^32 draws but its 15-bit outputs repeat in
   // pairs long before: 40000 pairs out of 2^30 collide with high probability.
-  random_source().seed(12345);
-  const std::vector<Point> first_draws = draw_random_points<Point>(40000);
+  Random_source source;
+  source.seed(12345);
+  const std::vector<Point> first_draws = draw_random_points<Point>(40000, source);
   ASSERT_LT(std::set<Point>(first_draws.begin(), first_draws.end()).size(), 40000u);
 
   Diagram d;
-  random_source().seed(12345);
-  d.generate_random(40000, true);
+  source.seed(12345);
+  d.generate_random(40000, true, source);
   EXPECT_EQ(d.number_of_vertices(), 40000u);
   const std::vector<Point> all = generators(d);
   for (const Point& p : first_draws)
     EXPECT_TRUE(std::binary_search(all.begin(), all.end(), p)) << p;
   check_diagram(d);
 
-  d.generate_random(40000, false);  // added ones that fall on the first are made up too
+  d.generate_random(40000, false, source);  // added ones that fall on the first are made up too
   EXPECT_EQ(d.number_of_vertices(), 80000u);
 }
 
 TEST(Seeding, ZeroCountLeavesTheDiagramAlone)
 {
   Diagram d;
+  Random_source source;
   fill(d, {Point(0.3f, 0.3f)});
-  d.generate_random(0, false);
+  d.generate_random(0, false, source);
   d.generate_grid(0, false);
   EXPECT_EQ(d.number_of_vertices(), 1u);
-  d.generate_random(0, true);
+  d.generate_random(0, true, source);
   EXPECT_EQ(d.number_of_vertices(), 0u);
   fill(d, {Point(0.3f, 0.3f)});
   d.generate_grid(0, true);

@@ -32,10 +32,11 @@ inline std::vector<Point> generators_in_order(const Diagram& d)
 // measures its energy before each step, as a window showing it does.
 inline void relax_twins(Diagram& measured, Diagram& plain, int steps)
 {
-  random_source().seed(17);
-  measured.generate_random(30000, true);
-  random_source().seed(17);
-  plain.generate_random(30000, true);
+  for (Diagram* d : {&measured, &plain}) {
+    Random_source source;
+    source.seed(17);
+    d->generate_random(30000, true, source);
+  }
   for (int step = 0; step < steps; ++step) {
     measured.energy();
     measured.lloyd();

@@ -13,7 +13,9 @@ namespace {
 
 std::vector<Point> random_points(std::size_t count)
 {
-  return draw_random_points<Point>(count);
+  Random_source source;
+  source.seed(5);
+  return draw_random_points<Point>(count, source);
 }
 
 }  // namespace
@@ -99,21 +101,24 @@ TEST(StoppingWork, AnInsertionAskedToStopLeavesAValidTriangulationOfWhatWentIn)
 }
 
 // The successor's generators, and the centroids it took ahead, become the
-// diagram's; the trajectory and the random source's sequence stay.
+// diagram's; the trajectory stays, and the successor's seeding goes on from
+// where the diagram's own left the source.
 TEST(StoppingWork, ASuccessorTakesTheDiagramsPlace)
 {
   Diagram d;
-  d.generate_random(20, true);
+  Random_source source;
+  source.seed(21);
+  d.generate_random(20, true, source);
   d.record_trajectories = true;
   d.lloyd();
   const std::size_t recorded = d.trajectory.size();
   ASSERT_GT(recorded, 0u);
-  const std::uint32_t next_draw = Random_source(random_source()).draw();
+  Random_source where_it_was = source;
 
-  auto successor = std::make_unique<Diagram>(Diagram::Successor{});
-  EXPECT_EQ(random_source().draw(), next_draw);
-  std::vector<Point> points = random_points(500);
-  successor->insert_generators(points);
+  auto successor = std::make_unique<Diagram>();
+  std::vector<Point> points = draw_random_points<Point>(500, source);
+  EXPECT_EQ(points, draw_random_points<Point>(500, where_it_was));
+  ASSERT_TRUE(successor->insert_distinct_random(points, 500, source));
   ASSERT_TRUE(successor->take_cell_centroids_ahead(nullptr));
   const double energy = successor->energy();
   const std::vector<Point> ahead = successor->cell_centroids();

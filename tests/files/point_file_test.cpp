@@ -38,8 +38,9 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
 {
   Temporary_folder folder;
   Diagram saved;
-  random_source().seed(11);
-  saved.generate_random(5000, false);
+  Random_source source;
+  source.seed(11);
+  saved.generate_random(5000, false, source);
   saved.lloyd();  // centroids use all of a float's digits
   for (const Point& p : {Point(0, 1), Point(1, 0.99999994f), Point(1e-30f, 1.17549435e-38f),
                          Point(std::numeric_limits<float>::denorm_min(), 0.1f),
@@ -62,8 +63,9 @@ TEST(PointFile, PeriodicDomainComesBackWithItsGenerators)
   const Domain domain{Domain::periodic, std::sqrt(3.0) / 2};
   Diagram saved;
   saved.set_domain(domain);
-  random_source().seed(12);
-  saved.generate_random(2000, true);
+  Random_source source;
+  source.seed(12);
+  saved.generate_random(2000, true, source);
   saved.lloyd();
   const std::string file = folder.file("periodic.csv");
   save_points(saved, file);
@@ -162,8 +164,9 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
   };
   Temporary_folder folder;
   Diagram d;
-  random_source().seed(4);
-  d.generate_random(30, true);
+  Random_source source;
+  source.seed(4);
+  d.generate_random(30, true, source);
   d.lloyd();
   const std::vector<Point> before = generators_in_order(d);
   for (const auto& c : cases) {
@@ -200,8 +203,9 @@ TEST(PointFile, LoadingReplacesTheGeneratorsAndStartsTheMeasuresAgain)
 {
   Temporary_folder folder;
   Diagram d;
-  random_source().seed(8);
-  d.generate_random(100, true);
+  Random_source source;
+  source.seed(8);
+  d.generate_random(100, true, source);
   d.lloyd();
   d.record_trajectories = true;
   d.lloyd();
@@ -221,8 +225,9 @@ TEST(PointFile, FailedSaveLeavesTheOldFile)
   Temporary_folder folder;
   Diagram small, large;
   fill(small, {Point(0.5f, 0.5f)});
-  random_source().seed(2);
-  large.generate_random(100000, true);
+  Random_source source;
+  source.seed(2);
+  large.generate_random(100000, true, source);
   const std::string file = folder.file("points.csv");
   save_points(small, file);
   ::chmod(file.c_str(), 0640);

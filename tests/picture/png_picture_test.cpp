@@ -91,8 +91,9 @@ TEST(PngPicture, OffscreenFrameEqualsTheWindowsFrame)
   if (!std::getenv("DISPLAY"))
     GTEST_SKIP() << "needs an X display for the window's frame";
   Diagram d;
-  random_source().seed(12);
-  d.generate_random(300, true);
+  Random_source source;
+  source.seed(12);
+  d.generate_random(300, true, source);
   d.record_trajectories = true;
   d.lloyd();
   const Frame_layers all{true, true, true, true, true};

@@ -97,8 +97,9 @@ TEST(StippleSvg, HoldsOneCirclePerGeneratorAlongThePensPath)
 {
   Temporary_folder folder;
   Diagram d;
-  random_source().seed(3);
-  d.generate_random(5000, true);
+  Random_source source;
+  source.seed(3);
+  d.generate_random(5000, true, source);
   const std::string file = folder.file("dots.svg");
   save_stipple_svg(d, Dot_radius::fixed, 500, file);
 
@@ -140,8 +141,9 @@ TEST(StippleSvg, ShowsAPeriodicDomainAtItsAspect)
     SCOPED_TRACE(c.view_box);
     Diagram d;
     d.set_domain({Domain::periodic, c.height});
-    random_source().seed(4);
-    d.generate_random(300, true);
+    Random_source source;
+    source.seed(4);
+    d.generate_random(300, true, source);
     const std::string file = folder.file("periodic.svg");
     save_stipple_svg(d, Dot_radius::tone, 400, file);
     const Read_svg svg = read_svg(file);

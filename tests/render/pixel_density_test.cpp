@@ -33,9 +33,10 @@ Picture drawn(GlCanvas& canvas, Paint paint)
 
 std::vector<Point> random_points(unsigned int seed, std::size_t n, bool (*keep)(const Point&))
 {
-  random_source().seed(seed);
+  Random_source source;
+  source.seed(seed);
   std::vector<Point> kept;
-  for (const Point& p : draw_random_points<Point>(n))
+  for (const Point& p : draw_random_points<Point>(n, source))
     if (keep(p))
       kept.push_back(p);
   return kept;

@@ -140,8 +140,9 @@ TEST(View, CullingDrawsTheSamePixelsAsDrawingEverything)
   const int n = 400;
   GlCanvas canvas(n);
   Diagram d;
-  random_source().seed(11);
-  d.generate_random(3000, true);
+  Random_source source;
+  source.seed(11);
+  d.generate_random(3000, true, source);
   const double inf = std::numeric_limits<double>::infinity();
   const View::Box everything{-inf, -inf, inf, inf};
   const Vertex_grid grid(d);
@@ -181,8 +182,9 @@ TEST(View, CentroidRingsAsAPictureMatchTheirLines)
   const int n = 600;
   GlCanvas canvas(n);
   Diagram d;
-  random_source().seed(12);
-  d.generate_random(3000, true);
+  Random_source source;
+  source.seed(12);
+  d.generate_random(3000, true, source);
   Layer_arrays layers;
   View view;
   view.resize(n, n);
