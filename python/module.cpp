@@ -270,7 +270,8 @@ void define_diagram(py::module_& m)
 PYBIND11_MODULE(plenko, m)
 {
   m.doc() = "Centroidal Voronoi tessellations: Plenko's diagram, relaxation and files.";
-  py::register_exception<File_error>(m, "FileError", PyExc_OSError);
+  py::register_exception<File_error>(m, "FileError", PyExc_OSError).attr("__doc__") =
+      "A file that could not be read or written; the message names it and says why.";
   // Generators that cannot fit are refused before any work, with their
   // count and what they need.
   py::register_exception_translator([](std::exception_ptr p) {

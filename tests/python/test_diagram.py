@@ -289,3 +289,38 @@ def test_a_density_from_an_array_or_a_picture_runs_as_the_batch_mode(tmp_path):
         last = log.splitlines()[-1].split(",")
         assert last[2] == "%.9g" % d.energy and last[6] == "%.6g" % d.gradient
     assert np.mean(d.points[:, 0] < 0.5) > 0.75  # the dark half is the denser
+
+
+# Generators that cannot fit are refused before any work, as the batch mode
+# refuses them, with their count and what they need: under a limit of the
+# address space the bare allocation failure would come only once memory ran
+# out, or not at all.
+def test_generators_that_cannot_fit_raise_memory_error_naming_them():
+    script = (
+        "import resource, plenko\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (1200 << 20, 1200 << 20))\n"
+        "try:\n"
+        "    plenko.Diagram.random(10_000_000)\n"
+        "except MemoryError as e:\n"
+        "    print(e)\n")
+    said = subprocess.run(["/usr/bin/python3", "-c", script], capture_output=True, text=True,
+                          timeout=120)
+    assert said.returncode == 0, said.stderr
+    assert said.stdout.startswith("Not enough memory for 10000000 generators: they need about ")
+
+
+def test_every_public_name_says_what_it_is():
+    undocumented = [name for name in dir(plenko) if not name.startswith("_")
+                    and not (getattr(plenko, name).__doc__ or "").strip()]
+    for cls in (plenko.Diagram, plenko.Relaxation):
+        undocumented += [f"{cls.__name__}.{name}" for name, value in vars(cls).items()
+                         if not name.startswith("_") and not (value.__doc__ or "").strip()]
+    assert undocumented == []
+
+
+def test_a_relaxation_reads_its_small_gradient():
+    d = plenko.Diagram.hexagonal(20, domain="periodic", height=HEXAGONS)
+    r = d.minimise(tol=1e-3)
+    assert r.gradient < 1e-3
+    assert "gradient=0.000000" not in repr(r)
+    assert f"gradient={r.gradient:.6g})" in repr(r)

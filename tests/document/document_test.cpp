@@ -1,0 +1,234 @@
+#include "document/document.h"
+#include "files/file_error.h"
+#include "tests/files/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
+// The document that the window, the batch mode and Python share, on its
+// own: starts afresh, edits, Undo across changes of domain and density,
+// the saved state, and what every change says it changed.
+
+namespace {
+
+typedef Diagram::Point Point;
+
+std::vector<Point> points_of(const Diagram& d)
+{
+  std::vector<Point> points(d.points_begin(), d.points_end());
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+Document window_document(std::uint32_t seed = 7)
+{
+  return Document(Random_source::started_from(seed), 1 << 20);
+}
+
+struct Reported {
+  bool replaced, edited, domain, density;
+};
+
+void expect_reported(const Document::Change& change, Reported expected)
+{
+  EXPECT_EQ(change.replaced, expected.replaced);
+  EXPECT_EQ(change.edited, expected.edited);
+  EXPECT_EQ(change.domain, expected.domain);
+  EXPECT_EQ(change.density, expected.density);
+}
+
+Luminance_image dark_left_half()
+{
+  Luminance_image image{8, 8, std::vector<float>(64, 1.0f)};
+  for (std::size_t row = 0; row < 8; ++row)
+    for (std::size_t column = 0; column < 4; ++column)
+      image.values[row * 8 + column] = 0;
+  return image;
+}
+
+}  // namespace
+
+// The seed and the seeding name the points: a second document from the
+// same seed draws them again, the k-th seeding can be asked for directly,
+// and the origin tells which it was.
+TEST(Document, SeedingsFromASeedRepeatAndTellTheirOrigin)
+{
+  Document a = window_document(), b = window_document();
+  a.start(Start::random_generators(300));
+  EXPECT_EQ(a.origin.kind(), Generators_origin::random_seeding);
+  EXPECT_EQ(a.origin.seed(), 7u);
+  EXPECT_EQ(a.origin.seeding(), 1u);
+  a.start(Start::random_generators(300));
+  EXPECT_EQ(a.origin.seeding(), 2u);
+  b.start(Start::random_generators(300, 2));
+  EXPECT_EQ(points_of(a.diagram), points_of(b.diagram));
+  EXPECT_EQ(a.diagram.number_of_vertices(), 300u);
+
+  a.start(Start::on_a_grid(50));
+  EXPECT_EQ(a.origin.grid_side(), 7u);
+  EXPECT_EQ(a.history.steps.size(), 1u);  // the start, measured
+  EXPECT_EQ(a.history.steps[0].n, 49u);
+}
+
+// A start made beside, then stopped, leaves the document as it was; one
+// made whole takes its place in one call.
+TEST(Document, AStartMadeBesideIsAdoptedWholeOrNotAtAll)
+{
+  Document d = window_document();
+  d.start(Start::random_generators(100));
+  const std::vector<Point> before = points_of(d.diagram);
+  const Random_source source = d.random;
+
+  Start_plan plan = d.plan(Start::random_generators(200000));
+  Work_progress progress;
+  progress.request_stop();
+  Prepared_start stopped;
+  std::thread([&] { stopped = prepare_start(plan, &progress); }).join();
+  EXPECT_EQ(stopped.diagram, nullptr);
+  d.adopt(stopped);
+  EXPECT_EQ(points_of(d.diagram), before);
+  EXPECT_FALSE(d.can_redo());
+
+  Prepared_start made;
+  std::thread([&] { made = prepare_start(plan); }).join();
+  ASSERT_NE(made.diagram, nullptr);
+  const Diagram& kept = d.diagram;
+  expect_reported(d.adopt(made), {true, false, false, false});
+  EXPECT_EQ(&kept, &d.diagram);
+  EXPECT_EQ(d.diagram.number_of_vertices(), 200000u);
+  EXPECT_EQ(points_of(*made.diagram), before);  // the old ones, to be thrown away
+  EXPECT_NE(d.random.draw(), Random_source(source).draw());
+  EXPECT_TRUE(d.diagram.is_valid());
+}
+
+// A file's repeated points are merged and counted; its domain comes with
+// it, unless another is asked for; and what was loaded counts as saved.
+TEST(Document, ALoadMergesRepeatsTakesItsDomainAndIsSaved)
+{
+  Temporary_folder folder;
+  const std::string path =
+      folder.write("torus.csv", "# domain periodic 1 0.5\n0.1,0.1\n0.2,0.3\n0.1,0.1\n0.7,0.4\n");
+  Document d = window_document();
+  d.start(Start::random_generators(20));
+  d.insert(Point(0.5f, 0.5f));
+  EXPECT_TRUE(d.changed_since_saved());
+
+  Prepared_start made = prepare_start(d.plan(Start::from_file(path)));
+  EXPECT_EQ(made.merged, 1u);
+  expect_reported(d.adopt(made), {true, false, true, false});
+  EXPECT_EQ(d.diagram.number_of_vertices(), 3u);
+  EXPECT_EQ(d.run.domain, (Domain{Domain::periodic, 0.5}));
+  EXPECT_EQ(d.origin.kind(), Generators_origin::file);
+  EXPECT_EQ(d.origin.file_name(), "torus.csv");
+  EXPECT_EQ(d.origin.merged(), 1u);
+  EXPECT_FALSE(d.changed_since_saved());
+
+  d.start(Start::from_file(path, Domain()));
+  EXPECT_EQ(d.run.domain, Domain());
+
+  EXPECT_THROW(d.start(Start::from_file(folder.file("missing.csv"))), File_error);
+  EXPECT_EQ(d.run.domain, Domain());
+}
+
+// Undo takes back a change of domain with the generators it wrapped, and
+// the generators a step moved under a density, which stays set; Redo does
+// them again. Undo back to what was saved makes it unchanged again.
+TEST(Document, UndoAndRedoAcrossAChangeOfDomainAndDensity)
+{
+  Document d = window_document();
+  d.start(Start::random_generators(200));
+  d.begin_history();
+  const std::vector<Point> square = points_of(d.diagram);
+
+  expect_reported(d.set_domain({Domain::periodic, 0.6}), {false, true, true, false});
+  const std::vector<Point> wrapped = points_of(d.diagram);
+  EXPECT_NE(wrapped, square);
+  EXPECT_TRUE(d.changed_since_saved());
+
+  expect_reported(d.set_density(Density_source(dark_left_half(), 2)), {false, false, false, true});
+  EXPECT_EQ(d.run.gamma, 2);
+  d.remember();
+  relax(d.diagram, d.lloyd_steps(3), [] { return true; });
+  const std::vector<Point> relaxed = points_of(d.diagram);
+
+  d.start(Start{Start::undo});
+  EXPECT_EQ(points_of(d.diagram), wrapped);
+  EXPECT_NE(d.diagram.density(), nullptr);
+  expect_reported(d.start(Start{Start::undo}), {true, false, true, false});
+  EXPECT_EQ(points_of(d.diagram), square);
+  EXPECT_EQ(d.run.domain, Domain());
+  EXPECT_FALSE(d.changed_since_saved());
+  EXPECT_FALSE(d.can_undo());
+
+  d.start(Start{Start::redo});
+  d.start(Start{Start::redo});
+  EXPECT_EQ(points_of(d.diagram), relaxed);
+  EXPECT_EQ(d.run.domain, (Domain{Domain::periodic, 0.6}));
+  EXPECT_TRUE(d.changed_since_saved());
+}
+
+// What each edit reports, and what it does to the origin and to Undo.
+TEST(Document, EveryChangeSaysWhatItChanged)
+{
+  Document d = window_document();
+  d.start(Start::random_generators(50));
+  d.begin_history();
+  expect_reported(d.set_domain(Domain()), {false, false, false, false});
+  EXPECT_FALSE(d.can_undo());
+  EXPECT_EQ(d.origin.kind(), Generators_origin::random_seeding);
+
+  d.remember();
+  expect_reported(d.insert(Point(0.25f, 0.75f)), {false, true, false, false});
+  EXPECT_EQ(d.origin.kind(), Generators_origin::none);
+  EXPECT_TRUE(d.can_undo());
+
+  expect_reported(d.emit_from_sources(), {false, false, false, false});
+  d.sources.push_back(Point(0.5f, 0.5f));
+  expect_reported(d.emit_from_sources(), {false, true, false, false});
+  EXPECT_EQ(d.diagram.number_of_vertices(), 52u);
+
+  expect_reported(d.set_gamma(3), {false, false, false, false});  // no density to weigh
+  EXPECT_EQ(d.run.gamma, 3);
+  d.set_density(Density_source(dark_left_half(), 3));
+  expect_reported(d.set_density(std::nullopt), {false, false, false, true});
+  EXPECT_TRUE(d.run.density_image.empty());
+  EXPECT_EQ(d.diagram.density(), nullptr);
+}
+
+// Generators that clearly cannot fit are refused when the start is
+// planned, before any work and with the document as it was.
+TEST(Document, AStartThatCannotFitIsRefusedBeforeAnyWork)
+{
+  Document d = window_document();
+  d.start(Start::random_generators(30));
+  const std::vector<Point> before = points_of(d.diagram);
+  try {
+    d.plan(Start::random_generators(std::size_t(1) << 40));
+    FAIL() << "planned a start that cannot fit";
+  } catch (const Not_enough_memory& e) {
+    EXPECT_EQ(e.generators, std::size_t(1) << 40);
+  }
+  EXPECT_EQ(points_of(d.diagram), before);
+}
+
+// One rule for the method and omega, whoever runs the steps: Lloyd steps
+// over-relax only under the over-relaxed method, and a quasi-Newton run's
+// own Lloyd steps are the plain ones.
+TEST(Document, LloydStepsOverRelaxOnlyUnderTheOverRelaxedMethod)
+{
+  const auto after_one_step = [](Relaxation_method method) {
+    Document d = window_document(3);
+    d.run.method = method;
+    d.run.omega = 1.7;
+    d.start(Start::random_generators(400));
+    relax(d.diagram, d.lloyd_steps(1), [] { return true; });
+    return points_of(d.diagram);
+  };
+  const std::vector<Point> plain = after_one_step(Relaxation_method::lloyd);
+  EXPECT_EQ(after_one_step(Relaxation_method::quasi_newton), plain);
+  EXPECT_NE(after_one_step(Relaxation_method::overrelaxed), plain);
+}
