@@ -306,7 +306,7 @@ void CPlenkoDlg::OnViewFit()
   InvalidateRect(nullptr, false);
 }
 
-// Stretched, the square fills the client area as it always used to.
+// Stretched, the square fills the client area whatever its shape.
 void CPlenkoDlg::OnViewStretchtowindow()
 {
   view.set_stretched(!view.stretched());

@@ -117,7 +117,8 @@ Plenko<Gt, Tds>::measured(const Polygon& polygon, const Exact_polygon& exact, co
 }
 
 // The mass in place of the area, and the mass times the centroid as the
-// first moment, so that the centroid is taken from them as it always was.
+// first moment, so that the centroid is taken from them as from a uniform
+// cell's.
 template <class Gt, class Tds>
 template <class Exact_polygon>
 typename Plenko<Gt, Tds>::Cell_moments
@@ -158,7 +159,7 @@ Plenko<Gt, Tds>::centroid_or(const Point& fallback, FT area, const Vector& weigh
 
 // A fan from the first vertex over a convex polygon: for n vertices, the
 // triangles (p0, p[k-1], p[k]) for k = 2 .. n-1. Area and first moment are
-// summed in single precision, as the centroid always was; the moments about
+// summed in single precision, as the centroid is everywhere; the moments about
 // the generator in double, over the same cell with its corners as exact as
 // they are known, since n of them make up the energy and its gradient. The
 // two polygons need not have as many corners: where a bisector passes
@@ -181,8 +182,8 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygo
 
 // The square cut by the bisector between v and each Delaunay neighbour:
 // exactly v's Voronoi cell within the square, in any dimension and wherever
-// v lies. In float for the centroid, as it always was; in double for the
-// moments about the generator.
+// v lies. In float for the centroid, which every cell takes in single
+// precision; in double for the moments about the generator.
 template <class Gt, class Tds>
 template <class P>
 std::vector<P> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const

@@ -85,7 +85,7 @@ public:
   void set_domain(const Domain& domain);
 
   // THE DENSITY the cells are weighed by, fitted into the domain; none
-  // weighs them uniformly, by the very same sums as always. Setting it
+  // weighs them uniformly, by the sums of a diagram that never had one. Setting it
   // keeps the generators and starts the relaxation's measures again.
   const Density* density() const;
   void set_density(std::shared_ptr<const Density> density);
