@@ -188,7 +188,8 @@ void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)
 }
 
 // One step of the run, timed with the measures of the pass after it, which
-// the next step takes its centroids from.
+// the next step takes its centroids from. The step moves the picked
+// generator with the others, so the pick is let go.
 void CPlenkoDlg::relax()
 {
   const auto since = std::chrono::steady_clock::now();
@@ -214,7 +215,6 @@ void CPlenkoDlg::report_full_trajectory()
 
 void CPlenkoDlg::painted_each_step()
 {
-  selected_vertex = nullptr;
   RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

@@ -85,10 +85,9 @@ void CPlenkoDlg::apply_gamma(double gamma)
     EndWaitCursor();
   } catch (const std::bad_alloc&) {
     EndWaitCursor();
-    const Density_source& source = *document.density_source();
     AfxMessageBox(format_resource(IDS_DENSITY_NO_MEMORY,
-                                  {source.file_name(), shortest_digits(gamma),
-                                   shortest_digits(source.gamma())}),
+                                  {document.density_source()->file_name(), shortest_digits(gamma),
+                                   shortest_digits(document.run.gamma)}),
                   MB_ICONEXCLAMATION);
   }
 }
@@ -99,7 +98,7 @@ std::string CPlenkoDlg::density_status() const
   if (!source)
     return {};
   return format_resource(IDS_STATUS_DENSITY,
-                         {source->file_name(), shortest_digits(source->gamma())});
+                         {source->file_name(), shortest_digits(document.run.gamma)});
 }
 
 void CPlenkoDlg::OnViewDensity()

@@ -58,7 +58,10 @@ void load_points_file(benchmark::State& state)
     state.ResumeTiming();
     Memory_probe probe;
     Diagram d;
-    time_iteration(state, seconds, [&] { load_points(file, d); });
+    time_iteration(state, seconds, [&] {
+      std::vector<Diagram::Point> points = read_points(file);
+      d.insert_generators(points);
+    });
     peak = std::max(peak, probe.peak_rise());
   }
   report_against_seeding(state, count, seconds, peak, seeding);

@@ -6,7 +6,7 @@
 #include <new>
 
 Density_source::Density_source(const std::string& path, double gamma, bool for_a_view)
-    : file(path), weighed_by(gamma)
+    : file(path)
 {
   try {
     auto picture = std::make_shared<const Luminance_image>(read_luminance(path));
@@ -21,7 +21,7 @@ Density_source::Density_source(const std::string& path, double gamma, bool for_a
 }
 
 Density_source::Density_source(const Luminance_image& picture, double gamma)
-    : weighed_by(gamma), density(std::make_shared<const Density>(picture, gamma))
+    : density(std::make_shared<const Density>(picture, gamma))
 {
 }
 
@@ -33,5 +33,4 @@ std::string Density_source::file_name() const
 void Density_source::reweigh(double gamma)
 {
   density = std::make_shared<const Density>(*luminance, gamma);
-  weighed_by = gamma;
 }

@@ -16,6 +16,8 @@ class Density_source {
 public:
   // Reads the picture at `path`. Throws File_error naming the file when it
   // cannot be read or does not fit in memory.
+  // Either way the picture is weighed by `gamma`, which the run
+  // description keeps.
   Density_source(const std::string& path, double gamma, bool for_a_view);
   // A picture a script hands over, first row at the top, as a file's.
   Density_source(const Luminance_image& picture, double gamma);
@@ -23,7 +25,6 @@ public:
   // Empty for a picture that came from no file.
   const std::string& path() const { return file; }
   std::string file_name() const;
-  double gamma() const { return weighed_by; }
   const std::shared_ptr<const Density>& weights() const { return density; }
   // None but for a view.
   const std::shared_ptr<const Grey_levels>& greys() const { return levels; }
@@ -37,7 +38,6 @@ public:
 private:
   std::string file;
   std::shared_ptr<const Luminance_image> luminance;
-  double weighed_by;
   std::shared_ptr<const Density> density;
   std::shared_ptr<const Grey_levels> levels;
 };

@@ -147,8 +147,6 @@ Document::Change Document::set_density(std::optional<Density_source> source)
   picture = std::move(source);
   diagram.set_density(picture ? picture->weights() : nullptr);
   run.density_image = picture ? picture->path() : std::string();
-  if (picture)
-    run.gamma = picture->gamma();
   Change change;
   change.density = true;
   return change;

@@ -78,7 +78,8 @@ public:
   Change emit_from_sources();
   // Keeps the generators, wrapped into a period or projected onto the square.
   Change set_domain(const Domain& domain);
-  // Weighs the cells by the picture, at the run's gamma, or uniformly.
+  // Weighs the cells by the picture, weighed by the run's gamma, or
+  // uniformly.
   Change set_density(std::optional<Density_source> source);
   // Weighs the density's picture again; on std::bad_alloc nothing changes.
   Change set_gamma(double gamma);

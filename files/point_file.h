@@ -28,13 +28,6 @@ std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain)
 // about a point outside it names it.
 std::string domain_description(const Domain& domain);
 
-// Replaces the diagram's generators and domain by the file's, and returns
-// how many of the file's points repeated another and were merged with it.
-// On any error the diagram is left exactly as it was: the whole file is
-// read, and checked to fit in memory (or Not_enough_memory is thrown),
-// before it is touched.
-std::size_t load_points(const std::string& path, Diagram& diagram);
-
 // "1 repeated point merged", "2 repeated points merged": what a load
 // reports of the points it merged.
 std::string repeated_points_merged(std::size_t merged);

@@ -218,17 +218,6 @@ std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain)
   return std::move(reader.points);
 }
 
-std::size_t load_points(const std::string& path, Diagram& diagram)
-{
-  Domain domain;
-  std::vector<Diagram::Point> points = read_points(path, domain);
-  require_memory_for(points.size());
-  diagram.clear();
-  diagram.set_domain(domain);
-  diagram.insert_generators(points);
-  return points.size() - diagram.number_of_vertices();
-}
-
 std::string repeated_points_merged(std::size_t merged)
 {
   return std::to_string(merged) + (merged == 1 ? " repeated point merged" : " repeated points merged");

@@ -49,11 +49,9 @@ Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::ob
   const Clock::time_point start = Clock::now();
   run_interruptibly([&](Work_progress& work) {
     After_step after_step(*this, document, progress);
-    const Relaxation_report report =
+    static_cast<Relaxation_report&>(record) =
         ::relax(document.diagram, relaxation, [&] { return after_step(); }, &work);
-    record.steps = report.steps;
-    record.evaluations = report.evaluations;
-    record.converged = report.converged || document.diagram.number_of_vertices() < 3;
+    record.converged = record.converged || document.diagram.number_of_vertices() < 3;
     record.stopped = after_step.told_to_stop() || work.stop_requested();
     record.gradient = document.diagram.gradient();
   });

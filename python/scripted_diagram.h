@@ -1,6 +1,7 @@
 #ifndef PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
 #define PLENKO_PYTHON_SCRIPTED_DIAGRAM_H
 
+#include "diagram/relaxation.h"
 #include "document/document.h"
 #include "python/run_arguments.h"
 
@@ -10,10 +11,8 @@
 #include <cstdint>
 #include <optional>
 
-// What a relaxation to a tolerance did, and the gradient it left.
-struct Relaxation_record {
-  std::size_t steps = 0, evaluations = 0;
-  bool converged = false, stopped = false;
+// What a relaxation did, how long it took, and the gradient it left.
+struct Relaxation_record : Relaxation_report {
   double seconds = 0, gradient = 0;
 };
 

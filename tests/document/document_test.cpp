@@ -134,6 +134,31 @@ TEST(Document, ALoadMergesRepeatsTakesItsDomainAndIsSaved)
   EXPECT_EQ(d.run.domain, Domain());
 }
 
+// A load after steps starts the measures again and, as a seeding does,
+// keeps the trajectory recorded so far.
+TEST(Document, ALoadStartsTheMeasuresAgainAndKeepsTheTrajectory)
+{
+  Temporary_folder folder;
+  Document d = window_document();
+  d.start(Start::random_generators(100));
+  relax(d.diagram, d.lloyd_steps(1), [] { return true; });
+  d.diagram.record_trajectories = true;
+  relax(d.diagram, d.lloyd_steps(1), [] { return true; });
+  d.record_measures(0);
+  ASSERT_EQ(d.history.steps.back().step, 2u);
+
+  d.start(Start::from_file(
+      folder.write("three.txt", "0.2 0.2\n0.8 0.2\n0.5 0.8\n0.2,0.2\n1 1\n0 0\n0.8 .2\n")));
+  EXPECT_EQ(points_of(d.diagram), (std::vector<Point>{Point(0, 0), Point(0.2f, 0.2f),
+                                                      Point(0.5f, 0.8f), Point(0.8f, 0.2f),
+                                                      Point(1, 1)}));
+  EXPECT_EQ(d.origin.merged(), 2u);
+  EXPECT_EQ(d.diagram.lloyd_iterations(), 0u);
+  EXPECT_EQ(d.diagram.trajectory.size(), 100u);
+  ASSERT_EQ(d.history.steps.size(), 1u);
+  EXPECT_EQ(d.history.steps[0].n, 5u);
+}
+
 // Undo takes back a change of domain with the generators it wrapped, and
 // the generators a step moved under a density, which stays set; Redo does
 // them again. Undo back to what was saved makes it unchanged again.
@@ -149,8 +174,9 @@ TEST(Document, UndoAndRedoAcrossAChangeOfDomainAndDensity)
   EXPECT_NE(wrapped, square);
   EXPECT_TRUE(d.changed_since_saved());
 
-  expect_reported(d.set_density(Density_source(dark_left_half(), 2)), {false, false, false, true});
-  EXPECT_EQ(d.run.gamma, 2);
+  d.set_gamma(2);
+  expect_reported(d.set_density(Density_source(dark_left_half(), d.run.gamma)),
+                  {false, false, false, true});
   d.remember();
   relax(d.diagram, d.lloyd_steps(3), [] { return true; });
   const std::vector<Point> relaxed = points_of(d.diagram);
