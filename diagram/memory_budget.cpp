@@ -29,9 +29,11 @@ std::size_t proc_entry(const char* file, const std::string& name)
 
 }  // namespace
 
+// Counts too large to say in bytes need all there is, and more.
 std::size_t memory_for_generators(std::size_t n)
 {
-  return n * bytes_per_generator;
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  return n > most / bytes_per_generator ? most : n * bytes_per_generator;
 }
 
 std::size_t available_memory()

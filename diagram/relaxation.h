@@ -36,6 +36,8 @@ class Relaxation {
 public:
   enum Outcome { stepped, stopped, finished };
 
+  // A run that takes no step.
+  Relaxation() = default;
   // By the description's method, to its tolerance or its step limit.
   static Relaxation until_converged(const Run_description& run)
   {
@@ -98,8 +100,6 @@ public:
   {
     return minimisation ? minimisation->evaluations() : lloyd_evaluations;
   }
-
-  Relaxation() = default;
 
 private:
   Relaxation(const Run_description& run, std::size_t most, bool to_tolerance)

@@ -2,7 +2,10 @@
 
 #include "diagram/memory_budget.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 Document::Document(Random_source random, std::size_t undo_bytes)
     : random(random), undo_history(undo_bytes)
@@ -23,9 +26,11 @@ void Document::remember()
 
 namespace {
 
+// Rows too many to count need all the memory there is, and more.
 std::size_t square_of(std::size_t k)
 {
-  return k * k;
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  return k > most / std::max<std::size_t>(k, 1) ? most : k * k;
 }
 
 }  // namespace
@@ -47,9 +52,9 @@ Start_plan Document::plan(Start start) const
                                               plan.random.seedings_started());
     break;
   case Start::grid: {
-    const auto side = static_cast<unsigned int>(std::sqrt(double(s.count)));
+    const auto side = static_cast<std::size_t>(std::sqrt(double(s.count)));
     plan.generators = square_of(side);
-    plan.origin = Generators_origin::gridded(side);
+    plan.origin = Generators_origin::gridded(unsigned(std::min<std::size_t>(side, UINT_MAX)));
     break;
   }
   case Start::hexagonal: plan.generators = square_of(s.count); break;

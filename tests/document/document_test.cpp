@@ -238,6 +238,12 @@ TEST(Document, AStartThatCannotFitIsRefusedBeforeAnyWork)
   } catch (const Not_enough_memory& e) {
     EXPECT_EQ(e.generators, std::size_t(1) << 40);
   }
+  // Counts whose bytes or squares overflow are refused too, not wrapped
+  // round to a few.
+  EXPECT_THROW(d.plan(Start::random_generators(std::size_t(1) << 61)), Not_enough_memory);
+  EXPECT_THROW(d.plan(Start::hexagonal_rows(std::size_t(1) << 33)), Not_enough_memory);
+  EXPECT_THROW(d.plan(Start::on_a_grid(std::numeric_limits<std::size_t>::max())),
+               Not_enough_memory);
   EXPECT_EQ(points_of(d.diagram), before);
 }
 
