@@ -1,6 +1,5 @@
 #include "python/run_arguments.h"
 
-
 #include <pybind11/numpy.h>
 
 namespace py = pybind11;
@@ -87,6 +86,12 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
   else if (!stop.empty())
     throw py::value_error("stop must be \"gradient\" or \"largest-displacement\", not \"" + stop +
                           "\"");
+  // A parameter of another method than the one that runs would change
+  // nothing, which the script would not learn.
+  if (omega && run.method != Relaxation_method::overrelaxed)
+    throw py::value_error("omega applies to method=\"overrelaxed\"");
+  if (memory && run.method != Relaxation_method::quasi_newton)
+    throw py::value_error("memory applies to method=\"quasi-newton\"");
   if (omega && !(1 <= *omega && *omega < 2))
     throw py::value_error("omega must lie in [1, 2)");
   if (memory && *memory == 0)

@@ -108,6 +108,15 @@ def test_bad_arrays_say_why(array, domain, reason):
     (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", omega=2), ValueError,
      "omega"),
     (lambda: plenko.Diagram.random(10).minimise(tol=0), ValueError, "tol"),
+    # a parameter of a method that does not run would change nothing
+    (lambda: plenko.Diagram.random(10).minimise(omega=1.5), ValueError,
+     'omega applies to method="overrelaxed"'),
+    (lambda: plenko.Diagram.random(10).minimise(method="quasi-newton", omega=1.5), ValueError,
+     "omega applies"),
+    (lambda: plenko.Diagram.random(10).minimise(method="lloyd", memory=3), ValueError,
+     'memory applies to method="quasi-newton"'),
+    (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", memory=3), ValueError,
+     "memory applies"),
     (lambda: plenko.Diagram.random(10).svg("x.svg", size=0), ValueError, "size"),
 ])
 def test_run_arguments_are_checked_before_any_work(call, error, reason):
@@ -251,11 +260,11 @@ def test_the_gradient_is_zero_on_a_grid_and_the_mean_move_of_a_lloyd_step():
     assert g == pytest.approx(np.sqrt(np.mean(moves ** 2)) * np.sqrt(1000), rel=0.1)
 
 
-@pytest.mark.parametrize("method, omega", [("quasi-newton", None), ("overrelaxed", 1.7),
-                                           ("lloyd", None)])
-def test_every_method_brings_the_gradient_below_tol(method, omega):
+@pytest.mark.parametrize("method, parameters", [("quasi-newton", {}), ("quasi-newton", {"memory": 3}),
+                                                ("overrelaxed", {"omega": 1.7}), ("lloyd", {})])
+def test_every_method_brings_the_gradient_below_tol(method, parameters):
     d = plenko.Diagram.random(300, seed=12)
-    r = d.minimise(tol=1e-4, method=method, omega=omega, max_steps=5000)
+    r = d.minimise(tol=1e-4, method=method, max_steps=5000, **parameters)
     assert r.converged and not r.stopped
     assert r.gradient == d.gradient < 1e-4
     assert r.evaluations >= r.steps == d.iterations
