@@ -1,6 +1,9 @@
 #include "python/run_arguments.h"
 
 #include <pybind11/numpy.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <filesystem>
 
 namespace py = pybind11;
 
@@ -55,8 +58,8 @@ Scripted_run run_with_domain(const std::string& domain, std::optional<double> he
       throw py::value_error("gamma must lie between 0.1 and 10");
     s.run.gamma = *gamma;
   }
-  if (py::isinstance<py::str>(density)) {
-    s.run.density_image = density.cast<std::string>();
+  if (py::isinstance<py::str>(density) || py::hasattr(density, "__fspath__")) {
+    s.run.density_image = density.cast<std::filesystem::path>().string();
     py::gil_scoped_release unlocked;
     s.density.emplace(s.run.density_image, s.run.gamma, false);
   } else if (!density.is_none()) {

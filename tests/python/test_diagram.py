@@ -117,7 +117,6 @@ def test_bad_arrays_say_why(array, domain, reason):
      'memory applies to method="quasi-newton"'),
     (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", memory=3), ValueError,
      "memory applies"),
-    (lambda: plenko.Diagram.random(10).svg("x.svg", size=0), ValueError, "size"),
 ])
 def test_run_arguments_are_checked_before_any_work(call, error, reason):
     with pytest.raises(error, match=reason):
@@ -239,6 +238,59 @@ def test_pictures_have_the_size_asked_for(tmp_path, domain):
     assert int.from_bytes(header[16:20], "big") == int.from_bytes(header[20:24], "big") == 300
     d.svg(str(tmp_path / "d.svg"), size=300, delaunay=True)
     assert "<svg" in (tmp_path / "d.svg").read_text()
+
+
+# Sizes as the batch mode's --size takes them: Mesa crashes at 32768 pixels
+# across; and names that end as the picture's format does.
+@pytest.mark.parametrize("draw, name, size, error, reason", [
+    ("png", "d.png", 0, ValueError, "size must be a whole number of pixels from 1 to 16384, not 0"),
+    ("png", "d.png", 16385, ValueError, "from 1 to 16384, not 16385"),
+    ("png", "d.png", 32768, ValueError, "not 32768"),
+    ("svg", "d.svg", -1, ValueError, "from 1 to 16384, not -1"),
+    ("svg", "d.png", 100, plenko.FileError, r"d.png: cannot be saved: the name must end in .svg"),
+    ("svg", "d", 100, plenko.FileError, "must end in .svg"),
+    ("png", "d.svg", 100, plenko.FileError, "must end in .png, .jpg or .jpeg"),
+])
+def test_pictures_refuse_sizes_and_names_before_drawing(tmp_path, draw, name, size, error, reason):
+    d = plenko.Diagram.random(10, seed=1)
+    with pytest.raises(error, match=reason):
+        getattr(d, draw)(str(tmp_path / name), size)
+    assert list(tmp_path.iterdir()) == []
+
+
+# Mesa, short of memory, crashes the interpreter rather than fail: a picture
+# that cannot fit is refused before it is asked, and the diagram goes on.
+def test_a_picture_that_cannot_fit_is_refused_naming_it(tmp_path):
+    script = (
+        "import resource, sys, plenko\n"
+        "d = plenko.Diagram.random(1000, seed=1)\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))\n"
+        "try:\n"
+        "    d.png(sys.argv[1] + '/big.png', 16384)\n"
+        "except plenko.FileError as e:\n"
+        "    print(e)\n"
+        "d.lloyd()\n"
+        "d.svg(sys.argv[1] + '/small.svg', 16384)\n"
+        "print(d.is_valid(), d.iterations)\n")
+    said = subprocess.run(["/usr/bin/python3", "-c", script, str(tmp_path)], capture_output=True,
+                          text=True, timeout=120)
+    assert said.returncode == 0, said.stderr
+    refusal, after = said.stdout.splitlines()
+    assert refusal.startswith(f"{tmp_path}/big.png: cannot be drawn: a picture of 16384 x 16384 "
+                              "pixels needs about ")
+    assert refusal.endswith("more memory than there is")
+    assert after == "True 1"
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["small.svg"]
+
+
+def test_every_path_may_be_a_path_object(tmp_path):
+    write_grey_png(tmp_path / "dark.png", np.zeros((4, 4)))
+    d = plenko.Diagram.random(100, seed=1, density=tmp_path / "dark.png")
+    d.save(tmp_path / "points.csv")
+    d.png(tmp_path / "d.png", 64)
+    d.svg(tmp_path / "d.svg", 64)
+    assert rows(plenko.load(tmp_path / "points.csv").points) == rows(d.points)
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["d.png", "d.svg", "dark.png", "points.csv"]
 
 
 def test_minimise_stops_when_converged_or_after_max_steps():
