@@ -46,7 +46,7 @@ Made started(const Scripted_run& run, Start start, std::optional<std::uint32_t> 
   return d;
 }
 
-Made from_array(const py::array_t<double>& points, const std::string& domain,
+Made from_array(const py::object& points, const std::string& domain,
                 std::optional<double> height, const py::object& density,
                 std::optional<double> gamma)
 {

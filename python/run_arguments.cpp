@@ -1,5 +1,7 @@
 #include "python/run_arguments.h"
 
+#include "python/real_numbers.h"
+
 #include <pybind11/numpy.h>
 #include <pybind11/stl/filesystem.h>
 
@@ -31,8 +33,8 @@ Domain domain_named(const std::string& name, std::optional<double> height)
 // otherwise.
 Luminance_image luminance_of(const py::object& density)
 {
-  const auto values = py::array_t<float, py::array::c_style | py::array::forcecast>::ensure(density);
-  if (!values || values.ndim() != 2)
+  const Real_array values = real_array(density, "density");
+  if (values.ndim() != 2)
     throw py::value_error("density must be a 2-D array of luminance or the path of an image");
   Luminance_image image{std::size_t(values.shape(1)), std::size_t(values.shape(0)), {}};
   if (image.width == 0 || image.height == 0)

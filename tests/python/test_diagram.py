@@ -5,6 +5,7 @@ import math
 import os
 import struct
 import subprocess
+import warnings
 import zlib
 
 import numpy as np
@@ -86,6 +87,30 @@ def test_a_seed_repeats_its_generators_and_another_does_not():
 def test_bad_arrays_say_why(array, domain, reason):
     with pytest.raises(ValueError, match=reason):
         plenko.Diagram(array, **domain)
+
+
+# Converted, complex numbers would lose their imaginary parts with only
+# numpy's warning, which a warning filter may hide.
+@pytest.mark.parametrize("call, reason", [
+    (lambda: plenko.Diagram(np.array([[0.5 + 0.1j, 0.5], [0.2, 0.3], [0.7, 0.1]])),
+     "points must be real numbers, not complex128"),
+    (lambda: plenko.Diagram([["0.5", "0.5"]]), "points must be real numbers, not <U3"),
+    (lambda: plenko.Diagram(None), "points must be real numbers, not object"),
+    (lambda: plenko.Diagram.random(10, density=np.full((4, 4), 0.5 + 0j)),
+     "density must be real numbers, not complex128"),
+])
+def test_arrays_of_other_than_real_numbers_are_refused(call, reason):
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        with pytest.raises(TypeError, match=reason):
+            call()
+
+
+def test_arrays_may_be_lists_and_integers():
+    d = plenko.Diagram([[0, 0], [1, 0], [0, 1], [1, 1]])
+    assert rows(d.points) == [(0, 0), (0, 1), (1, 0), (1, 1)]
+    e = plenko.Diagram.random(100, seed=1, density=np.zeros((2, 2), dtype=np.uint8))
+    assert rows(e.points) == rows(plenko.Diagram.random(100, seed=1, density=np.zeros((2, 2))).points)
 
 
 @pytest.mark.parametrize("call, error, reason", [
@@ -302,6 +327,16 @@ def test_minimise_stops_when_converged_or_after_max_steps():
     assert d.iterations == 3 and len(d.history["step"]) == 4
 
 
+@pytest.mark.parametrize("method", ["lloyd", "overrelaxed", "quasi-newton"])
+def test_minimise_with_no_steps_allowed_takes_none(method):
+    d = plenko.Diagram.random(200, seed=3)
+    before = d.points
+    r = d.minimise(tol=1e-9, method=method, max_steps=0)
+    assert (r.steps, r.evaluations, r.converged) == (0, 0, False)
+    assert d.iterations == 0 and len(d.history["step"]) == 1
+    assert np.array_equal(d.points, before)
+
+
 def test_the_gradient_is_zero_on_a_grid_and_the_mean_move_of_a_lloyd_step():
     assert plenko.Diagram.grid(400).gradient < 1e-5
     d = plenko.Diagram.random(1000, seed=4)
@@ -355,19 +390,30 @@ def test_a_density_from_an_array_or_a_picture_runs_as_the_batch_mode(tmp_path):
 # Generators that cannot fit are refused before any work, as the batch mode
 # refuses them, with their count and what they need: under a limit of the
 # address space the bare allocation failure would come only once memory ran
-# out, or not at all.
-def test_generators_that_cannot_fit_raise_memory_error_naming_them():
+# out, or not at all. Nothing is drawn first: the peak stays the module's.
+@pytest.mark.parametrize("call, count", [
+    ("plenko.Diagram.random(10_000_000)", 10_000_000),
+    ("plenko.Diagram.random(10 ** 8, seed=1)", 10 ** 8),
+    ("plenko.Diagram.random(10 ** 8, seed=1, density=numpy.eye(8))", 10 ** 8),
+    ("plenko.Diagram.random(10 ** 8, domain='periodic')", 10 ** 8),
+    ("plenko.Diagram.grid(10 ** 8)", 10 ** 8),
+    ("plenko.Diagram.hexagonal(10 ** 4)", 10 ** 8),
+])
+def test_generators_that_cannot_fit_raise_memory_error_naming_them(call, count):
     script = (
-        "import resource, plenko\n"
+        "import resource, numpy, plenko\n"
         "resource.setrlimit(resource.RLIMIT_AS, (1200 << 20, 1200 << 20))\n"
         "try:\n"
-        "    plenko.Diagram.random(10_000_000)\n"
+        f"    {call}\n"
         "except MemoryError as e:\n"
-        "    print(e)\n")
+        "    print(e)\n"
+        "print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss >> 10)\n")
     said = subprocess.run(["/usr/bin/python3", "-c", script], capture_output=True, text=True,
                           timeout=120)
     assert said.returncode == 0, said.stderr
-    assert said.stdout.startswith("Not enough memory for 10000000 generators: they need about ")
+    refusal, peak_megabytes = said.stdout.splitlines()
+    assert refusal.startswith(f"Not enough memory for {count} generators: they need about ")
+    assert int(peak_megabytes) < 300
 
 
 def test_every_public_name_says_what_it_is():
