@@ -170,7 +170,8 @@ void define_relaxation_record(py::module_& m)
 
 const char* const progress_help =
     "progress, if given, is called after every step with the step number and a dict of the "
-    "history's columns for it; answering False stops the relaxation.";
+    "history's columns for it; an answer that is false, but None, stops the relaxation. It "
+    "may read, save and draw the diagram, not change it.";
 
 const Diagram& diagram_of(const Scripted_diagram& d)
 {
