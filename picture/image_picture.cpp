@@ -1,13 +1,34 @@
 #include "picture/image_encoding.h"
 #include "picture/picture.h"
 
+#include "diagram/memory_budget.h"
 #include "files/part_file.h"
 
 #include <stdexcept>
 
+namespace {
+
+// The peak of a picture, measured at 8192 and 16384 pixels across: 13 bytes
+// a pixel for a few generators (Mesa's colour and depth buffers, the pixels
+// read back and their encoding), 18 for a million; the rest is room.
+constexpr std::size_t bytes_per_pixel = 20;
+
+// Mesa, short of memory, crashes rather than fail.
+void require_memory_for_picture(int width, int height, const std::string& path)
+{
+  const std::size_t needed = std::size_t(width) * std::size_t(height) * bytes_per_pixel;
+  if (needed > available_memory())
+    throw File_error(path + ": cannot be drawn: a picture of " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels needs about " + memory_text(needed) +
+                     ", more memory than there is");
+}
+
+}  // namespace
+
 void save_image(int width, int height, const std::function<void()>& draw, const std::string& path)
 {
   check_picture_format(path, {Picture_format::png, Picture_format::jpeg});
+  require_memory_for_picture(width, height, path);
   std::vector<unsigned char> bytes;
   try {
     const Rgb_image image = draw_offscreen(width, height, draw);

@@ -10,7 +10,8 @@
 
 // Pictures of what a window of width x height pixels shows: the same layers
 // in the same colours and widths. Each file appears only when complete;
-// failures throw a File_error naming it.
+// failures throw a File_error naming it, and a name that does not end as
+// the picture's format does is refused before any work.
 
 // What a picture file holds, told by its extension in any case.
 enum class Picture_format { png, jpeg, svg, unknown };
@@ -19,8 +20,13 @@ Picture_format picture_format(const std::string& path);
 // one of them, so that work can be refused before it starts.
 void check_picture_format(const std::string& path, std::initializer_list<Picture_format> allowed);
 
+// The longest side a picture may have: Mesa's offscreen buffers fail
+// beyond it, at twice it even with the memory for them.
+constexpr int largest_picture_side = 16384;
+
 // The frame as the window draws it, pixel for pixel, as PNG or JPEG as the
-// extension says.
+// extension says. A picture that clearly cannot fit in the memory left is
+// refused with a File_error before Mesa is asked for it.
 void save_image(const Diagram& diagram, const Frame_layers& layers, int width, int height,
                 const std::string& path);
 

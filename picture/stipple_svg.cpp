@@ -32,6 +32,7 @@ Picture_size picture_size(const Domain& domain, int side)
 // order, so a plotter that draws them as they come follows the short path.
 void save_stipple_svg(const Diagram& diagram, Dot_radius radius, int side, const std::string& path)
 {
+  check_picture_format(path, {Picture_format::svg});
   const Stipple_dots stipples = stipple_dots(diagram, radius);
   const Picture_size size = picture_size(diagram.domain(), side);
   const float h = float(diagram.domain().kind == Domain::periodic ? diagram.domain().height : 1);

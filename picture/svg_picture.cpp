@@ -87,6 +87,7 @@ void trajectories(Svg_text& svg, const Diagram& d, int width, int height)
 void save_svg(const Diagram& diagram, const Frame_layers& layers, int width, int height,
               const std::string& path)
 {
+  check_picture_format(path, {Picture_format::svg});
   Svg_text svg(path);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height

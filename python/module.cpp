@@ -7,8 +7,10 @@
 #include "python/step_history.h"
 
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -44,7 +46,7 @@ Made started(const Scripted_run& run, Start start, std::optional<std::uint32_t> 
   return d;
 }
 
-Made from_array(const py::array_t<double>& points, const std::string& domain,
+Made from_array(const py::object& points, const std::string& domain,
                 std::optional<double> height, const py::object& density,
                 std::optional<double> gamma)
 {
@@ -77,14 +79,14 @@ Made hexagonal(std::size_t rows, const std::string& domain, std::optional<double
 // The file's own domain, unless another is asked for: then, as in the batch
 // mode, the file's generators are wrapped into its period or projected onto
 // the square.
-Made load(const std::string& path, const std::optional<std::string>& domain,
+Made load(const std::filesystem::path& path, const std::optional<std::string>& domain,
           std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
   if (!domain && height)
     throw py::value_error("height needs domain=\"periodic\"");
   const Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
-  return started(run, Start::from_file(path, domain ? std::optional<Domain>(run.run.domain)
-                                                    : std::nullopt));
+  return started(run, Start::from_file(path.string(), domain ? std::optional<Domain>(run.run.domain)
+                                                             : std::nullopt));
 }
 
 Relaxation_record minimise(Scripted_diagram& d, double tol, const std::string& method,
@@ -111,18 +113,21 @@ Frame_layers layers(bool voronoi, bool delaunay, bool generators, bool centroids
   return l;
 }
 
+// Sizes as the batch mode's --size takes them.
 template <bool png>
-void picture(Scripted_diagram& d, const std::string& path, int size, bool voronoi, bool delaunay,
-             bool generators, bool centroids)
+void picture(Scripted_diagram& d, const std::filesystem::path& path, long long size, bool voronoi,
+             bool delaunay, bool generators, bool centroids)
 {
-  if (size <= 0)
-    throw py::value_error("size must be a positive number of pixels");
+  if (!(1 <= size && size <= largest_picture_side))
+    throw py::value_error("size must be a whole number of pixels from 1 to " +
+                          std::to_string(largest_picture_side) + ", not " + std::to_string(size));
+  const std::string name = path.string();
   const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
   d.writing([&](const Diagram& diagram) {
     if (png)
-      save_image(diagram, shown, size, size, path);
+      save_image(diagram, shown, int(size), int(size), name);
     else
-      save_svg(diagram, shown, size, size, path);
+      save_svg(diagram, shown, int(size), int(size), name);
   });
 }
 
@@ -165,7 +170,8 @@ void define_relaxation_record(py::module_& m)
 
 const char* const progress_help =
     "progress, if given, is called after every step with the step number and a dict of the "
-    "history's columns for it; answering False stops the relaxation.";
+    "history's columns for it; an answer that is false, but None, stops the relaxation. It "
+    "may read, save and draw the diagram, not change it.";
 
 const Diagram& diagram_of(const Scripted_diagram& d)
 {
@@ -176,6 +182,8 @@ void define_diagram(py::module_& m)
 {
   const py::arg_v domain = "domain"_a = "square", height = "height"_a = py::none(),
                   density = "density"_a = py::none(), gamma = "gamma"_a = py::none();
+  const std::string sizes =
+      " size pixels across, 1 to " + std::to_string(largest_picture_side) + ".";
   py::class_<Scripted_diagram>(m, "Diagram",
                                "Generators in a domain, kept as their Delaunay triangulation, "
                                "with their Voronoi cells and their relaxation.")
@@ -250,16 +258,18 @@ void define_diagram(py::module_& m)
       .def("is_valid", [](const Scripted_diagram& d) { return diagram_of(d).is_valid(); },
            "The triangulation's own check of itself.")
       .def("save",
-           [](Scripted_diagram& d, const std::string& path) {
-             d.writing([&](const Diagram& diagram) { save_points(diagram, path); });
+           [](Scripted_diagram& d, const std::filesystem::path& path) {
+             d.writing([&](const Diagram& diagram) { save_points(diagram, path.string()); });
            },
            "path"_a, "Writes the generators as a point file, which plenko.load reads back.")
       .def("svg", &picture<false>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
-           "Draws the diagram as an SVG picture size pixels across.")
+           ("Draws the diagram as an SVG picture" + sizes).c_str())
       .def("png", &picture<true>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
-           "Draws the diagram as a PNG or JPEG picture, as the name ends, size pixels across.")
+           ("Draws the diagram as a PNG or JPEG picture, as the name ends," + sizes +
+            " Raises FileError, before any drawing, when it cannot fit in memory.")
+               .c_str())
       .def("__len__", [](const Scripted_diagram& d) { return diagram_of(d).number_of_vertices(); },
            "The number of generators.")
       .def("__repr__", &description);

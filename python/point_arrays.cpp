@@ -1,6 +1,7 @@
 #include "python/point_arrays.h"
 
 #include "files/point_file.h"
+#include "python/real_numbers.h"
 
 #include <cmath>
 
@@ -37,9 +38,9 @@ py::array_t<double> rows_of(const std::vector<Diagram::Point>& points)
 
 }  // namespace
 
-std::vector<Diagram::Point> points_from_array(const py::array_t<double>& array,
-                                              const Domain& domain)
+std::vector<Diagram::Point> points_from_array(const py::object& given, const Domain& domain)
 {
+  const Real_array array = real_array(given, "points");
   if (array.ndim() != 2 || array.shape(1) != 2) {
     std::string shape;
     for (py::ssize_t k = 0; k < array.ndim(); ++k)

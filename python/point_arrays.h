@@ -14,11 +14,12 @@
 // alone, never the copies of them that the triangulation holds beyond the
 // period's sides.
 
-// The rows of an (n, 2) array as generators; raises ValueError, naming the
-// row, for a wrong shape, a coordinate that is not finite, or a point
-// outside the domain: the closed unit square, or the half-open period
-// rectangle, whose far sides belong to the near ones.
-std::vector<Diagram::Point> points_from_array(const pybind11::array_t<double>& array,
+// The rows of an (n, 2) array as generators; raises TypeError for numbers
+// that are not real (see real_array) and ValueError, naming the row, for a
+// wrong shape, a coordinate that is not finite, or a point outside the
+// domain: the closed unit square, or the half-open period rectangle, whose
+// far sides belong to the near ones.
+std::vector<Diagram::Point> points_from_array(const pybind11::object& given,
                                               const Domain& domain);
 
 pybind11::array_t<double> generators_array(const Diagram& d);

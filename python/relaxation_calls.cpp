@@ -44,7 +44,7 @@ private:
 
 Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::object& progress)
 {
-  Work working(*this);
+  Work working(*this, true);
   Relaxation_record record;
   const Clock::time_point start = Clock::now();
   run_interruptibly([&](Work_progress& work) {

@@ -1,7 +1,11 @@
 #include "python/run_arguments.h"
 
+#include "python/real_numbers.h"
 
 #include <pybind11/numpy.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <filesystem>
 
 namespace py = pybind11;
 
@@ -29,8 +33,8 @@ Domain domain_named(const std::string& name, std::optional<double> height)
 // otherwise.
 Luminance_image luminance_of(const py::object& density)
 {
-  const auto values = py::array_t<float, py::array::c_style | py::array::forcecast>::ensure(density);
-  if (!values || values.ndim() != 2)
+  const Real_array values = real_array(density, "density");
+  if (values.ndim() != 2)
     throw py::value_error("density must be a 2-D array of luminance or the path of an image");
   Luminance_image image{std::size_t(values.shape(1)), std::size_t(values.shape(0)), {}};
   if (image.width == 0 || image.height == 0)
@@ -56,8 +60,8 @@ Scripted_run run_with_domain(const std::string& domain, std::optional<double> he
       throw py::value_error("gamma must lie between 0.1 and 10");
     s.run.gamma = *gamma;
   }
-  if (py::isinstance<py::str>(density)) {
-    s.run.density_image = density.cast<std::string>();
+  if (py::isinstance<py::str>(density) || py::hasattr(density, "__fspath__")) {
+    s.run.density_image = density.cast<std::filesystem::path>().string();
     py::gil_scoped_release unlocked;
     s.density.emplace(s.run.density_image, s.run.gamma, false);
   } else if (!density.is_none()) {
@@ -87,6 +91,12 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
   else if (!stop.empty())
     throw py::value_error("stop must be \"gradient\" or \"largest-displacement\", not \"" + stop +
                           "\"");
+  // A parameter of another method than the one that runs would change
+  // nothing, which the script would not learn.
+  if (omega && run.method != Relaxation_method::overrelaxed)
+    throw py::value_error("omega applies to method=\"overrelaxed\"");
+  if (memory && run.method != Relaxation_method::quasi_newton)
+    throw py::value_error("memory applies to method=\"quasi-newton\"");
   if (omega && !(1 <= *omega && *omega < 2))
     throw py::value_error("omega must lie in [1, 2)");
   if (memory && *memory == 0)

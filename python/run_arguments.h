@@ -21,9 +21,9 @@ struct Scripted_run {
   std::optional<Density_source> density;
 };
 
-// `density` is None, the path of a picture, or a 2-D array of luminance in
-// [0, 1] with its first row at the top, as a picture's pixels: 0 is black,
-// the densest.
+// `density` is None, the path of a picture (a str or any os.PathLike), or
+// a 2-D array of luminance in [0, 1] with its first row at the top, as a
+// picture's pixels: 0 is black, the densest.
 Scripted_run run_with_domain(const std::string& domain, std::optional<double> height,
                              const pybind11::object& density, std::optional<double> gamma);
 

@@ -5,10 +5,17 @@
 
 namespace py = pybind11;
 
-Scripted_diagram::Work::Work(Scripted_diagram& d) : d(d)
+// The GIL, which every call holds here, keeps `teller` from changing meanwhile.
+Scripted_diagram::Work::Work(Scripted_diagram& d, bool changing)
+    : d(d), owned(!d.working.exchange(true))
 {
-  if (d.working.exchange(true))
+  if (owned)
+    return;
+  if (!d.pausing || d.teller != std::this_thread::get_id())
     throw std::runtime_error("this diagram is busy with a call from another thread");
+  if (changing)
+    throw std::runtime_error("a progress callable cannot change the diagram it hears of; "
+                             "answering False stops the run");
 }
 
 Scripted_diagram::Scripted_diagram(const Scripted_run& described, Random_source random)
@@ -29,7 +36,7 @@ const Document& Scripted_diagram::for_reading() const
 
 std::size_t Scripted_diagram::start(Start start)
 {
-  Work working(*this);
+  Work working(*this, true);
   Start_plan plan = document.plan(std::move(start));
   std::size_t merged = 0;
   run_interruptibly([&](Work_progress& progress) {
@@ -43,12 +50,16 @@ std::size_t Scripted_diagram::start(Start start)
 bool Scripted_diagram::tell(const py::object& progress)
 {
   py::gil_scoped_acquire held;
+  teller = std::this_thread::get_id();
   pausing = true;
   try {
     const Step_record& last = document.history.steps.back();
     const py::object answer = progress(last.step, row_of(last));
+    // None, as a callable that only prints answers, goes on; any other
+    // answer by its truth, so that numpy's False stops as False does.
+    const bool go_on = answer.is_none() || py::bool_(answer);
     pausing = false;
-    return answer.ptr() != Py_False;
+    return go_on;
   } catch (...) {
     pausing = false;
     throw;

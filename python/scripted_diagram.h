@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 // What a relaxation did, how long it took, and the gradient it left.
 struct Relaxation_record : Relaxation_report {
@@ -21,7 +22,8 @@ struct Relaxation_record : Relaxation_report {
 // it run without the GIL and stop on Ctrl+C (see run_interruptibly); one at
 // a time, so that another thread's call meanwhile raises RuntimeError
 // rather than find the triangulation half changed. The progress callable a
-// step calls may read the diagram: between steps it is whole.
+// step calls may read the diagram and write its files, since between steps
+// it is whole; a change from it raises RuntimeError.
 class Scripted_diagram {
 public:
   Scripted_diagram(const Scripted_run& described, Random_source random);
@@ -39,12 +41,16 @@ public:
   bool tell(const pybind11::object& progress);
 
   const Document& for_reading() const;
-  // For a write that the GIL is released around, such as a file.
+  // For a write that the GIL is released around, such as a file. From the
+  // progress callable it stays held: other threads may read the diagram
+  // then, and a read fills the diagram's caches, which a picture reads.
   template <class Write>
   void writing(Write write)
   {
-    Work working(*this);
-    pybind11::gil_scoped_release unlocked;
+    Work working(*this, false);
+    std::optional<pybind11::gil_scoped_release> unlocked;
+    if (working.holds())
+      unlocked.emplace();
     write(static_cast<const Diagram&>(document.diagram));
   }
 
@@ -52,18 +58,27 @@ public:
   std::optional<std::uint32_t> seed;  // as the script gave it
 
 private:
+  // A call's hold on the diagram; `changing` when the call changes it.
   class Work {
   public:
-    explicit Work(Scripted_diagram& d);
-    ~Work() { d.working = false; }
+    Work(Scripted_diagram& d, bool changing);
+    ~Work()
+    {
+      if (owned)
+        d.working = false;
+    }
+    // False for a call from the progress callable, within the call it serves.
+    bool holds() const { return owned; }
 
   private:
     Scripted_diagram& d;
+    bool owned;
   };
   Relaxation_record relax(Document::Run relaxation, const pybind11::object& progress);
 
   Document document;
   std::atomic<bool> working{false}, pausing{false};
+  std::thread::id teller;  // the thread the progress callable runs on, while it runs
 };
 
 #endif

@@ -81,7 +81,7 @@ std::string python_log(const Method_case& m, const std::string& picture)
           "import plenko\n"
           "d = plenko.Diagram.random(%1, seed=%2, domain='periodic', height=%3, density=%4, "
           "gamma=%5)\n"
-          "d.minimise(%6, method='%7', omega=%8)\n"
+          "d.minimise(%6, method='%7'%8)\n"
           "h = d.history\n"
           "for i in range(len(h['step'])):\n"
           "    print('%d,%d,%.9g,%.6g,%.6g,%.6g,%.6g' % (h['step'][i], h['n'][i], h['energy'][i],"
@@ -94,7 +94,8 @@ std::string python_log(const Method_case& m, const std::string& picture)
           .arg(gamma_)
           .arg(tolerance)
           .arg(m.name)
-          .arg(omega);
+          .arg(QString(m.name) == "overrelaxed" ? QStringLiteral(", omega=%1").arg(omega)
+                                                : QString());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("PYTHONPATH"), QStringLiteral(PLENKO_PYTHON_PATH));
   return output_of(QStringLiteral(PLENKO_PYTHON), {"-c", script}, environment);

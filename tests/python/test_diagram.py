@@ -5,6 +5,7 @@ import math
 import os
 import struct
 import subprocess
+import warnings
 import zlib
 
 import numpy as np
@@ -88,6 +89,30 @@ def test_bad_arrays_say_why(array, domain, reason):
         plenko.Diagram(array, **domain)
 
 
+# Converted, complex numbers would lose their imaginary parts with only
+# numpy's warning, which a warning filter may hide.
+@pytest.mark.parametrize("call, reason", [
+    (lambda: plenko.Diagram(np.array([[0.5 + 0.1j, 0.5], [0.2, 0.3], [0.7, 0.1]])),
+     "points must be real numbers, not complex128"),
+    (lambda: plenko.Diagram([["0.5", "0.5"]]), "points must be real numbers, not <U3"),
+    (lambda: plenko.Diagram(None), "points must be real numbers, not object"),
+    (lambda: plenko.Diagram.random(10, density=np.full((4, 4), 0.5 + 0j)),
+     "density must be real numbers, not complex128"),
+])
+def test_arrays_of_other_than_real_numbers_are_refused(call, reason):
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        with pytest.raises(TypeError, match=reason):
+            call()
+
+
+def test_arrays_may_be_lists_and_integers():
+    d = plenko.Diagram([[0, 0], [1, 0], [0, 1], [1, 1]])
+    assert rows(d.points) == [(0, 0), (0, 1), (1, 0), (1, 1)]
+    e = plenko.Diagram.random(100, seed=1, density=np.zeros((2, 2), dtype=np.uint8))
+    assert rows(e.points) == rows(plenko.Diagram.random(100, seed=1, density=np.zeros((2, 2))).points)
+
+
 @pytest.mark.parametrize("call, error, reason", [
     (lambda: plenko.Diagram.random(10, domain="circle"), ValueError, "domain must be"),
     (lambda: plenko.Diagram.random(10, height=2), ValueError, "height applies"),
@@ -108,7 +133,15 @@ def test_bad_arrays_say_why(array, domain, reason):
     (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", omega=2), ValueError,
      "omega"),
     (lambda: plenko.Diagram.random(10).minimise(tol=0), ValueError, "tol"),
-    (lambda: plenko.Diagram.random(10).svg("x.svg", size=0), ValueError, "size"),
+    # a parameter of a method that does not run would change nothing
+    (lambda: plenko.Diagram.random(10).minimise(omega=1.5), ValueError,
+     'omega applies to method="overrelaxed"'),
+    (lambda: plenko.Diagram.random(10).minimise(method="quasi-newton", omega=1.5), ValueError,
+     "omega applies"),
+    (lambda: plenko.Diagram.random(10).minimise(method="lloyd", memory=3), ValueError,
+     'memory applies to method="quasi-newton"'),
+    (lambda: plenko.Diagram.random(10).minimise(method="overrelaxed", memory=3), ValueError,
+     "memory applies"),
 ])
 def test_run_arguments_are_checked_before_any_work(call, error, reason):
     with pytest.raises(error, match=reason):
@@ -232,6 +265,59 @@ def test_pictures_have_the_size_asked_for(tmp_path, domain):
     assert "<svg" in (tmp_path / "d.svg").read_text()
 
 
+# Sizes as the batch mode's --size takes them: Mesa crashes at 32768 pixels
+# across; and names that end as the picture's format does.
+@pytest.mark.parametrize("draw, name, size, error, reason", [
+    ("png", "d.png", 0, ValueError, "size must be a whole number of pixels from 1 to 16384, not 0"),
+    ("png", "d.png", 16385, ValueError, "from 1 to 16384, not 16385"),
+    ("png", "d.png", 32768, ValueError, "not 32768"),
+    ("svg", "d.svg", -1, ValueError, "from 1 to 16384, not -1"),
+    ("svg", "d.png", 100, plenko.FileError, r"d.png: cannot be saved: the name must end in .svg"),
+    ("svg", "d", 100, plenko.FileError, "must end in .svg"),
+    ("png", "d.svg", 100, plenko.FileError, "must end in .png, .jpg or .jpeg"),
+])
+def test_pictures_refuse_sizes_and_names_before_drawing(tmp_path, draw, name, size, error, reason):
+    d = plenko.Diagram.random(10, seed=1)
+    with pytest.raises(error, match=reason):
+        getattr(d, draw)(str(tmp_path / name), size)
+    assert list(tmp_path.iterdir()) == []
+
+
+# Mesa, short of memory, crashes the interpreter rather than fail: a picture
+# that cannot fit is refused before it is asked, and the diagram goes on.
+def test_a_picture_that_cannot_fit_is_refused_naming_it(tmp_path):
+    script = (
+        "import resource, sys, plenko\n"
+        "d = plenko.Diagram.random(1000, seed=1)\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))\n"
+        "try:\n"
+        "    d.png(sys.argv[1] + '/big.png', 16384)\n"
+        "except plenko.FileError as e:\n"
+        "    print(e)\n"
+        "d.lloyd()\n"
+        "d.svg(sys.argv[1] + '/small.svg', 16384)\n"
+        "print(d.is_valid(), d.iterations)\n")
+    said = subprocess.run(["/usr/bin/python3", "-c", script, str(tmp_path)], capture_output=True,
+                          text=True, timeout=120)
+    assert said.returncode == 0, said.stderr
+    refusal, after = said.stdout.splitlines()
+    assert refusal.startswith(f"{tmp_path}/big.png: cannot be drawn: a picture of 16384 x 16384 "
+                              "pixels needs about ")
+    assert refusal.endswith("more memory than there is")
+    assert after == "True 1"
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["small.svg"]
+
+
+def test_every_path_may_be_a_path_object(tmp_path):
+    write_grey_png(tmp_path / "dark.png", np.zeros((4, 4)))
+    d = plenko.Diagram.random(100, seed=1, density=tmp_path / "dark.png")
+    d.save(tmp_path / "points.csv")
+    d.png(tmp_path / "d.png", 64)
+    d.svg(tmp_path / "d.svg", 64)
+    assert rows(plenko.load(tmp_path / "points.csv").points) == rows(d.points)
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["d.png", "d.svg", "dark.png", "points.csv"]
+
+
 def test_minimise_stops_when_converged_or_after_max_steps():
     r = plenko.Diagram.grid(100).minimise(tol=1e-3)
     assert (r.steps, r.converged, r.stopped) == (1, True, False)
@@ -239,6 +325,16 @@ def test_minimise_stops_when_converged_or_after_max_steps():
     r = d.minimise(tol=1e-9, max_steps=3)
     assert (r.steps, r.evaluations, r.converged) == (3, 3, False)
     assert d.iterations == 3 and len(d.history["step"]) == 4
+
+
+@pytest.mark.parametrize("method", ["lloyd", "overrelaxed", "quasi-newton"])
+def test_minimise_with_no_steps_allowed_takes_none(method):
+    d = plenko.Diagram.random(200, seed=3)
+    before = d.points
+    r = d.minimise(tol=1e-9, method=method, max_steps=0)
+    assert (r.steps, r.evaluations, r.converged) == (0, 0, False)
+    assert d.iterations == 0 and len(d.history["step"]) == 1
+    assert np.array_equal(d.points, before)
 
 
 def test_the_gradient_is_zero_on_a_grid_and_the_mean_move_of_a_lloyd_step():
@@ -251,11 +347,11 @@ def test_the_gradient_is_zero_on_a_grid_and_the_mean_move_of_a_lloyd_step():
     assert g == pytest.approx(np.sqrt(np.mean(moves ** 2)) * np.sqrt(1000), rel=0.1)
 
 
-@pytest.mark.parametrize("method, omega", [("quasi-newton", None), ("overrelaxed", 1.7),
-                                           ("lloyd", None)])
-def test_every_method_brings_the_gradient_below_tol(method, omega):
+@pytest.mark.parametrize("method, parameters", [("quasi-newton", {}), ("quasi-newton", {"memory": 3}),
+                                                ("overrelaxed", {"omega": 1.7}), ("lloyd", {})])
+def test_every_method_brings_the_gradient_below_tol(method, parameters):
     d = plenko.Diagram.random(300, seed=12)
-    r = d.minimise(tol=1e-4, method=method, omega=omega, max_steps=5000)
+    r = d.minimise(tol=1e-4, method=method, max_steps=5000, **parameters)
     assert r.converged and not r.stopped
     assert r.gradient == d.gradient < 1e-4
     assert r.evaluations >= r.steps == d.iterations
@@ -294,19 +390,30 @@ def test_a_density_from_an_array_or_a_picture_runs_as_the_batch_mode(tmp_path):
 # Generators that cannot fit are refused before any work, as the batch mode
 # refuses them, with their count and what they need: under a limit of the
 # address space the bare allocation failure would come only once memory ran
-# out, or not at all.
-def test_generators_that_cannot_fit_raise_memory_error_naming_them():
+# out, or not at all. Nothing is drawn first: the peak stays the module's.
+@pytest.mark.parametrize("call, count", [
+    ("plenko.Diagram.random(10_000_000)", 10_000_000),
+    ("plenko.Diagram.random(10 ** 8, seed=1)", 10 ** 8),
+    ("plenko.Diagram.random(10 ** 8, seed=1, density=numpy.eye(8))", 10 ** 8),
+    ("plenko.Diagram.random(10 ** 8, domain='periodic')", 10 ** 8),
+    ("plenko.Diagram.grid(10 ** 8)", 10 ** 8),
+    ("plenko.Diagram.hexagonal(10 ** 4)", 10 ** 8),
+])
+def test_generators_that_cannot_fit_raise_memory_error_naming_them(call, count):
     script = (
-        "import resource, plenko\n"
+        "import resource, numpy, plenko\n"
         "resource.setrlimit(resource.RLIMIT_AS, (1200 << 20, 1200 << 20))\n"
         "try:\n"
-        "    plenko.Diagram.random(10_000_000)\n"
+        f"    {call}\n"
         "except MemoryError as e:\n"
-        "    print(e)\n")
+        "    print(e)\n"
+        "print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss >> 10)\n")
     said = subprocess.run(["/usr/bin/python3", "-c", script], capture_output=True, text=True,
                           timeout=120)
     assert said.returncode == 0, said.stderr
-    assert said.stdout.startswith("Not enough memory for 10000000 generators: they need about ")
+    refusal, peak_megabytes = said.stdout.splitlines()
+    assert refusal.startswith(f"Not enough memory for {count} generators: they need about ")
+    assert int(peak_megabytes) < 300
 
 
 def test_every_public_name_says_what_it_is():

@@ -88,6 +88,57 @@ def test_progress_hears_every_step_and_may_stop_the_run():
     assert all(h[2] == 500 for h in heard)  # the diagram reads whole between steps
 
 
+@pytest.mark.parametrize("answer, steps", [(False, 1), (np.False_, 1), (0, 1), (None, 5),
+                                           (True, 5), (np.True_, 5)])
+def test_progress_stops_the_run_by_the_truth_of_its_answer(answer, steps):
+    d = plenko.Diagram.random(500, seed=8)
+    d.lloyd(5, progress=lambda step, measures: answer)
+    assert d.iterations == steps
+
+
+# The callable runs between steps, inside the call that takes them: it may
+# read the diagram and write its files, not change it.
+def test_progress_may_save_the_diagram_but_not_change_it(tmp_path):
+    d = plenko.Diagram.random(500, seed=8)
+    refused = []
+
+    def progress(step, measures):
+        d.save(str(tmp_path / f"step{step}.csv"))
+        try:
+            d.lloyd()
+        except RuntimeError as error:
+            refused.append(str(error))
+
+    d.lloyd(3, progress=progress)
+    assert d.iterations == 3
+    assert refused == ["a progress callable cannot change the diagram it hears of; "
+                       "answering False stops the run"] * 3
+    saved = np.loadtxt(tmp_path / "step3.csv", delimiter=",", dtype=np.float32)
+    assert sorted(map(tuple, saved.astype(np.float64).tolist())) == \
+        sorted(map(tuple, d.points.tolist()))
+
+
+# Each diagram draws from a random source of its own: seeded draws in
+# threads at once give what the same seeds give alone.
+@pytest.mark.parametrize("density", [None, np.tile(np.linspace(0, 1, 64), (48, 1))])
+def test_seeded_draws_in_threads_at_once_are_those_drawn_alone(density):
+    seeds = [21, 22, 23, 24]
+    alone = [plenko.Diagram.random(200000, seed=s, density=density).points for s in seeds]
+    together = [None] * len(seeds)
+    start = threading.Barrier(len(seeds))
+
+    def draw(k):
+        start.wait()
+        together[k] = plenko.Diagram.random(200000, seed=seeds[k], density=density).points
+
+    threads = [threading.Thread(target=draw, args=(k,)) for k in range(len(seeds))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert all(np.array_equal(a, t) for a, t in zip(alone, together))
+
+
 def test_an_error_in_progress_ends_the_run_and_keeps_its_steps():
     d = plenko.Diagram.random(500, seed=8)
 
