@@ -24,8 +24,10 @@ void check_results_apart(const Run_options& o)
   const std::vector<std::pair<const char*, const std::string*>> results = {
       {"--save", &o.save}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log}};
   const auto place = [](const std::string& name) {
+    const std::filesystem::path written = std::filesystem::absolute(name).lexically_normal();
     std::error_code error;
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(name), error);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(written, error);
+    return error ? written : resolved;  // the folder that cannot be read is refused later
   };
   const auto a_file = [](const std::string& name) {
     return !name.empty() && !names_standard_output(name);
