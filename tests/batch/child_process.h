@@ -72,8 +72,10 @@ public:
   {
     if (reading >= 0)
       ::close(reading);
-    if (pid > 0 && !ended)
-      ::kill(pid, SIGKILL), ::waitpid(pid, nullptr, 0);
+    if (pid > 0 && !ended) {  // a test that failed before it ended
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
   }
   Child_process(const Child_process&) = delete;
   Child_process& operator=(const Child_process&) = delete;
