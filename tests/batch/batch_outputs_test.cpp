@@ -220,19 +220,24 @@ TEST(BatchOutputs, StandardOutputThatFailsIsAnErrorThatLosesNothingElse)
   }
 }
 
-// A run to a tolerance that its step limit ends first says so, and still
-// succeeds; one that converges says nothing.
+// A run to a tolerance that its step limit ends first, or that no step can
+// bring lower, says so, and still succeeds; one that converges says nothing.
 TEST(BatchOutputs, RunsThatEndUnconvergedSaySo)
 {
   const struct {
     std::vector<std::string> stop;
-    const char* said;
+    const char *said, *ending;
   } cases[] = {
       {{"--until", "1e-9", "--max-steps", "3"},
-       "plenko: not converged: --max-steps 3 reached; the gradient is "},
+       "plenko: not converged: --max-steps 3 reached; the gradient is ",
+       " mean spacings, not below 1e-09\n"},
       {{"--until-largest", "1e-9", "--max-steps", "4", "--method", "quasi-newton"},
-       "plenko: not converged: --max-steps 4 reached; the largest displacement is "},
-      {{"--until", "0.5"}, ""},
+       "plenko: not converged: --max-steps 4 reached; the largest displacement is ",
+       " mean spacings, not below 1e-09\n"},
+      {{"--until", "1e-12", "--method", "quasi-newton"},
+       "plenko: not converged: no step lowers the energy any further after ",
+       " mean spacings, not below 1e-12\n"},
+      {{"--until", "0.5"}, "", ""},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {
@@ -242,8 +247,8 @@ TEST(BatchOutputs, RunsThatEndUnconvergedSaySo)
     const Child_process::Ended run = plenko.wait();
     EXPECT_EQ(run.status, 0) << c.said;
     EXPECT_EQ(run.err.substr(0, std::string(c.said).size()), c.said);
-    if (*c.said)
-      EXPECT_NE(run.err.find(" mean spacings, not below 1e-09\n"), std::string::npos) << run.err;
+    const std::string ending = c.ending;
+    EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), ending.size())), ending);
     EXPECT_EQ(read_points(folder.file("out.csv")).size(), 200u);
   }
 }
