@@ -1,5 +1,9 @@
 #include "batch/batch_run.h"
 
+#include "batch/standard_output.h"
+#include "batch/stop_signals.h"
+#include "batch/writable_target.h"
+
 #include "diagram/memory_budget.h"
 #include "document/document.h"
 #include "document/seconds_since.h"
@@ -15,43 +19,30 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
-// One CSV line per step, with the starting state as step 0: to standard
-// output as it goes, or to a file that appears when the run is done.
+// One CSV line per step, with the starting state as step 0, to standard
+// output as it goes; a log file is written with the other results.
 class Step_log {
 public:
-  explicit Step_log(const std::string& path) : path(path)
+  Step_log(const std::string& path, Standard_output& out)
+      : out(names_standard_output(path) ? &out : nullptr)
   {
-    if (!path.empty())
-      write(step_log_header());
+    if (this->out)
+      this->out->write(step_log_header());
   }
 
-  bool wanted() const { return !path.empty(); }
-
-  void step(const Step_record& measured) { write(step_log_line(measured)); }
-
-  void finish()
+  void step(const Step_record& measured)
   {
-    if (path.empty() || path == "-")
-      return;
-    Part_file file(path);
-    file.write(text.data(), text.size());
-    file.commit();
+    if (out)
+      out->write(step_log_line(measured));
   }
 
 private:
-  void write(const std::string& line)
-  {
-    if (path == "-")
-      std::cout << line << std::flush;
-    else
-      text += line;
-  }
-
-  const std::string path;
-  std::string text;
+  Standard_output* const out;
 };
 
 // On a terminal, one line of progress that each step rewrites.
@@ -104,38 +95,58 @@ void start(Document& document, const Run_options& o)
 }
 
 // Each step is timed with the measures of the pass after it, which the next
-// step takes its centroids from; the log's own writing is not.
-void relax(Document& document, const Run_options& o, Step_log& log)
+// step takes its centroids from; the log's own writing is not. A signal to
+// stop ends the run after the step under way.
+Relaxation_report relax(Document& document, const Run_options& o, Standard_output& out,
+                        const Stop_signals& signals)
 {
-  if (log.wanted())
-    log.step(document.history.steps.back());
+  Step_log log(o.log, out);
+  log.step(document.history.steps.back());
+  Relaxation_report report;
+  report.stopped = signals.received() != 0;
+  if (report.stopped)
+    return report;
   Progress progress(document.random.last_seed());
   auto since = std::chrono::steady_clock::now();
   auto after_step = [&] {
     document.diagram.energy();  // the pass the next step takes its centroids from
     document.record_measures(seconds_since(since));
     const Step_record& measured = document.history.steps.back();
-    if (log.wanted())
-      log.step(measured);
+    log.step(measured);
     progress.step(measured);
     since = std::chrono::steady_clock::now();
-    return true;
+    return !signals.received();
   };
-  relax(document.diagram, o.until ? document.relaxation_until_converged() : document.steps(o.steps),
-        after_step);
+  return relax(document.diagram,
+               o.until ? document.relaxation_until_converged() : document.steps(o.steps), after_step);
 }
 
-// A picture that could not be saved under its name is refused before the run.
-void check_result_names(const Run_options& o)
+std::vector<std::string> result_files(const Run_options& o)
+{
+  std::vector<std::string> files;
+  for (const std::string* name : {&o.save, &o.svg, &o.png, &o.log})
+    if (!name->empty() && !names_standard_output(*name))
+      files.push_back(*name);
+  return files;
+}
+
+// A result that could not be saved under its name, or in its folder, is
+// refused before the run.
+void check_results(const Run_options& o)
 {
   if (!o.svg.empty())
     check_picture_format(o.svg, {Picture_format::svg});
   if (!o.png.empty())
     check_picture_format(o.png, {Picture_format::png, Picture_format::jpeg});
+  for (const std::string& file : result_files(o))
+    check_writable(file);
 }
 
-void save_results(const Diagram& d, const Run_options& o)
+// Every result file replaces its target, or none does.
+void save_results(const Document& document, const Run_options& o)
 {
+  Part_file_group results;
+  const Diagram& d = document.diagram;
   if (!o.save.empty())
     save_points(d, o.save);
   if (!o.svg.empty() && o.stipples)
@@ -146,6 +157,27 @@ void save_results(const Diagram& d, const Run_options& o)
     save_stipple_image(d, o.dot_radius, o.size, o.png);
   else if (!o.png.empty())
     save_image(d, Frame_layers(), o.size, o.size, o.png);
+  if (!o.log.empty() && !names_standard_output(o.log))
+    save_step_log(document.history.steps, o.log);
+  results.commit();
+}
+
+// What a run to a tolerance that did not reach it ended on.
+void tell_if_not_converged(const Document& document, const Run_options& o,
+                           const Relaxation_report& report)
+{
+  if (!o.until || report.converged || report.stopped || document.diagram.number_of_vertices() < 3)
+    return;
+  const Step_record& last = document.history.steps.back();
+  const bool on_gradient = o.run.stop_rule == Stop_rule::gradient;
+  std::cerr << "plenko: not converged: "
+            << (report.steps >= o.run.most_steps
+                    ? "--max-steps " + std::to_string(o.run.most_steps) + " reached"
+                    : "no step lowers the energy any further after " +
+                          std::to_string(report.steps) + " steps")
+            << "; the " << (on_gradient ? "gradient" : "largest displacement") << " is "
+            << (on_gradient ? last.gradient : last.largest_displacement) << " mean spacings, not below "
+            << o.run.tolerance << "\n";
 }
 
 // The generators a run asks for, for a message about memory; a file's are
@@ -163,26 +195,36 @@ std::size_t generators_asked(const Run_options& o)
 
 int run_batch(const Run_options& options)
 {
-  std::size_t generators = generators_asked(options);
+  const Stop_signals signals;
+  Standard_output out;
+  std::size_t generators = generators_asked(options), steps = 0;
+  int status = 0;
   try {
-    check_result_names(options);
+    check_results(options);
     Document document(Random_source::started_from(options.seed.value_or(Random_source::clock_seed())));
     start(document, options);
     generators = document.diagram.number_of_vertices();
-    Step_log log(options.log);
-    relax(document, options, log);
-    save_results(document.diagram, options);
-    log.finish();
+    const Relaxation_report report = relax(document, options, out, signals);
+    steps = report.steps;
+    save_results(document, options);
+    tell_if_not_converged(document, options, report);
   } catch (const File_error& error) {
     std::cerr << "plenko: " << error.what() << "\n";
-    return 1;
+    status = 1;
   } catch (const Not_enough_memory& error) {
     std::cerr << "plenko: " << error.what() << "\n";
-    return 1;
+    status = 1;
   } catch (const std::bad_alloc&) {
     std::cerr << "plenko: " << Not_enough_memory(std::max<std::size_t>(generators, 1)).what()
               << "\n";
-    return 1;
+    status = 1;
   }
-  return 0;
+  // The results of the steps done are written unless an error said otherwise.
+  const int signal = signals.received();
+  if (signal)
+    std::cerr << "plenko: " << Stop_signals::name(signal) << ": stopped after " << steps
+              << (steps == 1 ? " step" : " steps") << "\n";
+  if (status != 0 || out.failed())
+    return 1;
+  return signal ? Stop_signals::exit_status(signal) : 0;
 }

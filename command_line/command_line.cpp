@@ -1,12 +1,15 @@
 #include "command_line/run_options.h"
 
+#include "command_line/name_checks.h"
 #include "command_line/number_checks.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -15,13 +18,46 @@ constexpr std::uint64_t most_generators = 10000000;
 constexpr std::uint64_t most_steps = 1000000000;
 constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max();
 
+// Two results under one name would leave only the one written last.
+void check_results_apart(const Run_options& o)
+{
+  const std::vector<std::pair<const char*, const std::string*>> results = {
+      {"--save", &o.save}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log}};
+  const auto place = [](const std::string& name) {
+    const std::filesystem::path written = std::filesystem::absolute(name).lexically_normal();
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(written, error);
+    return error ? written : resolved;  // the folder that cannot be read is refused later
+  };
+  const auto a_file = [](const std::string& name) {
+    return !name.empty() && !names_standard_output(name);
+  };
+  for (std::size_t i = 0; i < results.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const std::string &first = *results[j].second, &second = *results[i].second;
+      if (a_file(first) && a_file(second) && place(first) == place(second))
+        throw CLI::ValidationError(results[i].first,
+                                   std::string("names the file that ") + results[j].first + " writes");
+    }
+}
+
+// Options that would change nothing in the run asked for.
+void check_options_apply(const Run_options& o, const CLI::Option* height, const CLI::Option* omega)
+{
+  if (height->count() > 0 && o.run.domain.kind != Domain::periodic)
+    throw CLI::ValidationError("--height", "is the height of --domain periodic");
+  if (omega->count() > 0 && o.run.method != Relaxation_method::overrelaxed)
+    throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
+}
+
 void describe(CLI::App& app, Run_options& o)
 {
   app.description(
       "Plenko: Voronoi diagrams of generators in the unit square, relaxed towards a centroidal\n"
       "Voronoi tessellation by Lloyd's iteration or a quasi-Newton minimiser of the energy.\n"
       "Without --batch it opens its window, on FILE's points if given.");
-  app.add_option("FILE", o.points_file, "Point file to open the window on");
+  app.add_option("FILE", o.points_file, "Point file to open the window on")
+      ->check(file_name(Name_use::input));
   app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
       ->type_name("S")
       ->check(whole_number(0, std::numeric_limits<std::uint32_t>::max()));
@@ -37,7 +73,9 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* hex = start->add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
                          ->type_name("K")
                          ->check(whole_number(1, 3162));
-  CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")->type_name("FILE");
+  CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")
+                          ->type_name("FILE")
+                          ->check(file_name(Name_use::input));
   start->require_option(0, 1);
   CLI::Option* seeding = app.add_option("--seeding", o.seeding,
                                         "The random generators of the window's K-th seeding from --seed, "
@@ -56,14 +94,14 @@ void describe(CLI::App& app, Run_options& o)
                             ->type_name("square|periodic")
                             ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
   CLI::Option* height = app.add_option("--height", o.run.domain.height,
-                                       "Height H of the periodic rectangle")
+                                       "Height H of the rectangle of --domain periodic")
                             ->type_name("H")
-                            ->check(number_from(Domain::least_height, Domain::greatest_height))
-                            ->needs(domain);
+                            ->check(number_from(Domain::least_height, Domain::greatest_height));
   CLI::Option* density = app.add_option("--density", o.run.density_image,
                                         "Weigh the cells by a PNG or JPEG picture, darker denser; "
                                         "--random then draws by it")
-                             ->type_name("IMAGE");
+                             ->type_name("IMAGE")
+                             ->check(file_name(Name_use::input));
   CLI::Option* gamma = app.add_option("--gamma", o.run.gamma,
                                       "Density (1 - luminance)^G of --density, plus a floor")
                            ->type_name("G")
@@ -94,7 +132,8 @@ void describe(CLI::App& app, Run_options& o)
                                    ->type_name("TOL")
                                    ->check(number_from(smallest_tolerance, largest_tolerance));
   CLI::Option* max_steps = app.add_option("--max-steps", o.run.most_steps,
-                                          "At most K steps with --until or --until-largest")
+                                          "At most K steps with --until or --until-largest; a run "
+                                          "they end unconverged says so on standard error")
                                ->type_name("K")
                                ->check(whole_number(1, most_steps))
                                ->capture_default_str();
@@ -116,13 +155,21 @@ void describe(CLI::App& app, Run_options& o)
   steps->excludes(until);
   steps->excludes(until_largest);
   until->excludes(until_largest);
-  app.callback([&o, max_steps] {
+  app.callback([&o, max_steps, height, omega] {
     if (max_steps->count() > 0 && !o.until)
       throw CLI::RequiresError("--max-steps", "--until or --until-largest");
+    check_options_apply(o, height, omega);
+    check_results_apart(o);
   });
-  CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")->type_name("FILE");
-  CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")->type_name("FILE");
-  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")->type_name("FILE");
+  CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")
+                          ->type_name("FILE")
+                          ->check(file_name(Name_use::output));
+  CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")
+                         ->type_name("FILE")
+                         ->check(file_name(Name_use::output));
+  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")
+                         ->type_name("FILE")
+                         ->check(file_name(Name_use::output));
   CLI::Option* size = app.add_option("--size", o.size,
                                      "Width and height of the PNG and SVG pictures; of stipples, "
                                      "the longer side, the domain keeping its aspect")
@@ -144,11 +191,18 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* log = app.add_option("--log", o.log,
                                     "CSV line per step to FILE, or - for standard output: "
                                     "step, n, energy n*E, largest and mean displacement, seconds, gradient")
-                         ->type_name("FILE");
+                         ->type_name("FILE")
+                         ->check(file_name(Name_use::output_or_standard_output));
   for (CLI::Option* option :
        {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest,
         method, omega, save, svg, png, size, stipples, dot_radius, log})
     option->needs(batch);
+  app.footer(
+      "FILE and IMAGE name files, never empty. \"-\" is standard output for --log, and refused\n"
+      "by every other option (./- names a file called -). The result files are checked before\n"
+      "the run and replace their old files all together or not at all; SIGINT or SIGTERM stops\n"
+      "a batch run after the step under way, with the results of the steps done, and it exits\n"
+      "with 128 + the signal (130, 143).");
 }
 
 }  // namespace

@@ -29,13 +29,19 @@ struct Run_options {
   // tolerance and most steps; by the run's method either way.
   std::size_t steps = 0;
   bool until = false;
-  // The results.
+  // The results; the log may go to standard output.
   std::string save, svg, png, log;
   int size = 1024;
   // The pictures show the generators as stipples, black dots on white.
   bool stipples = false;
   Dot_radius dot_radius = Dot_radius::fixed;
 };
+
+// "-" names standard output where a name may: for the log alone.
+inline bool names_standard_output(const std::string& name)
+{
+  return name == "-";
+}
 
 // Reads the command line into `options`. Returns -1 when the program is to
 // go on, otherwise the exit status: 0 after printing the usage for --help,

@@ -48,6 +48,13 @@ void remove_stale_parts(const std::string& target)
   }
 }
 
+thread_local Part_file_group* open_group = nullptr;
+
+[[noreturn]] void cannot_save(const std::string& target)
+{
+  throw File_error(target + ": cannot be saved: " + std::strerror(errno));
+}
+
 }  // namespace
 
 Part_file::Part_file(const std::string& target) : target(target)
@@ -93,7 +100,14 @@ void Part_file::commit()
     fail();
   const int closing = fd;
   fd = -1;
-  if (::close(closing) != 0 || ::rename(name.c_str(), target.c_str()) != 0)
+  if (::close(closing) != 0)
+    fail();
+  if (open_group) {
+    open_group->waiting.push_back({name, target});
+    renamed = true;  // the group's to rename or remove
+    return;
+  }
+  if (::rename(name.c_str(), target.c_str()) != 0)
     fail();
   renamed = true;
   remove_stale_parts(target);
@@ -101,5 +115,29 @@ void Part_file::commit()
 
 void Part_file::fail() const
 {
-  throw File_error(target + ": cannot be saved: " + std::strerror(errno));
+  cannot_save(target);
+}
+
+Part_file_group::Part_file_group() : outer(open_group)
+{
+  open_group = this;
+}
+
+Part_file_group::~Part_file_group()
+{
+  for (const Waiting& file : waiting)
+    ::unlink(file.name.c_str());
+  open_group = outer;
+}
+
+void Part_file_group::commit()
+{
+  open_group = outer;
+  while (!waiting.empty()) {
+    const Waiting file = waiting.front();
+    if (::rename(file.name.c_str(), file.target.c_str()) != 0)
+      cannot_save(file.target);
+    waiting.erase(waiting.begin());
+    remove_stale_parts(file.target);
+  }
 }

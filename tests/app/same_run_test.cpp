@@ -66,12 +66,14 @@ std::string output_of(const QString& program, const QStringList& arguments,
 
 std::string batch_log(const Method_case& m, const std::string& picture)
 {
-  return output_of(QStringLiteral(PLENKO_EXECUTABLE),
-                   {"--batch", "--seed", QString::number(seed), "--random", QString::number(count),
-                    "--domain", "periodic", "--height", QString::number(height), "--density",
-                    QString::fromStdString(picture), "--gamma", QString::number(gamma_),
-                    "--method", m.name, "--omega", QString::number(omega), "--until",
-                    QString::number(tolerance), "--log", "-"});
+  QStringList arguments = {"--batch", "--seed", QString::number(seed), "--random",
+                           QString::number(count), "--domain", "periodic", "--height",
+                           QString::number(height), "--density", QString::fromStdString(picture),
+                           "--gamma", QString::number(gamma_), "--method", m.name, "--until",
+                           QString::number(tolerance), "--log", "-"};
+  if (std::string(m.name) == "overrelaxed")  // the batch mode refuses an omega it would not use
+    arguments << "--omega" << QString::number(omega);
+  return output_of(QStringLiteral(PLENKO_EXECUTABLE), arguments);
 }
 
 std::string python_log(const Method_case& m, const std::string& picture)
