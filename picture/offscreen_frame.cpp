@@ -4,11 +4,30 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 
+#include "diagram/memory_budget.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Mesa's software rasteriser starts a thread a core, and the C library
+// reserves 64 MB of address space for each thread's heap; under a limit on
+// the address space that runs out inside Mesa, which then crashes rather
+// than fail. Unless the user set them, its threads are as many as half the
+// memory left holds, down to none: the caller's thread then draws alone.
+void fit_rasteriser_threads()
+{
+  if (std::getenv("LP_NUM_THREADS"))
+    return;
+  const std::size_t per_thread = std::size_t(128) << 20;  // heap and stack, with room
+  const std::size_t threads =
+      std::min<std::size_t>(std::thread::hardware_concurrency(), available_memory() / 2 / per_thread);
+  ::setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 // Mesa's surfaceless platform draws without any window system. Through the
 // vendor-neutral GL library the drawing code's calls reach whichever
@@ -19,6 +38,7 @@ public:
   {
     const auto platform_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    fit_rasteriser_threads();
     if (platform_display)
       display = platform_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))

@@ -16,6 +16,7 @@
 struct Child_limits {
   uid_t user = 0;         // an ordinary user's, not root's, when set
   rlim_t file_bytes = 0;  // RLIMIT_FSIZE when set: a write past it fails
+  rlim_t address_bytes = 0;  // RLIMIT_AS when set: the address space it may reserve
 };
 
 // The real program as a child process, without any display, in a test's
@@ -49,6 +50,10 @@ public:
         ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
         const rlimit most{limits.file_bytes, limits.file_bytes};
         ::setrlimit(RLIMIT_FSIZE, &most);
+      }
+      if (limits.address_bytes > 0) {
+        const rlimit most{limits.address_bytes, limits.address_bytes};
+        ::setrlimit(RLIMIT_AS, &most);
       }
       if (::chdir(folder.path.c_str()) != 0 || (limits.user && ::setuid(limits.user) != 0))
         ::_exit(126);

@@ -1,0 +1,24 @@
+#include "tests/batch/child_process.h"
+#include "tests/picture/read_png.h"
+
+#include <gtest/gtest.h>
+
+// Pictures drawn under a limit on the address space: Mesa's rasteriser
+// starts a thread a core, each reserving a heap of its own, and short of
+// address space it crashed at its start, whatever the picture's size.
+
+TEST(PictureMemory, APictureIsDrawnUnderALimitOnTheAddressSpace)
+{
+  for (const rlim_t megabytes : {600, 1000, 1500}) {
+    Temporary_folder folder;
+    Child_limits limits;
+    limits.address_bytes = megabytes << 20;
+    Child_process run(folder, {"--batch", "--seed", "3", "--random", "200", "--png", "out.png",
+                               "--size", "256"},
+                      Child_process::to_file, limits);
+    const Child_process::Ended ended = run.wait();
+    EXPECT_EQ(ended.signal, 0) << megabytes << " MB";
+    EXPECT_EQ(ended.status, 0) << megabytes << " MB: " << ended.err;
+    EXPECT_EQ(read_png(folder.file("out.png")).width, 256) << megabytes << " MB";
+  }
+}
