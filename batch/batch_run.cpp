@@ -182,6 +182,15 @@ void tell_if_not_converged(const Document& document, const Run_options& o,
 
 // The generators a run asks for, for a message about memory; a file's are
 // known once it is read.
+// A minimiser that cannot fit beside its generators is refused before they
+// are made; a file's are counted once it is read, at the minimiser's start.
+void check_minimiser_memory(const Run_options& o, std::size_t generators)
+{
+  const bool steps = o.until || o.steps > 0;
+  if (o.run.method == Relaxation_method::quasi_newton && steps && generators > 0)
+    require_memory_for_minimiser(generators, o.run.memory, false);
+}
+
 std::size_t generators_asked(const Run_options& o)
 {
   if (!o.load.empty())
@@ -201,6 +210,7 @@ int run_batch(const Run_options& options)
   int status = 0;
   try {
     check_results(options);
+    check_minimiser_memory(options, generators);
     Document document(Random_source::started_from(options.seed.value_or(Random_source::clock_seed())));
     start(document, options);
     generators = document.diagram.number_of_vertices();

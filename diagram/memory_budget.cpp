@@ -66,8 +66,35 @@ Not_enough_memory::Not_enough_memory(std::size_t generators)
 {
 }
 
+Not_enough_memory::Not_enough_memory(std::size_t generators, const std::string& message)
+    : std::runtime_error(message), generators(generators)
+{
+}
+
 void require_memory_for(std::size_t n)
 {
   if (memory_for_generators(n) > available_memory())
     throw Not_enough_memory(n);
+}
+
+// Its remembered pairs and a few more vectors of two doubles a generator:
+// the point, the gradient and the direction of the line search (at 10^7
+// generators, 247 bytes a generator over a Lloyd run's peak with 7 pairs).
+std::size_t memory_for_minimiser(std::size_t n, unsigned int memory)
+{
+  const std::size_t per_generator = 2 * sizeof(double) * (2 * std::size_t(memory) + 2);
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  return n > most / per_generator ? most : n * per_generator;
+}
+
+void require_memory_for_minimiser(std::size_t n, unsigned int memory, bool already)
+{
+  const std::size_t needed = memory_for_minimiser(n, memory);
+  const std::size_t generators = already ? 0 : memory_for_generators(n);
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  if (generators <= most - needed && generators + needed <= available_memory())
+    return;
+  throw Not_enough_memory(n, "Not enough memory for the quasi-Newton minimiser of " +
+                                 std::to_string(n) + " generators: it needs about " +
+                                 memory_text(needed) + (already ? " more" : " beside them"));
 }

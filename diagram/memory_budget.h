@@ -24,11 +24,20 @@ std::string memory_text(std::size_t bytes);
 class Not_enough_memory : public std::runtime_error {
 public:
   explicit Not_enough_memory(std::size_t generators);
+  // For what else the generators need, named in `message`.
+  Not_enough_memory(std::size_t generators, const std::string& message);
   const std::size_t generators;
 };
 
 // Throws Not_enough_memory when n generators clearly cannot fit, before
 // any work that would need them starts.
 void require_memory_for(std::size_t n);
+
+// What the quasi-Newton minimiser of n generators needs besides them, with
+// `memory` pairs of steps and gradients remembered.
+std::size_t memory_for_minimiser(std::size_t n, unsigned int memory);
+// Throws Not_enough_memory, naming the minimiser, when it clearly cannot
+// fit beside generators that are `already` there (or are still to come).
+void require_memory_for_minimiser(std::size_t n, unsigned int memory, bool already);
 
 #endif

@@ -2,6 +2,7 @@
 #define PLENKO_RELAXATION_H
 
 #include "diagram/energy_minimisation.h"
+#include "diagram/memory_budget.h"
 #include "diagram/run_description.h"
 #include "diagram/work_progress.h"
 
@@ -74,8 +75,10 @@ public:
       ++done;
       return stepped;
     }
-    if (!minimisation)
+    if (!minimisation) {
+      require_memory_for_minimiser(d.number_of_vertices(), run.memory, true);
       minimisation = std::make_shared<Energy_minimisation<Diagram>>(d, run.memory);
+    }
     switch (minimisation->step(progress)) {
     case Lbfgs_step::accepted: ++done; return stepped;
     case Lbfgs_step::stopped: return stopped;

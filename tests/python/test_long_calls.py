@@ -2,6 +2,7 @@
 
 import os
 import signal
+import subprocess
 import threading
 
 import numpy as np
@@ -151,3 +152,26 @@ def test_an_error_in_progress_ends_the_run_and_keeps_its_steps():
     assert d.iterations == 2
     d.lloyd()
     assert d.iterations == 3
+
+
+# A minimiser that cannot fit beside its generators is refused before it
+# moves anything, naming it; the diagram goes on as it was.
+def test_a_minimiser_that_cannot_fit_raises_memory_error_and_changes_nothing():
+    script = (
+        "import resource, plenko\n"
+        "d = plenko.Diagram.random(2_000_000, seed=1)\n"
+        "before = d.points.copy()\n"
+        "size = int(open('/proc/self/statm').read().split()[0]) * resource.getpagesize()\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (size + (300 << 20), size + (300 << 20)))\n"
+        "try:\n"
+        "    d.minimise(method='quasi-newton', max_steps=2)\n"
+        "except MemoryError as e:\n"
+        "    print(e)\n"
+        "print(d.iterations, (d.points == before).all())\n")
+    said = subprocess.run(["/usr/bin/python3", "-c", script], capture_output=True, text=True,
+                          timeout=300)
+    assert said.returncode == 0, said.stderr
+    lines = said.stdout.splitlines()
+    assert lines[0].startswith("Not enough memory for the quasi-Newton minimiser of 2000000 "
+                               "generators: it needs about ")
+    assert lines[1] == "0 True"
