@@ -297,6 +297,7 @@ private:
   // `then` runs once the file is written.
   void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
 
+  void start_drawing();
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;
   void DrawScene();

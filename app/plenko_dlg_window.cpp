@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include "app/platform/gl_start_check.h"
+
 #include "render/frame.h"
 
 #include <algorithm>
@@ -43,20 +45,24 @@ Frame_image read_back_drawn_frame(HDC dc, const CRect& client)
 
 }  // namespace
 
-// Without OpenGL the window still opens and works; it just draws nothing.
 int CPlenkoDlg::OnCreate()
 {
   if (CDialog::OnCreate() == -1)
     return -1;
+  start_drawing_or_exit([this] { start_drawing(); });
+  return 0;
+}
+
+// Without OpenGL the window still opens and works; it just draws nothing.
+void CPlenkoDlg::start_drawing()
+{
   HDC dc = GetDC();
   if (!set_pixel_format(dc))
-    return 0;
+    return;
   gl_context = wglCreateContext(dc);
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
-    return 0;
-
+    return;
   set_fixed_frame_state();
-  return 0;
 }
 
 bool CPlenkoDlg::set_pixel_format(HDC dc)
