@@ -5,6 +5,7 @@
 #include "render/frame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -93,24 +94,40 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // The viewport is set again at every paint: OpenGL looks up the drawable's
 // size when the viewport changes, and a size notice can come before the
 // display server has applied it, which would leave the old height drawn.
+// A paint that cannot get its memory shows the last frame kept, or an
+// empty one, and is reported; the paints that fail after it, until one
+// succeeds, are the same failure and pass in silence.
 void CPlenkoDlg::OnPaint()
 {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
   set_frame_viewport(client.Width(), client.Height());
-  if (diagram_taken()) {
-    draw_frame_image(last_frame, client.Width(), client.Height());
-  } else {
-    update_readout();
-    DrawScene();
-    if (diagram.number_of_vertices() > framed_generators)
-      last_frame = read_back_drawn_frame(dc.hdc, client);
+  try {
+    if (diagram_taken())
+      draw_frame_image(last_frame, client.Width(), client.Height());
     else
-      last_frame = Frame_image();
+      draw_and_keep_frame(dc.hdc, client);
+    paint_failed = false;
+  } catch (...) {
+    draw_frame_image(last_frame, client.Width(), client.Height());
+    SwapBuffers(dc.hdc);
+    if (!std::exchange(paint_failed, true))
+      throw;
+    return;
   }
   SwapBuffers(dc.hdc);
   CDialog::OnPaint();
+}
+
+void CPlenkoDlg::draw_and_keep_frame(HDC dc, const CRect& client)
+{
+  update_readout();
+  DrawScene();
+  if (diagram.number_of_vertices() > framed_generators)
+    last_frame = read_back_drawn_frame(dc, client);
+  else
+    last_frame = Frame_image();
 }
 
 // Work under way stops first: it may hold the diagram.

@@ -1,11 +1,18 @@
+#include "resources/resource.h"
+#include "tests/app/memory_cap.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/diagram/small_diagrams.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTest>
 
 #include <sys/resource.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,4 +44,37 @@ TEST(MemoryCap, ProgramThatCannotStartOpenGLSaysSoAndFails)
     const QString error = QString::fromUtf8(plenko.readAllStandardError());
     EXPECT_TRUE(error.contains(QStringLiteral("OpenGL cannot start"))) << error.toStdString();
   }
+}
+
+// A paint of 200,000 generators under a cap that leaves it no room for its
+// arrays: the window shows the frame it kept, says so once, and goes on
+// with its diagram as it was once the memory is back. It used to abort.
+TEST_F(MainDialog, APaintWithoutMemoryIsReportedAndTheDiagramKept)
+{
+  run_modal(dlg, [this](QWidget& window) {
+    dlg.generator_count = 200000;
+    QTest::keyClick(&window, Qt::Key_G);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    QString message;
+    answer_next_message_box(message);
+    std::vector<Diagram::Point> before;
+    {
+      const Address_space_cap cap(1 << 20);
+      // the readout's energy needs the centroids of all the cells again
+      dlg.document.insert({0.5, 0.5});
+      before = generators_in_order(dlg.diagram);
+      dlg.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    ASSERT_TRUE(wait_for([&message] { return !message.isEmpty(); }));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Not enough memory for "))) << message.toStdString();
+    EXPECT_EQ(generators_in_order(dlg.diagram), before);
+    EXPECT_TRUE(dlg.diagram.is_valid());
+    message.clear();
+    QTest::keyClick(&window, Qt::Key_L);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), 1u);
+    dlg.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+    QTest::qWait(200);
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+  });
 }
