@@ -4,10 +4,16 @@
 #include <QOpenGLContext>
 
 #include <errno.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <iterator>
-#include <unistd.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -53,10 +59,47 @@ void draw_once()
   glFinish();
 }
 
+// Mesa may also wait for ever for a thread of its own that could not get
+// its memory. A first draw takes well under a second, so one still under
+// way after this long never ends; and where not even a thread to watch it
+// can start, Mesa's own threads could not either.
+class Watchdog {
+public:
+  Watchdog()
+  try : thread([this] { watch(); }) {
+  } catch (const std::system_error&) {
+    say_drawing_cannot_start();
+  }
+
+  ~Watchdog()
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      ended = true;
+    }
+    done.notify_one();
+    thread.join();
+  }
+
+private:
+  void watch()
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!done.wait_for(lock, std::chrono::seconds(20), [this] { return ended; }))
+      say_drawing_cannot_start();
+  }
+
+  std::mutex mutex;
+  std::condition_variable done;
+  bool ended = false;
+  std::thread thread;
+};
+
 }  // namespace
 
 void start_drawing_or_exit(const std::function<void()>& start)
 {
+  const Watchdog watchdog;
   struct sigaction crash {};
   crash.sa_handler = on_fatal_signal;
   sigemptyset(&crash.sa_mask);

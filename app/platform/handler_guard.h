@@ -7,9 +7,8 @@
 // of the program throws stops at the edge between the two, here. The
 // application hears of it (CWinApp::ProcessWndProcException) from the event
 // loop once the handler is left, so that the report it shows runs no loop
-// inside a paint. One failure is told at a time: those that follow while
-// one waits or shows, as a paint that fails again behind the report, are
-// the same failure.
+// inside a paint. One failure is told at a time: those that come while one
+// waits or shows (a paint failing again behind its report) are let go.
 void pass_failure_on(std::exception_ptr failure) noexcept;
 
 // The wait cursors shown, so that those of a handler that threw before it

@@ -1,6 +1,6 @@
 #include "diagram/random_source.h"
 #include "resources/resource.h"
-#include "tests/app/memory_cap.h"
+#include "tests/app/address_space_cap.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/diagram/small_diagrams.h"
 

@@ -1,5 +1,5 @@
 #include "resources/resource.h"
-#include "tests/app/memory_cap.h"
+#include "tests/app/address_space_cap.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/diagram/small_diagrams.h"
 
@@ -29,7 +29,8 @@ void start_capped(QProcess& plenko, rlim_t bytes, const std::string& points)
 
 }  // namespace
 
-// Under a gigabyte Mesa cannot start its threads or its first shaders.
+// Under a gigabyte and a half Mesa cannot start its threads or its first
+// shaders: it crashed there, or hung.
 TEST(MemoryCap, ProgramThatCannotStartOpenGLSaysSoAndFails)
 {
   const std::string points = testing::TempDir() + "three_points.csv";

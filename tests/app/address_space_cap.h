@@ -1,12 +1,5 @@
-#ifndef PLENKO_TESTS_APP_MEMORY_CAP_H
-#define PLENKO_TESTS_APP_MEMORY_CAP_H
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QObject>
-#include <QPushButton>
-#include <QString>
-#include <QTimer>
+#ifndef PLENKO_TESTS_APP_ADDRESS_SPACE_CAP_H
+#define PLENKO_TESTS_APP_ADDRESS_SPACE_CAP_H
 
 #include <sys/resource.h>
 
@@ -41,19 +34,5 @@ private:
 
   rlimit before{};
 };
-
-// The text of the next message box, which is then closed with OK.
-inline void answer_next_message_box(QString& text)
-{
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, &text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      poll->deleteLater();
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  poll->start(20);
-}
 
 #endif
