@@ -144,7 +144,7 @@ public:
   unsigned int run_number = 0;
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
-  bool paint_failed = false;  // the last paint, for want of memory
+  bool paint_failed = false;  // whether the last paint failed
 
 protected:
   bool OnInitDialog() override;
