@@ -23,6 +23,15 @@ bool CPlenkoApp::InitInstance()
   return false;
 }
 
+// The main window reports it, and stops what would fail again.
+void CPlenkoApp::ProcessWndProcException(std::exception_ptr failure)
+{
+  if (auto* dlg = dynamic_cast<CPlenkoDlg*>(main_window))
+    dlg->report_failure(failure);
+  else
+    CWinApp::ProcessWndProcException(failure);
+}
+
 // The keys of the table act on the main window before it sees them.
 bool CPlenkoApp::ProcessMessageFilter(int code, MSG* message)
 {

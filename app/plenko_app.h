@@ -15,6 +15,7 @@ public:
 
   bool InitInstance() override;
   bool ProcessMessageFilter(int code, MSG* message) override;
+  void ProcessWndProcException(std::exception_ptr failure) override;
 
   HACCEL accelerators = nullptr;
   // The seed the command line fixed, if it did.

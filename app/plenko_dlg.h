@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <list>
 #include <memory>
@@ -73,7 +74,7 @@ public:
   // the energy any further.
   struct Lloyd_stretch {
     std::atomic<bool> last_step{false};
-    bool out_of_memory = false;
+    std::exception_ptr failure;  // of the step that failed: those before it stay
     Document::Run relaxation;  // the worker's copy of the run
     unsigned int run_number = 0;
     std::size_t steps = 0;
@@ -89,6 +90,9 @@ public:
   void follow(const Document::Change& change);
   // A start made before the window opened takes the document's place.
   void adopt(Prepared_start& made);
+  // What a handler or the work beside the window threw: "Not enough
+  // memory" for a want of it, the reason for anything else.
+  void report_failure(std::exception_ptr failure);
 
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
@@ -140,6 +144,7 @@ public:
   unsigned int run_number = 0;
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
+  bool paint_failed = false;  // whether the last paint failed
 
 protected:
   bool OnInitDialog() override;
@@ -275,6 +280,7 @@ private:
                   const std::shared_ptr<Work_progress>& progress,
                   std::function<void(Work_progress&)> job, std::function<void()> finish);
   void end_work();
+  std::size_t generators_wanted() const;
   void report_not_enough_memory(std::size_t generators);
   void insert_waiting_clicks();
   void cancel_work();
@@ -289,7 +295,6 @@ private:
   void next_repeated_step();
   double stretch_seconds() const;
   void after_background_steps(const Lloyd_stretch& stretch);
-  void stop_for_want_of_memory();
   bool lloyd_run_goes_on() const;
   void save_beside(const std::string& path, std::function<void()> then);
   int svg_side() const;
@@ -297,8 +302,10 @@ private:
   // `then` runs once the file is written.
   void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
 
+  void start_drawing();
   bool set_pixel_format(HDC dc);
   Frame_layers shown_layers() const;
+  void draw_and_keep_frame(HDC dc, const CRect& client);
   void DrawScene();
   void draw_sources() const;
   bool cells_too_small_for_edges() const;

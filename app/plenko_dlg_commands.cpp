@@ -52,8 +52,7 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
 };
 
 // While work runs, what needs the diagram is greyed on the menus, and its
-// key does nothing, as a greyed item's would. A command refused for want of
-// memory has changed nothing, and says so.
+// key does nothing, as a greyed item's would.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
   if (needs_the_diagram(id)) {
@@ -62,20 +61,11 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
     else if (busy())
       return true;
   }
-  try {
-    return dispatch_command(*this, commands, id, ui) ||
-           dispatch_command(*this, domain_commands, id, ui) ||
-           dispatch_command(*this, stipple_commands, id, ui) ||
-           dispatch_command(*this, density_commands, id, ui) ||
-           dispatch_command(*this, method_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
-  } catch (const Not_enough_memory& error) {
-    EndWaitCursor();
-    report_not_enough_memory(error.generators);
-  } catch (const std::bad_alloc&) {
-    EndWaitCursor();
-    report_not_enough_memory(std::max<std::size_t>(generator_count, diagram.number_of_vertices()));
-  }
-  return true;
+  return dispatch_command(*this, commands, id, ui) ||
+         dispatch_command(*this, domain_commands, id, ui) ||
+         dispatch_command(*this, stipple_commands, id, ui) ||
+         dispatch_command(*this, density_commands, id, ui) ||
+         dispatch_command(*this, method_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
 }
 
 // GENERATORS

@@ -155,22 +155,17 @@ void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write,
                               std::function<void()> then)
 {
   auto error = std::make_shared<std::string>();
-  auto out_of_memory = std::make_shared<bool>(false);
   start_work(
       label, true, std::make_shared<Work_progress>(),
-      [error, out_of_memory, write = std::move(write)](Work_progress&) {
+      [error, write = std::move(write)](Work_progress&) {
         try {
           write();
         } catch (const File_error& e) {
           *error = e.what();
-        } catch (const std::bad_alloc&) {
-          *out_of_memory = true;
         }
       },
-      [this, error, out_of_memory, then = std::move(then)] {
-        if (*out_of_memory)
-          report_not_enough_memory(diagram.number_of_vertices());
-        else if (error->empty())
+      [this, error, then = std::move(then)] {
+        if (error->empty())
           then();
         else
           AfxMessageBox(*error, MB_ICONEXCLAMATION);

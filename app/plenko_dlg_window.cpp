@@ -1,8 +1,11 @@
 #include "app/plenko_dlg.h"
 
+#include "app/platform/gl_start_check.h"
+
 #include "render/frame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,20 +46,24 @@ Frame_image read_back_drawn_frame(HDC dc, const CRect& client)
 
 }  // namespace
 
-// Without OpenGL the window still opens and works; it just draws nothing.
 int CPlenkoDlg::OnCreate()
 {
   if (CDialog::OnCreate() == -1)
     return -1;
+  start_drawing_or_exit([this] { start_drawing(); });
+  return 0;
+}
+
+// Without OpenGL the window still opens and works; it just draws nothing.
+void CPlenkoDlg::start_drawing()
+{
   HDC dc = GetDC();
   if (!set_pixel_format(dc))
-    return 0;
+    return;
   gl_context = wglCreateContext(dc);
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
-    return 0;
-
+    return;
   set_fixed_frame_state();
-  return 0;
 }
 
 bool CPlenkoDlg::set_pixel_format(HDC dc)
@@ -87,24 +94,40 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // The viewport is set again at every paint: OpenGL looks up the drawable's
 // size when the viewport changes, and a size notice can come before the
 // display server has applied it, which would leave the old height drawn.
+// A paint that cannot get its memory shows the last frame kept, or an
+// empty one, and is reported; the paints that fail after it, until one
+// succeeds, are the same failure and pass in silence.
 void CPlenkoDlg::OnPaint()
 {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
   set_frame_viewport(client.Width(), client.Height());
-  if (diagram_taken()) {
-    draw_frame_image(last_frame, client.Width(), client.Height());
-  } else {
-    update_readout();
-    DrawScene();
-    if (diagram.number_of_vertices() > framed_generators)
-      last_frame = read_back_drawn_frame(dc.hdc, client);
+  try {
+    if (diagram_taken())
+      draw_frame_image(last_frame, client.Width(), client.Height());
     else
-      last_frame = Frame_image();
+      draw_and_keep_frame(dc.hdc, client);
+    paint_failed = false;
+  } catch (...) {
+    draw_frame_image(last_frame, client.Width(), client.Height());
+    SwapBuffers(dc.hdc);
+    if (!std::exchange(paint_failed, true))
+      throw;
+    return;
   }
   SwapBuffers(dc.hdc);
   CDialog::OnPaint();
+}
+
+void CPlenkoDlg::draw_and_keep_frame(HDC dc, const CRect& client)
+{
+  update_readout();
+  DrawScene();
+  if (diagram.number_of_vertices() > framed_generators)
+    last_frame = read_back_drawn_frame(dc, client);
+  else
+    last_frame = Frame_image();
 }
 
 // Work under way stops first: it may hold the diagram.

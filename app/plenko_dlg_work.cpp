@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <utility>
 
 // LONG WORK
@@ -31,11 +32,21 @@ void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
     selected_vertex = nullptr;
   show_progress();
   SetTimer(progress_timer, progress_period_ms);
-  worker.post([progress, job = std::move(job)] { job(*progress); },
-              [this, progress, finish = std::move(finish)] {
+  auto failure = std::make_shared<std::exception_ptr>();
+  worker.post([progress, failure, job = std::move(job)] {
+                try {
+                  job(*progress);
+                } catch (...) {
+                  *failure = std::current_exception();
+                }
+              },
+              [this, progress, failure, finish = std::move(finish)] {
                 if (work.progress == progress)
                   end_work();
-                finish();
+                if (!*failure)
+                  finish();
+                else if (!progress->stop_requested())
+                  report_failure(*failure);
                 if (!busy()) {
                   insert_waiting_clicks();
                   if (waiting_gamma)
@@ -54,6 +65,40 @@ void CPlenkoDlg::end_work()
 
 // Work that ran out of memory changed nothing the window shows: a seeding
 // or load lets its successor go, a step stops before it moves anything.
+// What failed stops what would repeat it: the run, Lloyd (repeat) and the
+// sources, until a source is placed again.
+void CPlenkoDlg::report_failure(std::exception_ptr failure)
+{
+  document.relaxation.end();
+  if (lloyd_repeat) {
+    lloyd_repeat = false;
+    KillTimer(lloyd_timer);
+  }
+  KillTimer(source_timer);
+  InvalidateRect(nullptr, false);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Not_enough_memory& e) {
+    report_not_enough_memory(e.generators);
+  } catch (const std::bad_alloc&) {
+    report_not_enough_memory(generators_wanted());
+  } catch (const std::system_error& e) {
+    // a thread that cannot get memory for its stack
+    if (e.code() == std::errc::resource_unavailable_try_again)
+      report_not_enough_memory(generators_wanted());
+    else
+      AfxMessageBox(e.what(), MB_ICONEXCLAMATION);
+  } catch (const std::exception& e) {
+    AfxMessageBox(e.what(), MB_ICONEXCLAMATION);
+  }
+}
+
+// A seeding asks for its count; anything else works on those there.
+std::size_t CPlenkoDlg::generators_wanted() const
+{
+  return std::max<std::size_t>(generator_count, diagram.number_of_vertices());
+}
+
 void CPlenkoDlg::report_not_enough_memory(std::size_t generators)
 {
   AfxMessageBox(format_resource(IDS_NOT_ENOUGH_MEMORY,
@@ -199,24 +244,22 @@ void CPlenkoDlg::start_afresh(Start start, unsigned int label)
   }
   auto made = std::make_shared<Prepared_start>();
   auto error = std::make_shared<std::string>();
-  auto wanted = std::make_shared<std::size_t>(0);  // generators that did not fit
   auto progress = std::make_shared<Work_progress>();
   start_work(
       label, false, progress,
-      [made, error, wanted, plan = std::move(plan)](Work_progress& progress) mutable {
+      [made, error, plan = std::move(plan)](Work_progress& progress) mutable {
+        const std::size_t generators = plan.generators;
         try {
           *made = prepare_start(std::move(plan), &progress);
         } catch (const File_error& e) {
           *error = e.what();
-        } catch (const Not_enough_memory& e) {
-          *wanted = e.generators;
+        } catch (const std::bad_alloc&) {
+          throw Not_enough_memory(generators);
         }
       },
-      [this, made, error, wanted, progress] {
+      [this, made, error, progress] {
         if (progress->stop_requested())
           worker.post([made] { made->diagram.reset(); });
-        else if (*wanted > 0)
-          report_not_enough_memory(*wanted);
         else if (!error->empty())
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
         else
@@ -304,27 +347,16 @@ void CPlenkoDlg::next_background_step()
             stretch->measured.push_back(measures_of(diagram, seconds_since(since)));
           } while (relaxation.goes_on(diagram) && !progress.stop_requested() &&
                    !stretch->last_step && seconds_since(began) < seconds);
-        } catch (const std::bad_alloc&) {
-          stretch->out_of_memory = true;
+        } catch (...) {
+          stretch->failure = std::current_exception();
         }
       },
       [this, stretch] {
         after_background_steps(*stretch);
-        if (stretch->out_of_memory)
-          stop_for_want_of_memory();
+        if (stretch->failure)
+          report_failure(stretch->failure);
       });
   work.stretch = stretch;
-}
-
-void CPlenkoDlg::stop_for_want_of_memory()
-{
-  document.relaxation.end();
-  if (lloyd_repeat) {
-    lloyd_repeat = false;
-    KillTimer(lloyd_timer);
-  }
-  InvalidateRect(nullptr, false);
-  report_not_enough_memory(diagram.number_of_vertices());
 }
 
 // The worker's copy of the run takes the window's place, unless the window

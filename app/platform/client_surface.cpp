@@ -1,6 +1,7 @@
 #include "app/platform/client_surface.h"
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/handler_guard.h"
 #include "app/platform/wnd.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ void Client_surface::send_size()
     return;
   sent_size = size;
   dc.restore_current();
-  owner.OnSize(size.width(), size.height());
+  guarded([this, size] { owner.OnSize(size.width(), size.height()); });
 }
 
 void Client_surface::invalidate()
@@ -57,7 +58,7 @@ void Client_surface::paint_now()
   if (!invalid || !isExposed())
     return;
   dc.restore_current();
-  owner.OnPaint();
+  guarded([this] { owner.OnPaint(); });
 }
 
 void Client_surface::exposeEvent(QExposeEvent*)
@@ -85,34 +86,44 @@ bool Client_surface::event(QEvent* event)
 
 void Client_surface::mousePressEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
-    owner.OnLButtonDown(pixel_position(event->position()));
-  else if (event->button() == Qt::RightButton)
-    owner.OnRButtonDown(pixel_position(event->position()));
-  else if (event->button() == Qt::MiddleButton)
-    owner.OnMButtonDown(pixel_position(event->position()));
+  const CPoint at = pixel_position(event->position());
+  const Qt::MouseButton button = event->button();
+  guarded([this, at, button] {
+    if (button == Qt::LeftButton)
+      owner.OnLButtonDown(at);
+    else if (button == Qt::RightButton)
+      owner.OnRButtonDown(at);
+    else if (button == Qt::MiddleButton)
+      owner.OnMButtonDown(at);
+  });
 }
 
 void Client_surface::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
-    owner.OnLButtonUp(pixel_position(event->position()));
-  else if (event->button() == Qt::RightButton)
-    owner.OnRButtonUp(pixel_position(event->position()));
-  else if (event->button() == Qt::MiddleButton)
-    owner.OnMButtonUp(pixel_position(event->position()));
+  const CPoint at = pixel_position(event->position());
+  const Qt::MouseButton button = event->button();
+  guarded([this, at, button] {
+    if (button == Qt::LeftButton)
+      owner.OnLButtonUp(at);
+    else if (button == Qt::RightButton)
+      owner.OnRButtonUp(at);
+    else if (button == Qt::MiddleButton)
+      owner.OnMButtonUp(at);
+  });
 }
 
 void Client_surface::mouseMoveEvent(QMouseEvent* event)
 {
-  owner.OnMouseMove(pixel_position(event->position()));
+  const CPoint at = pixel_position(event->position());
+  guarded([this, at] { owner.OnMouseMove(at); });
 }
 
 void Client_surface::wheelEvent(QWheelEvent* event)
 {
   const int delta = event->angleDelta().y();
+  const CPoint at = pixel_position(event->position());
   if (delta != 0)
-    owner.OnMouseWheel(delta, pixel_position(event->position()));
+    guarded([this, delta, at] { owner.OnMouseWheel(delta, at); });
 }
 
 // A native child window can hold the keyboard focus; its keys belong to

@@ -4,6 +4,7 @@
 #include "app/platform/controls.h"
 #include "app/platform/dialog.h"
 #include "app/platform/dialog_units.h"
+#include "app/platform/handler_guard.h"
 #include "app/platform/menu_bar.h"
 #include "app/platform/pane_flow.h"
 #include "app/platform/system_menu.h"
@@ -144,12 +145,12 @@ Dialog_window* Dialog_window::of(CWnd* window)
 
 void Dialog_window::update_command(CWnd& window, CCmdUI& ui)
 {
-  window.OnCmdMsg(ui.id, &ui);
+  guarded([&window, &ui] { window.OnCmdMsg(ui.id, &ui); });
 }
 
 void Dialog_window::system_command(CWnd& window, unsigned int id)
 {
-  window.OnSysCommand(id);
+  guarded([&window, id] { window.OnSysCommand(id); });
 }
 
 QWidget* Dialog_window::control(int id) const
@@ -336,7 +337,7 @@ void Dialog_window::timerEvent(QTimerEvent* event)
 {
   for (const auto& timer : timers) {
     if (timer.second == event->timerId()) {
-      static_cast<CWnd&>(dialog).OnTimer(timer.first);
+      guarded([this, id = timer.first] { static_cast<CWnd&>(dialog).OnTimer(id); });
       return;
     }
   }

@@ -1,5 +1,9 @@
 #include "app/platform/win_app.h"
 
+#include "app/platform/message_box.h"
+
+#include <stdexcept>
+
 namespace {
 CWinApp* the_app = nullptr;
 }
@@ -22,6 +26,15 @@ bool CWinApp::InitInstance()
 bool CWinApp::ProcessMessageFilter(int, MSG*)
 {
   return false;
+}
+
+void CWinApp::ProcessWndProcException(std::exception_ptr failure)
+{
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    AfxMessageBox(e.what(), MB_ICONEXCLAMATION);
+  }
 }
 
 CWinApp* AfxGetApp()

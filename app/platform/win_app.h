@@ -1,6 +1,8 @@
 #ifndef PLENKO_PLATFORM_WIN_APP_H
 #define PLENKO_PLATFORM_WIN_APP_H
 
+#include <exception>
+
 class CWnd;
 
 // A key press on its way to a window, before the window sees it.
@@ -26,6 +28,8 @@ public:
   virtual bool InitInstance();
   // True when the key is handled and goes no further.
   virtual bool ProcessMessageFilter(int code, MSG* message);
+  // What a handler threw, once the handler is left: shown in a message box.
+  virtual void ProcessWndProcException(std::exception_ptr failure);
 
   const char* const name;
   CWnd* main_window = nullptr;

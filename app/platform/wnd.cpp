@@ -2,6 +2,7 @@
 
 #include "app/platform/client_surface.h"
 #include "app/platform/dialog_window.h"
+#include "app/platform/handler_guard.h"
 #include "app/platform/icon_painter.h"
 #include "app/platform/system_menu.h"
 
@@ -9,7 +10,7 @@
 
 void CWnd::SendCommand(unsigned int id)
 {
-  OnCmdMsg(id, nullptr);
+  guarded([this, id] { OnCmdMsg(id, nullptr); });
 }
 
 void CWnd::InvalidateRect(const CRect*, bool)
@@ -76,12 +77,32 @@ void CWnd::SetCrossCursor(bool cross)
     client->setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
+namespace {
+int wait_cursors = 0;
+}
+
 void CWnd::DoWaitCursor(int code)
 {
-  if (code > 0)
+  if (code > 0) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  else if (code < 0)
+    ++wait_cursors;
+  } else if (code < 0 && wait_cursors > 0) {
     QGuiApplication::restoreOverrideCursor();
+    --wait_cursors;
+  }
+}
+
+int wait_cursors_shown()
+{
+  return wait_cursors;
+}
+
+void take_back_wait_cursors(int down_to)
+{
+  while (wait_cursors > down_to) {
+    QGuiApplication::restoreOverrideCursor();
+    --wait_cursors;
+  }
 }
 
 CMenu* CWnd::GetSystemMenu()

@@ -1,5 +1,7 @@
 #include "app/platform/worker_thread.h"
 
+#include "app/platform/handler_guard.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -68,7 +70,11 @@ void Worker_thread::run()
       job = std::move(jobs.front());
       jobs.pop_front();
     }
-    job.work();
+    try {
+      job.work();
+    } catch (...) {
+      job.done = [failure = std::current_exception()] { std::rethrow_exception(failure); };
+    }
     if (!job.done)
       continue;
     {
@@ -92,6 +98,6 @@ void Worker_thread::run_finished()
       done = std::move(finished.front());
       finished.pop_front();
     }
-    done();
+    guarded(done);
   }
 }

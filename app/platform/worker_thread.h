@@ -12,6 +12,9 @@
 // One thread beside the window's, for work that would freeze the window.
 // Jobs run one at a time in the order posted. A job's `done` then runs on
 // the window's thread, from its event loop, so it may touch the window.
+// What a job throws ends it there instead of the program: it goes on to
+// the window's thread in place of the job's `done`, and from there to the
+// application as what a handler throws does.
 // Destroying or stopping the worker waits for the job that runs and drops
 // the rest, their `done` included.
 class Worker_thread {

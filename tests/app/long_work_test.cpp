@@ -1,5 +1,6 @@
 #include "diagram/random_source.h"
 #include "resources/resource.h"
+#include "tests/app/address_space_cap.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/diagram/small_diagrams.h"
 
@@ -43,47 +44,6 @@ void seed_inline(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
   ASSERT_EQ(dlg.diagram.number_of_vertices(), count);
 }
 
-// Lowers the soft limit on the address space to `room` bytes beyond what the
-// process maps now, and raises it back when it goes.
-class Address_space_cap {
-public:
-  explicit Address_space_cap(std::size_t room)
-  {
-    ::getrlimit(RLIMIT_AS, &before);
-    rlimit capped = before;
-    capped.rlim_cur = mapped_bytes() + room;
-    ::setrlimit(RLIMIT_AS, &capped);
-  }
-  ~Address_space_cap() { ::setrlimit(RLIMIT_AS, &before); }
-
-private:
-  static std::size_t mapped_bytes()
-  {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-      std::size_t kilobytes = 0;
-      if (key == "VmSize:" && status >> kilobytes)
-        return kilobytes * 1024;
-    }
-    return 0;
-  }
-
-  rlimit before{};
-};
-
-// The text of the next message box, which is then closed with OK.
-void answer_next_message_box(QString& text)
-{
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, &text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      poll->deleteLater();
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  poll->start(20);
-}
 
 // Relaxing 20,000 generators to convergence takes thousands of steps.
 void start_long_run(Recording_dlg& dlg, QWidget& window)

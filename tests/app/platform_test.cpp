@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -231,4 +232,21 @@ TEST(WorkerThread, RunsJobsInOrderAndTheirEndsOnTheWindowsThread)
   worker.stop();
   QTest::qWait(50);
   EXPECT_FALSE(ended);
+}
+
+// A job that throws ends the job, not the program: its end gives way to the
+// report of what it threw, and the jobs after it run as before.
+TEST(WorkerThread, AJobThatThrowsIsReportedAndTheNextJobsRun)
+{
+  Worker_thread worker;
+  QString message;
+  answer_next_message_box(message);
+  bool failed_job_ended = false;
+  bool next_job_ended = false;
+  worker.post([] { throw std::runtime_error("the job could not finish"); },
+              [&failed_job_ended] { failed_job_ended = true; });
+  worker.post([] {}, [&next_job_ended] { next_job_ended = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return next_job_ended && !message.isEmpty(); }, 5000));
+  EXPECT_EQ(message.toStdString(), "the job could not finish");
+  EXPECT_FALSE(failed_job_ended);
 }

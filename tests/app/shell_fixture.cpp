@@ -32,6 +32,19 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
   return dialog.DoModal();
 }
 
+void answer_next_message_box(QString& text)
+{
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      poll->deleteLater();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  poll->start(20);
+}
+
 void when_modal_opens(const std::function<void(QWidget& window)>& script)
 {
   QWidget* before = QApplication::activeModalWidget();

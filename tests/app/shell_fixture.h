@@ -31,6 +31,9 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
 // answered and its text kept in `message`.
 void choose_file(const std::string& path, QString* message = nullptr);
 
+// The text of the next message box, which is then closed with OK.
+void answer_next_message_box(QString& text);
+
 // Runs `script` on the next modal window to open (a dialog or a message
 // box), from inside its own loop, once it is on screen.
 void when_modal_opens(const std::function<void(QWidget& window)>& script);
