@@ -79,7 +79,8 @@ void CPlenkoDlg::report_failure(std::exception_ptr failure)
   try {
     std::rethrow_exception(failure);
   } catch (const Not_enough_memory& e) {
-    report_not_enough_memory(e.generators);
+    // It names what did not fit: the generators, or what they needed besides.
+    AfxMessageBox(std::string(e.what()) + ".", MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     report_not_enough_memory(generators_wanted());
   } catch (const std::system_error& e) {
