@@ -90,6 +90,15 @@ void Plenko<Gt, Tds>::place_halo()
     halo.place(*this, the_domain, least_band());
 }
 
+// After a failure that may have left copies their records do not name:
+// whatever copies there are go, found by their points, and all come back.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::place_halo_afresh()
+{
+  lift_halo();
+  place_halo();
+}
+
 // A band of two mean spacings holds every circle of a relaxed
 // diagram's cells; sparser corners of a random one widen it.
 template <class Gt, class Tds>

@@ -1,0 +1,149 @@
+#include "diagram/relaxation.h"
+#include "tests/diagram/check_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+
+// Every allocation of this program through operator new is counted, and
+// the one a test names fails, as a full memory would fail it.
+namespace {
+
+std::atomic<long> allocations_left{-1};  // before the one that fails; -1 for none
+
+void* allocate(std::size_t size)
+{
+  if (allocations_left.load() >= 0 && allocations_left.fetch_sub(1) == 0)
+    throw std::bad_alloc();
+  if (void* p = std::malloc(size ? size : 1))
+    return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The allocations `work` makes, none failing.
+template <class Work>
+long allocations_of(Work work)
+{
+  allocations_left = std::numeric_limits<long>::max();
+  work();
+  const long made = std::numeric_limits<long>::max() - allocations_left.load();
+  allocations_left = -1;
+  return made;
+}
+
+// Whether `work` threw std::bad_alloc at its allocation `k`, from 0.
+template <class Work>
+bool fails_at(long k, Work work)
+{
+  allocations_left = k;
+  bool failed = false;
+  try {
+    work();
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  allocations_left = -1;
+  return failed;
+}
+
+std::vector<Point> sorted(std::vector<Point> points)
+{
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+Diagram seeded(const Domain& domain)
+{
+  Diagram d;
+  d.set_domain(domain);
+  Random_source source;
+  source.seed(5);
+  d.generate_random(500, true, source);
+  d.lloyd();  // a step that is no longer the first, whose folds are few
+  return d;
+}
+
+Domain periodic(double height)
+{
+  Domain domain;
+  domain.kind = Domain::periodic;
+  domain.height = height;
+  return domain;
+}
+
+// Fails the step that `begin` readies on a fresh copy of `start`, at one
+// of its allocations after another, spread over all of them, and checks
+// that the diagram is then as it was, or, where the step could do without,
+// as the step leaves it; and that the step works when tried again.
+template <class Begin>
+void check_every_failure(const Diagram& start, Begin begin)
+{
+  Diagram stepped(start);
+  const long allocations = allocations_of(begin(stepped));
+  const double energy_after = stepped.energy();
+  const std::vector<Point> points_after = sorted(generators_in_order(stepped));
+  ASSERT_GT(allocations, 0);
+  const long tries = 400;
+  for (long t = 0; t < std::min(tries, allocations); ++t) {
+    const long k = t * allocations / std::min(tries, allocations);
+    Diagram d(start);
+    const auto step = begin(d);
+    const double energy = d.energy();
+    const std::vector<Point> points = sorted(generators_in_order(d));
+    const bool failed = fails_at(k, step);
+    ASSERT_TRUE(d.is_valid()) << "allocation " << k << " of " << allocations;
+    ASSERT_EQ(sorted(generators_in_order(d)), failed ? points : points_after) << "allocation " << k;
+    const double expected = failed ? energy : energy_after;
+    ASSERT_NEAR(d.energy(), expected, 1e-12 * expected) << "allocation " << k;
+    step();
+    check_diagram(d);
+    ASSERT_LE(d.energy(), energy) << "allocation " << k;
+  }
+}
+
+const auto lloyd_step = [](double omega) {
+  return [omega](Diagram& d) { return [&d, omega] { d.lloyd(nullptr, omega); }; };
+};
+
+}  // namespace
+
+// A step that cannot get its memory leaves the generators where they
+// were, in a valid diagram that the next step moves on from.
+TEST(FailingMemory, ALloydStepHappensWholeOrNotAtAll)
+{
+  for (const Domain& domain : {Domain(), periodic(1), periodic(0.8)}) {
+    SCOPED_TRACE(domain.kind == Domain::square ? "square" : "torus");
+    check_every_failure(seeded(domain), lloyd_step(1));
+    check_every_failure(seeded(domain), lloyd_step(1.7));
+  }
+}
+
+// An iterate of the quasi-Newton minimiser that fails goes back to the last
+// accepted one.
+TEST(FailingMemory, AMinimisersIterateHappensWholeOrNotAtAll)
+{
+  for (const Domain& domain : {Domain(), periodic(1)}) {
+    SCOPED_TRACE(domain.kind == Domain::square ? "square" : "torus");
+    check_every_failure(seeded(domain), [](Diagram& d) {
+      const auto minimisation = std::make_shared<Energy_minimisation<Diagram>>(d, 7);
+      minimisation->step(nullptr);
+      return [minimisation] { minimisation->step(nullptr); };
+    });
+  }
+}
