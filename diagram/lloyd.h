@@ -113,7 +113,7 @@ bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vect
     bool moved = false;
     try {
       moved = move_vertices(t, halo.step_targets(), before, progress);
-    } catch (...) {
+    } catch (const Rebuilt_after_failure&) {
       place_halo_afresh();
       throw;
     }

@@ -296,13 +296,18 @@ void put_all_back(DT& t, const std::vector<typename DT::Point>& before)
     v->set_point(*point);
 }
 
+// Thrown where memory ran out after the first flip, when the library may
+// have failed halfway through removing or inserting a vertex: the
+// triangulation has been built again from the points the vertices had, and
+// every vertex handle is new.
+struct Rebuilt_after_failure : std::bad_alloc {
+};
+
 // Returns false when asked to stop before the first flip, with nothing
 // changed; `before` then holds the points the vertices had, in
 // finite-vertex order. Where memory runs out the triangulation is left as
-// it was, and throws: before the first flip with every vertex put back,
-// after it, where the library may have failed halfway through removing or
-// inserting a vertex, built again from the points in `before`, the vertex
-// order and the handles then the library's.
+// it was and std::bad_alloc thrown: before the first flip with every vertex
+// put back, after it as Rebuilt_after_failure.
 template <class DT>
 bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
                    std::vector<typename DT::Point>& before,
@@ -333,7 +338,7 @@ bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
   } catch (...) {
     t.clear();
     t.insert(before.begin(), before.end());
-    throw;
+    throw Rebuilt_after_failure();
   }
   return true;
 }

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <new>
@@ -68,13 +73,13 @@ std::vector<Point> sorted(std::vector<Point> points)
   return points;
 }
 
-Diagram seeded(const Domain& domain)
+Diagram seeded(const Domain& domain, unsigned int generators = 500)
 {
   Diagram d;
   d.set_domain(domain);
   Random_source source;
   source.seed(5);
-  d.generate_random(500, true, source);
+  d.generate_random(generators, true, source);
   d.lloyd();  // a step that is no longer the first, whose folds are few
   return d;
 }
@@ -146,4 +151,103 @@ TEST(FailingMemory, AMinimisersIterateHappensWholeOrNotAtAll)
       return [minimisation] { minimisation->step(nullptr); };
     });
   }
+}
+
+namespace {
+
+// The address space this process has mapped, in bytes.
+rlim_t mapped_bytes()
+{
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * rlim_t(::sysconf(_SC_PAGESIZE));
+}
+
+void cap_address_space(rlim_t bytes)
+{
+  rlimit limit;
+  ::getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  ::setrlimit(RLIMIT_AS, &limit);
+}
+
+// Under a cap at what the process has mapped, takes all the memory it
+// could still allocate, and gives `room` bytes of it back: freed memory
+// stays mapped, and would otherwise serve a step however small the cap.
+class Memory_left {
+public:
+  explicit Memory_left(std::size_t room)
+  {
+    taken.reserve(1 << 20);
+    cap_address_space(mapped_bytes());
+    while (taken.size() < taken.capacity())
+      if (void* p = std::malloc(piece))
+        taken.push_back(p);
+      else
+        break;
+    for (std::size_t freed = 0; freed < room && !taken.empty(); freed += piece) {
+      std::free(taken.back());
+      taken.pop_back();
+    }
+  }
+  ~Memory_left()
+  {
+    for (void* p : taken)
+      std::free(p);
+    cap_address_space(RLIM_INFINITY);
+  }
+
+private:
+  static constexpr std::size_t piece = 16 << 10;
+  std::vector<void*> taken;
+};
+
+// What a step does with `room` bytes of memory left: 0 where it happened
+// whole or not at all and the next step, with memory again, works; 1 where
+// it left a broken diagram, 2 one changed by a step that failed, and 3
+// where the next step went wrong.
+int step_with_room(const Domain& domain, std::size_t room)
+{
+  Diagram d = seeded(domain, 200000);
+  const double energy = d.energy();
+  const std::vector<Point> points = sorted(generators_in_order(d));
+  bool failed = false;
+  {
+    Memory_left left(room);
+    try {
+      d.lloyd();
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+  }
+  if (!d.is_valid())
+    return 1;
+  if (failed && (sorted(generators_in_order(d)) != points ||
+                 std::abs(d.energy() - energy) > 1e-12 * energy))
+    return 2;
+  d.lloyd();
+  return d.is_valid() && d.energy() < energy ? 0 : 3;
+}
+
+}  // namespace
+
+// Memory that the kernel refuses, with the threads' stacks refused along
+// with it, at whatever point of the step it runs out.
+TEST(FailingMemory, UnderACappedAddressSpaceAStepHappensWholeOrNotAtAll)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any cap leaves";
+#endif
+  for (const Domain& domain : {Domain(), periodic(1)})
+    for (std::size_t quarters = 0; quarters < 32; ++quarters) {
+      const pid_t child = ::fork();
+      if (child == 0)
+        ::_exit(step_with_room(domain, quarters << 18));
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << (domain.kind == Domain::square ? "square" : "torus") << " with " << quarters / 4.0
+          << " MB left: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+    }
 }
