@@ -153,6 +153,24 @@ TEST(FailingMemory, AMinimisersIterateHappensWholeOrNotAtAll)
   }
 }
 
+// A change of domain that cannot get its memory keeps the generators in
+// the domain they had.
+TEST(FailingMemory, AChangeOfDomainHappensWholeOrNotAtAll)
+{
+  const Diagram start = seeded(periodic(0.8));
+  Diagram changed(start);
+  const long allocations = allocations_of([&] { changed.set_domain(Domain()); });
+  for (long k = 0; k < allocations; k += 1 + allocations / 400) {
+    Diagram d(start);
+    const bool failed = fails_at(k, [&] { d.set_domain(Domain()); });
+    ASSERT_TRUE(d.is_valid()) << "allocation " << k << " of " << allocations;
+    ASSERT_EQ(d.domain().kind, failed ? Domain::periodic : Domain::square) << "allocation " << k;
+    ASSERT_EQ(sorted(generators_in_order(d)), sorted(generators_in_order(failed ? start : changed)))
+        << "allocation " << k;
+    ASSERT_NEAR(d.energy(), (failed ? start : changed).energy(), 1e-12) << "allocation " << k;
+  }
+}
+
 namespace {
 
 // The address space this process has mapped, in bytes.
