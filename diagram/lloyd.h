@@ -20,15 +20,19 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
   if (this->number_of_vertices() < 3)
     return true;
   std::vector<Point> before;
+  bool moved = false;
   try {
-    if (!take_cell_centroids(centroids, progress) ||
-        (aim(centroids, omega), !move_generators(centroids, before, progress))) {
-      centroids.clear();
-      return false;
+    if (take_cell_centroids(centroids, progress)) {
+      aim(centroids, omega);
+      moved = move_generators(centroids, before, progress);
     }
   } catch (...) {
     centroids.clear();
     throw;
+  }
+  if (!moved) {
+    centroids.clear();
+    return false;
   }
   count_step(before, centroids);
   return true;
