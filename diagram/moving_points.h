@@ -279,7 +279,7 @@ void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
   try {
     near = vertices_near(t, points);
   } catch (const std::bad_alloc&) {
-    near.clear();  // each insertion walks from wherever the triangulation starts
+    // Without hints each insertion walks from wherever the triangulation starts.
   }
   for (std::size_t k = points.size(); k-- > 0;)
     t.insert(points[k], near.empty() ? typename DT::Face_handle() : near[k]->face());
