@@ -1,6 +1,7 @@
 #ifndef PLENKO_DELAUNAY_FLIPS_H
 #define PLENKO_DELAUNAY_FLIPS_H
 
+#include <new>
 #include <vector>
 
 // Whether the edge opposite corner i of f fails the empty-circle test: both
@@ -19,6 +20,36 @@ bool breaks_empty_circle(const DT& t, typename DT::Face_handle f, int i)
          CGAL::ON_POSITIVE_SIDE;
 }
 
+// Whether `v` has room for `more` items, made if memory allows.
+template <class T>
+bool room_for(std::vector<T>& v, std::size_t more) noexcept
+{
+  if (v.capacity() - v.size() >= more)
+    return true;
+  try {
+    v.reserve(2 * v.capacity() + more);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Every failing edge flipped, in sweeps over all faces until one flips
+// none: many times the work of following suspects, but it needs no memory.
+template <class DT>
+void flip_everywhere(DT& t)
+{
+  for (bool flipped = true; flipped;) {
+    flipped = false;
+    for (auto f = t.all_faces_begin(); f != t.all_faces_end(); ++f)
+      for (int i = 0; i < 3; ++i)
+        if (breaks_empty_circle(t, f, i)) {
+          t.flip(f, i);
+          flipped = true;
+        }
+  }
+}
+
 // Lawson's flips: every edge that fails the empty-circle test is flipped
 // until none is left. In a triangulation with a convex hull this ends in a
 // Delaunay triangulation. `suspects` must hold every failing edge; a flip
@@ -32,7 +63,9 @@ bool breaks_empty_circle(const DT& t, typename DT::Face_handle f, int i)
 //
 // An edge is kept as a face and the index of the corner opposite it; flips
 // keep every face, so a suspect stays a real edge, perhaps another one, and
-// is simply tested again.
+// is simply tested again. Once flips have begun the triangulation is whole
+// only at their end, so where memory for more suspects runs out the flips
+// go on over every face instead.
 template <class DT>
 void restore_delaunay(DT& t, std::vector<typename DT::Edge>& suspects)
 {
@@ -45,6 +78,11 @@ void restore_delaunay(DT& t, std::vector<typename DT::Edge>& suspects)
     const typename DT::Face_handle n = f->neighbor(i);
     const int ni = n->index(f);
     t.flip(f, i);
+    if (!room_for(suspects, 4)) {
+      suspects.clear();
+      flip_everywhere(t);
+      return;
+    }
     suspects.emplace_back(f, i);
     suspects.emplace_back(f, DT::cw(i));
     suspects.emplace_back(n, ni);

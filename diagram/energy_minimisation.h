@@ -33,6 +33,7 @@ public:
     if (!started && !(started = minimiser.start(objective.positions())))
       return Lbfgs_step::stopped;
     before.assign(d.points_begin(), d.points_end());
+    after.reserve(before.size());  // so that an accepted iterate is counted
     const Lbfgs_step s = minimiser.step();
     if (s == Lbfgs_step::accepted) {
       after.assign(d.points_begin(), d.points_end());

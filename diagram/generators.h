@@ -44,17 +44,32 @@ bool Plenko<Gt, Tds>::is_copy(Vertex_handle v) const
          !in_period(the_domain, v->point());
 }
 
+// Whole or not at all: where memory runs out on the way, the generators
+// go back into the domain they had.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::set_domain(const Domain& domain)
 {
-  std::vector<Point> points(points_begin(), points_end());
+  std::vector<Point> kept(points_begin(), points_end());
+  std::vector<Point> points = kept;
   for (Point& p : points)
     p = confined_point(domain, p);
-  clear();
-  the_domain = domain;
+  std::optional<Placed_density> placed;
   if (placed_density)
-    placed_density.emplace(placed_density->shared(), domain);
-  insert_generators(points);
+    placed.emplace(placed_density->shared(), domain);
+  const Domain was = the_domain;
+  const auto take = [this](const Domain& domain, std::optional<Placed_density>& placed,
+                           std::vector<Point>& points) {
+    clear();
+    the_domain = domain;
+    placed_density.swap(placed);
+    insert_generators(points);
+  };
+  try {
+    take(domain, placed, points);
+  } catch (...) {
+    take(was, placed, kept);
+    throw;
+  }
 }
 
 template <class Gt, class Tds>
@@ -67,7 +82,7 @@ template <class Gt, class Tds>
 void Plenko<Gt, Tds>::set_density(std::shared_ptr<const Density> density)
 {
   if (density)
-    placed_density.emplace(std::move(density), the_domain);
+    placed_density = Placed_density(std::move(density), the_domain);  // kept if this throws
   else
     placed_density.reset();
   ++changes;
@@ -88,6 +103,15 @@ void Plenko<Gt, Tds>::place_halo()
 {
   if (the_domain.kind == Domain::periodic && Base::number_of_vertices() > 0)
     halo.place(*this, the_domain, least_band());
+}
+
+// After a failure that may have left copies their records do not name:
+// whatever copies there are go, found by their points, and all come back.
+template <class Gt, class Tds>
+void Plenko<Gt, Tds>::place_halo_afresh()
+{
+  lift_halo();
+  place_halo();
 }
 
 // A band of two mean spacings holds every circle of a relaxed

@@ -146,6 +146,15 @@ public:
                 }
               });
     step.moved_by = std::sqrt(*std::max_element(longest.begin(), longest.end()));
+    leave_generators_alone(before);
+  }
+
+  // `before`, given for every vertex as the step's targets are, left with
+  // the generators' entries alone, unless it already was.
+  void leave_generators_alone(std::vector<Point>& before) const
+  {
+    if (before.size() != step.targets.size())
+      return;
     auto kept = before.begin();
     std::size_t k = 0;
     for (const std::size_t place : step.copy_places) {

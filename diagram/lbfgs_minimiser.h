@@ -56,7 +56,26 @@ public:
     return true;
   }
 
+  // An iterate that throws, as where memory runs out, goes back to the
+  // point it started from before it throws again.
   Lbfgs_step step()
+  {
+    try {
+      return step_from_current();
+    } catch (...) {
+      objective.return_to(current);
+      throw;
+    }
+  }
+
+  const Lbfgs_point& point() const { return current; }
+  std::size_t evaluations = 0;
+
+private:
+  static constexpr int most_backtracks = 4;
+  static constexpr double sufficient_decrease = 1e-4;
+
+  Lbfgs_step step_from_current()
   {
     if (pairs > 0) {
       curvature.apply_Hv(current.gradient, -1.0, direction);
@@ -77,13 +96,6 @@ public:
       objective.return_to(current);
     return s;
   }
-
-  const Lbfgs_point& point() const { return current; }
-  std::size_t evaluations = 0;
-
-private:
-  static constexpr int most_backtracks = 4;
-  static constexpr double sufficient_decrease = 1e-4;
 
   // Accepted when the value falls by a fair share of what the gradient
   // promises for the step actually taken.

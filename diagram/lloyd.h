@@ -12,19 +12,25 @@
 // generator changes its neighbours' cells. A request to stop is heard until
 // the triangulation's first flip: the step then returns false, having
 // changed nothing but emptied `centroids`. After it, the step goes to its
-// end.
+// end. A step that cannot get its memory throws std::bad_alloc, with the
+// generators where they were and `centroids` emptied too.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
 {
   if (this->number_of_vertices() < 3)
     return true;
-  if (!take_cell_centroids(centroids, progress)) {
-    centroids.clear();
-    return false;
-  }
-  aim(centroids, omega);
   std::vector<Point> before;
-  if (!move_generators(centroids, before, progress)) {
+  bool moved = false;
+  try {
+    if (take_cell_centroids(centroids, progress)) {
+      aim(centroids, omega);
+      moved = move_generators(centroids, before, progress);
+    }
+  } catch (...) {
+    centroids.clear();
+    throw;
+  }
+  if (!moved) {
     centroids.clear();
     return false;
   }
@@ -79,11 +85,19 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
   if (this->dimension() == 2)
     return move_vertices(static_cast<Base&>(*this), targets, before, progress);
   before.assign(this->points_begin(), this->points_end());
-  const std::size_t steps = iterations;
-  const Displacement last = last_step;
-  rebuild(targets);
-  iterations = steps;  // a rebuild's clear started the measures again
-  last_step = last;
+  // A rebuild's clear starts the measures again.
+  const auto keep_measures = [this, steps = iterations, last = last_step] {
+    iterations = steps;
+    last_step = last;
+  };
+  try {
+    rebuild(targets);
+  } catch (...) {
+    rebuild(before);
+    keep_measures();
+    throw;
+  }
+  keep_measures();
   return true;
 }
 
@@ -91,32 +105,58 @@ bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vec
 // few that leave the band are removed after it, and those that enter it
 // inserted. Where they cannot follow, as where a target lies beyond the
 // period and must wrap first, the halo is lifted for the step and placed
-// again after it, so the step moves generators alone.
+// again after it, so the step moves generators alone. Where memory runs
+// out, the generators stay where they were, or, once they have all moved,
+// the copies are placed afresh around them.
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                                     Work_progress* progress)
 {
   Base& t = *this;
   if (t.dimension() == 2 && halo.plan_step(t, the_domain, targets)) {
-    const bool moved = move_vertices(t, halo.step_targets(), before, progress);
-    halo.finish_move(before, the_domain);
-    if (moved)
-      halo.settle(t, the_domain, least_band());
+    bool moved = false;
+    try {
+      moved = move_vertices(t, halo.step_targets(), before, progress);
+    } catch (const Rebuilt_after_failure&) {
+      place_halo_afresh();
+      throw;
+    }
+    try {
+      halo.finish_move(before, the_domain);
+      if (moved)
+        halo.settle(t, the_domain, least_band());
+    } catch (const std::bad_alloc&) {
+      // The generators have moved: the step ends with their copies placed afresh.
+      halo.leave_generators_alone(before);
+      place_halo_afresh();
+    }
     return moved;
   }
   std::vector<Point> wrapped = targets;
   for (Point& p : wrapped)
     p = confined_point(the_domain, p);
-  lift_halo();
+  std::vector<Point> generators(points_begin(), points_end());
   bool moved = true;
-  if (t.dimension() == 2)
-    moved = move_vertices(t, wrapped, before, progress);
-  else {
-    before.assign(Base::points_begin(), Base::points_end());
+  try {
+    lift_halo();
+    if (t.dimension() == 2)
+      moved = move_vertices(t, wrapped, before, progress);
+    else {
+      before.assign(Base::points_begin(), Base::points_end());
+      t.clear();
+      t.insert(wrapped.begin(), wrapped.end());
+    }
+  } catch (...) {
     t.clear();
-    t.insert(wrapped.begin(), wrapped.end());
+    t.insert(generators.begin(), generators.end());
+    place_halo_afresh();
+    throw;
   }
-  place_halo();
+  try {
+    place_halo();
+  } catch (const std::bad_alloc&) {
+    place_halo_afresh();
+  }
   return moved;
 }
 

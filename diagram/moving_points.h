@@ -11,6 +11,8 @@
 #include <CGAL/assertions.h>
 
 #include <algorithm>
+#include <new>
+#include <optional>
 #include <vector>
 
 // DISPLACEMENT of every vertex at once.
@@ -182,12 +184,29 @@ std::vector<Held_vertex<DT>> put_back_folds(DT& t, const std::vector<typename DT
   return held;
 }
 
+// What moving the held vertices takes, made ready before the first flip:
+// from there on a lack of memory could leave the triangulation half
+// changed.
+template <class DT>
+struct Held_moves {
+  explicit Held_moves(std::size_t held)
+  {
+    stuck.reserve(held);
+    points.reserve(held);
+    suspects.reserve(18 * held);  // the edges of six faces around each
+  }
+  std::vector<typename DT::Vertex_handle> stuck;
+  std::vector<typename DT::Point> points;
+  std::vector<typename DT::Edge> suspects;
+  bool all_suspected = true;
+};
+
 // Moves v to p if no face around it folds there, and suspects the edges
 // whose test v takes part in. A vertex on the hull stays: its move may
 // change the hull.
 template <class DT>
 bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Point& p,
-                    std::vector<typename DT::Edge>& suspects)
+                    Held_moves<DT>& moves)
 {
   const typename DT::Point before = v->point();
   v->set_point(p);
@@ -200,8 +219,11 @@ bool moved_in_place(DT& t, typename DT::Vertex_handle v, const typename DT::Poin
     }
   } while (++f != first);
   do {
-    for (int i = 0; i < 3; ++i)
-      suspects.emplace_back(f, i);
+    if (!room_for(moves.suspects, 3))
+      moves.all_suspected = false;
+    else
+      for (int i = 0; i < 3; ++i)
+        moves.suspects.emplace_back(f, i);
   } while (++f != first);
   return true;
 }
@@ -234,31 +256,37 @@ std::vector<typename DT::Vertex_handle> vertices_near(const DT& t,
 // that remembers earlier steps does, can go on doing so.
 template <class DT>
 void move_held_vertices(DT& t, const std::vector<typename DT::Point>& targets,
-                        const std::vector<Held_vertex<DT>>& held)
+                        const std::vector<Held_vertex<DT>>& held, Held_moves<DT>& moves)
 {
-  std::vector<typename DT::Edge> suspects;
-  std::vector<typename DT::Vertex_handle> stuck;
-  std::vector<typename DT::Point> points;
   for (const Held_vertex<DT>& h : held)
-    if (!moved_in_place(t, h.vertex, targets[h.index], suspects)) {
-      stuck.push_back(h.vertex);
-      points.push_back(targets[h.index]);
+    if (!moved_in_place(t, h.vertex, targets[h.index], moves)) {
+      moves.stuck.push_back(h.vertex);
+      moves.points.push_back(targets[h.index]);
     }
-  restore_delaunay(t, suspects);
-  for (const auto v : stuck)
+  if (moves.all_suspected)
+    restore_delaunay(t, moves.suspects);
+  else
+    flip_everywhere(t);
+  for (const auto v : moves.stuck)
     t.remove(v);
+  const std::vector<typename DT::Point>& points = moves.points;
   if (t.dimension() < 2) {
     for (auto p = points.rbegin(); p != points.rend(); ++p)
       t.insert(*p);
     return;
   }
-  const std::vector<typename DT::Vertex_handle> near = vertices_near(t, points);
+  std::vector<typename DT::Vertex_handle> near;
+  try {
+    near = vertices_near(t, points);
+  } catch (const std::bad_alloc&) {
+    // Without hints each insertion walks from wherever the triangulation starts.
+  }
   for (std::size_t k = points.size(); k-- > 0;)
-    t.insert(points[k], near[k]->face());
+    t.insert(points[k], near.empty() ? typename DT::Face_handle() : near[k]->face());
 }
 
-// Until the first flip only points have changed, so a request to stop is
-// heard up to there: every vertex goes back to its point, and the
+// Until the first flip only points have changed, so a request to stop, or a
+// lack of memory, up to there puts every vertex back at its point, and the
 // triangulation is as it was.
 template <class DT>
 void put_all_back(DT& t, const std::vector<typename DT::Point>& before)
@@ -268,9 +296,18 @@ void put_all_back(DT& t, const std::vector<typename DT::Point>& before)
     v->set_point(*point);
 }
 
+// Thrown where memory ran out after the first flip, when the library may
+// have failed halfway through removing or inserting a vertex: the
+// triangulation has been built again from the points the vertices had, and
+// every vertex handle is new.
+struct Rebuilt_after_failure : std::bad_alloc {
+};
+
 // Returns false when asked to stop before the first flip, with nothing
 // changed; `before` then holds the points the vertices had, in
-// finite-vertex order.
+// finite-vertex order. Where memory runs out the triangulation is left as
+// it was and std::bad_alloc thrown: before the first flip with every vertex
+// put back, after it as Rebuilt_after_failure.
 template <class DT>
 bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
                    std::vector<typename DT::Point>& before,
@@ -278,18 +315,31 @@ bool move_vertices(DT& t, const std::vector<typename DT::Point>& targets,
 {
   CGAL_precondition(t.dimension() == 2 && targets.size() == t.number_of_vertices());
   take_new_points(t, targets, before);
-  Face_scan<DT> scan = scan_faces(t, progress);
+  Face_scan<DT> scan;
+  std::vector<Held_vertex<DT>> held;
+  std::optional<Held_moves<DT>> moves;
+  try {
+    scan = scan_faces(t, progress);
+    if (!stop_requested(progress)) {
+      held = put_back_folds(t, before, scan);
+      moves.emplace(held.size());
+    }
+  } catch (...) {
+    put_all_back(t, before);
+    throw;
+  }
   if (stop_requested(progress)) {
     put_all_back(t, before);
     return false;
   }
-  const std::vector<Held_vertex<DT>> held = put_back_folds(t, before, scan);
-  if (stop_requested(progress)) {
-    put_all_back(t, before);
-    return false;
+  try {
+    restore_delaunay(t, scan.suspects);
+    move_held_vertices(t, targets, held, *moves);
+  } catch (...) {
+    t.clear();
+    t.insert(before.begin(), before.end());
+    throw Rebuilt_after_failure();
   }
-  restore_delaunay(t, scan.suspects);
-  move_held_vertices(t, targets, held);
   return true;
 }
 

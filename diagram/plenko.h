@@ -223,6 +223,7 @@ private:
   void lift_halo();
   Point placed(const Point& p) const;
   void place_halo();
+  void place_halo_afresh();
   double least_band() const;
   std::size_t changes = 0;
   // Whether the library's vertex order follows a space-filling curve, so

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <atomic>
 #include <deque>
-#include <future>
 #include <initializer_list>
 #include <numeric>
 
@@ -178,12 +178,11 @@ Dot_order shortened_in_pieces(const std::vector<Dot>& dots, std::size_t pieces)
     for (std::size_t k = 0; k < shortened.size(); ++k)
       order[first + k] = std::uint32_t(first + shortened[k]);
   };
-  std::vector<std::future<void>> started;
-  for (std::size_t piece = 1; piece < pieces; ++piece)
-    started.push_back(std::async(std::launch::async, shorten, piece));
-  shorten(0);
-  for (auto& piece : started)
-    piece.get();
+  std::atomic<std::size_t> next_piece{0};
+  on_threads(pieces, [&] {
+    for (std::size_t piece; (piece = next_piece++) < pieces;)
+      shorten(piece);
+  });
   return order;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <future>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,27 @@ inline std::size_t number_of_pieces(std::size_t count, std::size_t smallest_shar
   return shares == 1 ? 1 : 16 * shares;
 }
 
+// Calls take() on `threads` threads at once, the caller's among them, and
+// returns once every call has returned, throwing again what one threw.
+// take() must share its work with the other calls, as by taking pieces in
+// turn until none is left: a thread that cannot be had, as under a limit
+// on processes or on address space, is only a call fewer, at worst the
+// caller's alone.
+template <class Take>
+void on_threads(std::size_t threads, const Take& take)
+{
+  std::vector<std::future<void>> started;
+  started.reserve(threads - 1);
+  try {
+    for (std::size_t s = 1; s < threads; ++s)
+      started.push_back(std::async(std::launch::async, take));
+  } catch (const std::system_error&) {
+  }
+  take();
+  for (auto& share : started)
+    share.get();  // rethrows what a share threw
+}
+
 // Calls work(begin, end, offset, piece) for number_of_pieces consecutive
 // pieces that make up the `count` items of [first, last), on
 // number_of_shares threads at once: offset is the position of begin in the
@@ -35,7 +57,6 @@ template <class Iterator, class Work>
 void share_out(Iterator first, Iterator last, std::size_t count, std::size_t smallest_share,
                Work work)
 {
-  const std::size_t shares = number_of_shares(count, smallest_share);
   const std::size_t pieces = number_of_pieces(count, smallest_share);
   if (pieces == 1) {
     work(first, last, 0, 0);
@@ -47,16 +68,10 @@ void share_out(Iterator first, Iterator last, std::size_t count, std::size_t sma
   bounds.push_back(last);
 
   std::atomic<std::size_t> next_piece{0};
-  const auto take_pieces = [&] {
+  on_threads(number_of_shares(count, smallest_share), [&] {
     for (std::size_t p; (p = next_piece++) < pieces;)
       work(bounds[p], bounds[p + 1], count * p / pieces, p);
-  };
-  std::vector<std::future<void>> started;
-  for (std::size_t s = 1; s < shares; ++s)
-    started.push_back(std::async(std::launch::async, take_pieces));
-  take_pieces();
-  for (auto& share : started)
-    share.get();  // rethrows what a share threw
+  });
 }
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <system_error>
 
 namespace py = pybind11;
 
@@ -13,7 +14,13 @@ void run_interruptibly(const std::function<void(Work_progress& progress)>& work)
   bool interrupted = false;
   {
     py::gil_scoped_release unlocked;
-    std::future<void> done = std::async(std::launch::async, [&] { work(progress); });
+    std::future<void> done;
+    try {
+      done = std::async(std::launch::async, [&] { work(progress); });
+    } catch (const std::system_error&) {
+      work(progress);
+      return;
+    }
     while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
       if (interrupted)
         continue;

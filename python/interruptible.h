@@ -11,7 +11,8 @@
 // the work to stop through `progress`, waits until it has, and raises
 // KeyboardInterrupt. Whatever the work did before it stopped is kept. The
 // work may take the GIL itself to call back into Python; what it throws is
-// thrown again here.
+// thrown again here. Where no thread can be started, the work runs on the
+// calling thread, and Ctrl+C is heard once it ends.
 void run_interruptibly(const std::function<void(Work_progress& progress)>& work);
 
 #endif
