@@ -47,10 +47,11 @@ TEST(MemoryCap, ProgramThatCannotStartOpenGLSaysSoAndFails)
   }
 }
 
-// A paint of 200,000 generators under a cap that leaves it no room for its
-// arrays: the window shows the frame it kept, says so once, and goes on
-// with its diagram as it was once the memory is back. It used to abort.
-TEST_F(MainDialog, APaintWithoutMemoryIsReportedAndTheDiagramKept)
+// A paint of 200,000 generators under a cap that leaves no room for the
+// threads of the centroids' pass: the pass runs on the window's thread
+// alone, the paint draws and says nothing, and the next step works. It
+// used to abort, and then to say only that memory ran out.
+TEST_F(MainDialog, APaintUnderACapDrawsOnTheThreadsItHas)
 {
   run_modal(dlg, [this](QWidget& window) {
     dlg.generator_count = 200000;
@@ -58,24 +59,19 @@ TEST_F(MainDialog, APaintWithoutMemoryIsReportedAndTheDiagramKept)
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     QString message;
     answer_next_message_box(message);
-    std::vector<Diagram::Point> before;
     {
       const Address_space_cap cap(1 << 20);
       // the readout's energy needs the centroids of all the cells again
       dlg.document.insert({0.5, 0.5});
-      before = generators_in_order(dlg.diagram);
       dlg.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
     }
-    ASSERT_TRUE(wait_for([&message] { return !message.isEmpty(); }));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Not enough memory for "))) << message.toStdString();
-    EXPECT_EQ(generators_in_order(dlg.diagram), before);
+    QTest::qWait(200);
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    ASSERT_FALSE(dlg.document.history.steps.empty());
+    EXPECT_EQ(dlg.document.history.steps.back().n, dlg.diagram.number_of_vertices());
     EXPECT_TRUE(dlg.diagram.is_valid());
-    message.clear();
     QTest::keyClick(&window, Qt::Key_L);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), 1u);
-    dlg.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
-    QTest::qWait(200);
-    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
   });
 }
