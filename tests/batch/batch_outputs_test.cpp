@@ -1,5 +1,6 @@
 #include "files/point_file.h"
 #include "tests/batch/child_process.h"
+#include "tests/batch/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    result.push_back(line);
-  return result;
-}
 
 std::set<std::string> files_in(const Temporary_folder& folder)
 {

@@ -1,4 +1,5 @@
 #include "files/point_file.h"
+#include "tests/batch/text_lines.h"
 #include "tests/files/temporary_folder.h"
 #include "tests/files/test_pictures.h"
 
@@ -32,15 +33,6 @@ Outcome plenko(const Temporary_folder& folder, const std::string& arguments, std
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Temporary_folder::contents(out),
           Temporary_folder::contents(err)};
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    result.push_back(line);
-  return result;
 }
 
 }  // namespace
