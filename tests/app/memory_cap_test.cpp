@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -17,9 +18,14 @@
 namespace {
 
 // The real program on a few generators, its address space capped as
-// `prlimit --as` would.
+// `prlimit --as` would. Mesa's rasteriser starts a thread a core, each
+// reserving a heap of its own: as many as a large machine's, whatever this
+// one has, so that the cap leaves Mesa too little to start on any machine.
 void start_capped(QProcess& plenko, rlim_t bytes, const std::string& points)
 {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LP_NUM_THREADS"), QStringLiteral("32"));
+  plenko.setProcessEnvironment(environment);
   plenko.setChildProcessModifier([bytes] {
     const rlimit cap{bytes, bytes};
     setrlimit(RLIMIT_AS, &cap);
