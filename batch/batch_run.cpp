@@ -82,13 +82,24 @@ Start start_of(const Run_options& o)
   return Start::random_generators(o.random, o.seeding);
 }
 
+// A minimiser that cannot fit beside its generators is refused before they
+// are made; a file's are counted once it is read, at the minimiser's start.
+void check_minimiser_memory(const Run_options& o, std::size_t generators)
+{
+  const bool steps = o.until || o.steps > 0;
+  if (o.run.method == Relaxation_method::quasi_newton && steps && generators > 0)
+    require_memory_for_minimiser(generators, o.run.memory, false);
+}
+
 void start(Document& document, const Run_options& o)
 {
   document.run = o.run;
   document.set_domain(o.run.domain);
   if (!o.run.density_image.empty())
     document.set_density(Density_source(o.run.density_image, o.run.gamma, false));
-  Prepared_start made = prepare_start(document.plan(start_of(o)));
+  Start_plan plan = document.plan(start_of(o));
+  check_minimiser_memory(o, plan.generators);
+  Prepared_start made = prepare_start(std::move(plan));
   document.adopt(made);
   if (made.merged > 0)
     std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(made.merged) << "\n";
@@ -182,15 +193,6 @@ void tell_if_not_converged(const Document& document, const Run_options& o,
 
 // The generators a run asks for, for a message about memory; a file's are
 // known once it is read.
-// A minimiser that cannot fit beside its generators is refused before they
-// are made; a file's are counted once it is read, at the minimiser's start.
-void check_minimiser_memory(const Run_options& o, std::size_t generators)
-{
-  const bool steps = o.until || o.steps > 0;
-  if (o.run.method == Relaxation_method::quasi_newton && steps && generators > 0)
-    require_memory_for_minimiser(generators, o.run.memory, false);
-}
-
 std::size_t generators_asked(const Run_options& o)
 {
   if (!o.load.empty())
@@ -210,7 +212,6 @@ int run_batch(const Run_options& options)
   int status = 0;
   try {
     check_results(options);
-    check_minimiser_memory(options, generators);
     Document document(Random_source::started_from(options.seed.value_or(Random_source::clock_seed())));
     start(document, options);
     generators = document.diagram.number_of_vertices();
