@@ -4,6 +4,7 @@
 #include "app/platform/file_dialog.h"
 #include "app/platform/message_box.h"
 #include "app/platform/resources.h"
+#include "diagram/memory_budget.h"
 #include "files/file_error.h"
 #include "resources/resource.h"
 
@@ -26,6 +27,10 @@ bool at_once(CWnd& window, const std::string& path,
   } catch (const File_error& error) {
     window.EndWaitCursor();
     AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
+    return false;
+  } catch (const Not_enough_memory& error) {
+    window.EndWaitCursor();
+    AfxMessageBox(std::string(error.what()) + ".", MB_ICONEXCLAMATION);
     return false;
   }
 }

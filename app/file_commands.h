@@ -14,7 +14,8 @@
 std::string chosen_file(bool open, const char* extension, unsigned int filter);
 
 // Runs `work` on the path under the wait cursor; false when it failed
-// with a File_error, which the user was shown.
+// with a File_error, or a Not_enough_memory naming what did not fit, which
+// the user was shown.
 bool at_once(CWnd& window, const std::string& path,
              const std::function<void(const std::string&)>& work);
 

@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
+#include "diagram/memory_budget.h"
 #include "files/file_error.h"
 #include "resources/resource.h"
 
@@ -23,7 +24,8 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::density_commands[4] = {
     {ID_GENERATORS_RANDOM, nullptr, &CPlenkoDlg::OnUpdateGeneratorsRandom},
 };
 
-// A picture that cannot be read is reported and changes nothing.
+// A picture that cannot be read, or cannot fit, is reported and changes
+// nothing.
 void CPlenkoDlg::OnFileOpendensity()
 {
   const std::string path = chosen_file(true, "png", IDS_DENSITY_FILTER);
@@ -52,6 +54,8 @@ void CPlenkoDlg::read_density_beside(const std::string& path)
           read->emplace(path, gamma, true);
         } catch (const File_error& e) {
           *error = e.what();
+        } catch (const Not_enough_memory& e) {
+          *error = std::string(e.what()) + ".";
         }
       },
       [this, read, error, progress] {

@@ -12,37 +12,58 @@ double darkness(float l, double gamma)
   return std::pow(1.0 - double(l), gamma) + Density::floor;
 }
 
+const Luminance_image& whole(const Luminance_image& image)
+{
+  if (image.values.size() != image.width * image.height)
+    throw std::invalid_argument("the picture's values are not one a pixel");
+  return image;
+}
+
 }  // namespace
+
+Density::Density(const Luminance_image& image, double gamma)
+    : Density(image.width, image.height, gamma,
+              [width = image.width, row = whole(image).values.data()]() mutable {
+                const float* next = row;
+                row += width;
+                return next;
+              })
+{
+}
 
 // Each run's sums start again at its left end, in coordinates from there:
 // pixel i of a run covers [i, i + 1], whose moments about 0 are i + 1/2 and
-// ((i + 1)^3 - i^3) / 3 = i^2 + i + 1/3 times its value.
-Density::Density(const Luminance_image& image, double gamma)
-  : width(image.width), height(image.height)
+// ((i + 1)^3 - i^3) / 3 = i^2 + i + 1/3 times its value. The total is
+// summed from the bottom row up, whatever order the rows came in.
+Density::Density(std::size_t columns, std::size_t rows, double gamma,
+                 const std::function<const float*()>& next_row)
+  : width(columns), height(rows)
 {
-  if (width == 0 || height == 0 || image.values.size() != width * height)
+  if (width == 0 || height == 0)
     throw std::invalid_argument("the picture has no pixels");
   if (!(gamma > 0 && std::isfinite(gamma)))
     throw std::invalid_argument("gamma must be a positive number");
   band_size = padded(width, block) * tile_rows;
   prefix.resize(padded(height, tile_rows) / tile_rows * band_size);
-  for (std::size_t j = 0; j < height; ++j) {
-    const float* from_top = &image.values[(height - 1 - j) * width];
+  for (std::size_t from_top = 0; from_top < height; ++from_top) {
+    const std::size_t j = height - 1 - from_top;
+    const float* luminance = next_row();
     Run_sums running{0, 0, 0};
     for (std::size_t k = 0; k < width; ++k) {
-      if (!(0 <= from_top[k] && from_top[k] <= 1))
+      if (!(0 <= luminance[k] && luminance[k] <= 1))
         throw std::invalid_argument("a luminance lies outside [0, 1]");
       const double i = double(k % block);
       if (i == 0)
         running = Run_sums{0, 0, 0};
-      const double rho = darkness(from_top[k], gamma);
+      const double rho = darkness(luminance[k], gamma);
       running.mass += rho;
       running.first += rho * (i + 0.5);
       running.second += rho * (i * i + i + 1.0 / 3);
       prefix[index(j, k)] = running;
     }
-    total += row_mass(j);
   }
+  for (std::size_t j = 0; j < height; ++j)
+    total += row_mass(j);
 }
 
 Density::Row_integrals Density::whole_run(std::size_t row, std::size_t b, double about) const

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // A picture as its luminance: `width` x `height` values from 0 (black) to 1
@@ -40,6 +41,11 @@ public:
   // Throws std::invalid_argument for an image without pixels, a value
   // outside [0, 1] or a gamma that is not positive and finite.
   Density(const Luminance_image& image, double gamma);
+  // The same, of a picture of columns x rows handed over a row at a time
+  // from the top, as a file is read: each call of `next_row` gives the
+  // next row's luminance, which need last only until the following call.
+  Density(std::size_t columns, std::size_t rows, double gamma,
+          const std::function<const float*()>& next_row);
 
   // What the sums of a picture of that size take, in bytes.
   static std::size_t bytes_for(std::size_t columns, std::size_t rows)

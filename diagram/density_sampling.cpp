@@ -91,6 +91,13 @@ private:
 
 }  // namespace
 
+// The rows' masses below them grow by doubling.
+std::size_t memory_for_drawing(std::size_t columns, std::size_t rows)
+{
+  const std::size_t runs = (columns + Density::block - 1) / Density::block;
+  return (rows * (runs + 1) + 2 * (rows + 1)) * sizeof(double);
+}
+
 std::vector<Pixel_point> draw_by_density(const Placed_density& placed, std::size_t count,
                                          Random_source& source)
 {

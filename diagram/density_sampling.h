@@ -14,4 +14,8 @@
 std::vector<Pixel_point> draw_by_density(const Placed_density& density, std::size_t count,
                                          Random_source& source);
 
+// What drawing by a density of columns x rows pixels holds besides it:
+// each row's mass before each run of its pixels, and below each row.
+std::size_t memory_for_drawing(std::size_t columns, std::size_t rows);
+
 #endif

@@ -71,6 +71,8 @@ Not_enough_memory::Not_enough_memory(std::size_t generators, const std::string& 
 {
 }
 
+Not_enough_memory::Not_enough_memory(const std::string& message) : Not_enough_memory(0, message) {}
+
 void require_memory_for(std::size_t n)
 {
   if (memory_for_generators(n) > available_memory())

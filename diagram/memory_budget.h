@@ -26,6 +26,9 @@ public:
   explicit Not_enough_memory(std::size_t generators);
   // For what else the generators need, named in `message`.
   Not_enough_memory(std::size_t generators, const std::string& message);
+  // For what is not generators, such as a density, named in `message`:
+  // `generators` is 0.
+  explicit Not_enough_memory(const std::string& message);
   const std::size_t generators;
 };
 

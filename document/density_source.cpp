@@ -1,28 +1,78 @@
 #include "document/density_source.h"
 
+#include "diagram/density_sampling.h"
+#include "diagram/memory_budget.h"
 #include "files/density_picture.h"
 
 #include <filesystem>
 #include <new>
+#include <vector>
+
+namespace {
+
+// "The density picture x.png (13653 × 16000 pixels)".
+std::string named(const std::string& what, std::size_t width, std::size_t height)
+{
+  return what + " (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
+}
+
+// "… needs 6.4 GB; 1.9 GB are free", before any of it is made.
+void require_memory(const std::string& name, std::size_t needed)
+{
+  const std::size_t free = available_memory();
+  if (needed > free)
+    throw Not_enough_memory(name + " needs " + memory_text(needed) + "; " + memory_text(free) +
+                            " are free");
+}
+
+// Without a view the rows go straight into the density's sums.
+std::shared_ptr<const Density> weighed_rows(Luminance_rows& rows, double gamma)
+{
+  std::vector<float> row(rows.width());
+  auto density = std::make_shared<const Density>(rows.width(), rows.height(), gamma, [&] {
+    rows.read_row(row.data());
+    return row.data();
+  });
+  rows.finish();
+  return density;
+}
+
+}  // namespace
+
+std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a_view)
+{
+  const std::size_t kept = Density::bytes_for(width, height) + memory_for_drawing(width, height);
+  if (!for_a_view)
+    return kept;
+  return kept + width * height * sizeof(float) + Grey_levels::bytes_for(width, height);
+}
 
 Density_source::Density_source(const std::string& path, double gamma, bool for_a_view)
     : file(path)
 {
+  Luminance_rows rows(path);
+  const std::string name = named("The density picture " + path, rows.width(), rows.height());
+  require_memory(name, rows.decoding_bytes() +
+                           memory_for_density(rows.width(), rows.height(), for_a_view));
   try {
-    auto picture = std::make_shared<const Luminance_image>(read_luminance(path));
-    density = std::make_shared<const Density>(*picture, gamma);
-    if (!for_a_view)
+    if (!for_a_view) {
+      density = weighed_rows(rows, gamma);
       return;
+    }
+    auto picture = std::make_shared<const Luminance_image>(read_luminance(rows));
+    density = std::make_shared<const Density>(*picture, gamma);
     levels = std::make_shared<const Grey_levels>(*picture);
     luminance = std::move(picture);
   } catch (const std::bad_alloc&) {
-    throw File_error(path + ": the picture needs more memory than there is");
+    throw Not_enough_memory(name + " needs more memory than there is");
   }
 }
 
 Density_source::Density_source(const Luminance_image& picture, double gamma)
-    : density(std::make_shared<const Density>(picture, gamma))
 {
+  require_memory(named("The density array", picture.width, picture.height),
+                 memory_for_density(picture.width, picture.height, false));
+  density = std::make_shared<const Density>(picture, gamma);
 }
 
 std::string Density_source::file_name() const
@@ -32,5 +82,7 @@ std::string Density_source::file_name() const
 
 void Density_source::reweigh(double gamma)
 {
+  if (Density::bytes_for(luminance->width, luminance->height) > available_memory())
+    throw std::bad_alloc();
   density = std::make_shared<const Density>(*luminance, gamma);
 }

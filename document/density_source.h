@@ -14,12 +14,16 @@
 // again.
 class Density_source {
 public:
-  // Reads the picture at `path`. Throws File_error naming the file when it
-  // cannot be read or does not fit in memory.
+  // Reads the picture at `path`, whole or not at all. Throws File_error
+  // naming the file when it cannot be read or is damaged, and
+  // Not_enough_memory naming it: with what it needs, before its pixels are
+  // decoded, when that is more than the memory available, or when memory
+  // runs out on the way.
   // Either way the picture is weighed by `gamma`, which the run
   // description keeps.
   Density_source(const std::string& path, double gamma, bool for_a_view);
-  // A picture a script hands over, first row at the top, as a file's.
+  // A picture a script hands over, first row at the top, as a file's;
+  // refused as a file's is when it cannot fit.
   Density_source(const Luminance_image& picture, double gamma);
 
   // Empty for a picture that came from no file.
@@ -31,8 +35,9 @@ public:
 
   // Whether it kept its luminance, which reweigh needs.
   bool reweighable() const { return luminance != nullptr; }
-  // The same picture weighed by another gamma; on std::bad_alloc it stays
-  // as it was.
+  // The same picture weighed by another gamma, beside the old weights until
+  // the new are made: std::bad_alloc, and it stays as it was, when they
+  // cannot fit or run out of memory on the way.
   void reweigh(double gamma);
 
 private:
@@ -41,5 +46,13 @@ private:
   std::shared_ptr<const Density> density;
   std::shared_ptr<const Grey_levels> levels;
 };
+
+// What a density of a picture of width x height pixels keeps, in bytes:
+// the density's sums and the tables drawing by it builds, 24 1/8 bytes a
+// pixel and the padding to whole tiles of 64 x 8; for a view also the
+// luminance (4 bytes a pixel) and the greys (1 1/3), 29 1/2 in all.
+// Reading a picture holds besides what its decoder does (see
+// Luminance_rows).
+std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a_view);
 
 #endif

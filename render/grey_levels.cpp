@@ -21,7 +21,7 @@ Grey_levels::Level as_greys(const Luminance_image& picture)
 // last pixel has only the one or two there are.
 Grey_levels::Level halved(const Grey_levels::Level& finer)
 {
-  Grey_levels::Level level{(finer.width + 1) / 2, (finer.height + 1) / 2, {}};
+  Grey_levels::Level level{Grey_levels::half_side(finer.width), Grey_levels::half_side(finer.height), {}};
   level.grey.resize(level.width * level.height);
   for (std::size_t j = 0; j < level.height; ++j)
     for (std::size_t k = 0; k < level.width; ++k) {
@@ -37,6 +37,14 @@ Grey_levels::Level halved(const Grey_levels::Level& finer)
 }
 
 }  // namespace
+
+std::size_t Grey_levels::bytes_for(std::size_t width, std::size_t height)
+{
+  std::size_t bytes = width * height;
+  for (; width > 1 || height > 1; width = half_side(width), height = half_side(height))
+    bytes += half_side(width) * half_side(height);
+  return bytes;
+}
 
 Grey_levels::Grey_levels(const Luminance_image& picture)
 {

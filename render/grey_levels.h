@@ -23,6 +23,10 @@ public:
   };
 
   explicit Grey_levels(const Luminance_image& picture);
+  // What all the levels of a picture of that size take, in bytes.
+  static std::size_t bytes_for(std::size_t width, std::size_t height);
+  // A level's side from the side of the one below it.
+  static std::size_t half_side(std::size_t side) { return (side + 1) / 2; }
 
   std::size_t count() const { return levels.size(); }
   // Level k has pixels 2^k of the picture's on a side; level 0 is the picture.

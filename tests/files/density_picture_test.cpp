@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,19 @@ double encoded(double linear)
 double linear(double encoded)
 {
   return std::pow(encoded, 2.2);
+}
+
+Luminance_image read_file(const std::string& path)
+{
+  Luminance_rows rows(path);
+  return read_luminance(rows);
+}
+
+// A pattern with detail at every scale, so that a JPEG's scans hold data
+// all through the file.
+int pattern(unsigned int row, unsigned int column)
+{
+  return int((row * 7 + column * 13 + row * column) % 256);
 }
 
 }  // namespace
@@ -54,7 +68,7 @@ TEST(DensityPicture, ReadsEveryKindAsLuminanceFromTheTop)
   write_jpeg(cases[5].path, 1, 1, 3, {0, 255, 0});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Luminance_image image = read_luminance(c.path);
+    const Luminance_image image = read_file(c.path);
     ASSERT_EQ(image.width, c.width);
     ASSERT_EQ(image.height, c.height);
     for (std::size_t i = 0; i < c.expected.size(); ++i)
@@ -62,13 +76,33 @@ TEST(DensityPicture, ReadsEveryKindAsLuminanceFromTheTop)
   }
 }
 
-// Each complaint names the file, and no density comes of it.
+// Each complaint names the file and what is wrong. A picture cut short or
+// damaged anywhere is refused: the decoders would go on with rows made up.
 TEST(DensityPicture, BadFilesAreRefusedByName)
 {
   Temporary_folder folder;
-  std::vector<std::uint8_t> png_bytes;
-  ASSERT_TRUE(write_grey_png(folder.file("whole.png"), 40, 40, [](unsigned, unsigned) { return 9; }));
-  const std::string whole = Temporary_folder::contents(folder.file("whole.png"));
+  ASSERT_TRUE(write_grey_png(folder.file("whole.png"), 40, 40, pattern));
+  write_png_rows(folder.file("interlaced.png"), 40, 40, PNG_COLOR_TYPE_GRAY, 8, true,
+                 [](png_uint_32 j, png_bytep row) {
+                   for (unsigned int k = 0; k < 40; ++k)
+                     row[k] = png_byte(pattern(j, k));
+                 });
+  write_jpeg_rows(folder.file("whole.jpg"), 64, 64, 1, false, [](unsigned int j, JSAMPROW row) {
+    for (unsigned int k = 0; k < 64; ++k)
+      row[k] = JSAMPLE(pattern(j, k));
+  });
+  const std::string png = Temporary_folder::contents(folder.file("whole.png"));
+  const std::string interlaced = Temporary_folder::contents(folder.file("interlaced.png"));
+  const std::string jpeg = Temporary_folder::contents(folder.file("whole.jpg"));
+  const std::size_t data = png.find("IDAT") + 4;
+  std::string bad_image_data = png, bad_checksum = png;
+  bad_image_data[data + 6] ^= 0x55;
+  const auto byte = [&](std::size_t at) { return std::size_t(std::uint8_t(png[at])); };
+  bad_checksum[data + (byte(data - 6) << 8 | byte(data - 5))] ^= 0x55;
+  // A text chunk after the header whose checksum fails.
+  const std::string bad_text = png.substr(0, 33) + std::string("\0\0\0\5tEXta\0bcd\0\0\0\0", 17) + png.substr(33);
+  std::string stray_marker = jpeg;
+  stray_marker.insert(jpeg.size() / 2, "\xFF\xD5");
   const struct {
     const char* name;
     std::string path;
@@ -77,19 +111,74 @@ TEST(DensityPicture, BadFilesAreRefusedByName)
       {"missing", folder.file("missing.png"), "cannot be read: No such file or directory"},
       {"empty", folder.write("empty.png", ""), "is not a PNG or JPEG image"},
       {"text", folder.write("points.png", "0.5,0.5\n0.25,0.75\n"), "is not a PNG or JPEG image"},
-      {"PNG cut short", folder.write("cut.png", whole.substr(0, whole.size() / 2)), "is not a readable PNG image"},
-      {"PNG header alone", folder.write("header.png", whole.substr(0, 8)), "is not a readable PNG image"},
-      {"JPEG marker alone", folder.write("marker.jpg", "\xFF\xD8\xFF"), "is not a readable JPEG image"},
       {"a folder", folder.path.string(), "is not a PNG or JPEG image"},
+      {"PNG header alone", folder.write("header.png", png.substr(0, 8)),
+       "is not a readable PNG image: the file ends before the picture does"},
+      {"PNG cut short", folder.write("cut.png", png.substr(0, png.size() / 2)),
+       "is not a readable PNG image: the file ends before the picture does"},
+      {"PNG without its end", folder.write("no-end.png", png.substr(0, png.size() - 12)),
+       "is not a readable PNG image: the file ends before the picture does"},
+      {"interlaced PNG cut short", folder.write("cut-interlaced.png", interlaced.substr(0, interlaced.size() * 3 / 4)),
+       "is not a readable PNG image: the file ends before the picture does"},
+      {"image data that does not decode", folder.write("bad-data.png", bad_image_data),
+       "is not a readable PNG image: IDAT: "},
+      {"image data that fails its checksum", folder.write("bad-checksum.png", bad_checksum),
+       "is not a readable PNG image: IDAT: CRC error"},
+      {"text that fails its checksum", folder.write("bad-text.png", bad_text),
+       "is not a readable PNG image: tEXt: CRC error"},
+      {"JPEG marker alone", folder.write("marker.jpg", "\xFF\xD8\xFF"), "is not a readable JPEG image"},
+      {"JPEG cut short", folder.write("cut.jpg", jpeg.substr(0, jpeg.size() / 2)),
+       "is not a readable JPEG image: Premature end of JPEG file"},
+      {"JPEG without its end", folder.write("no-end.jpg", jpeg.substr(0, jpeg.size() - 2)),
+       "is not a readable JPEG image: Premature end of JPEG file"},
+      {"JPEG with a stray marker", folder.write("stray.jpg", stray_marker),
+       "is not a readable JPEG image: Corrupt JPEG data"},
   };
+  ASSERT_NO_THROW(read_file(folder.file("whole.png")));
+  ASSERT_NO_THROW(read_file(folder.file("interlaced.png")));
+  ASSERT_NO_THROW(read_file(folder.file("whole.jpg")));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      read_density(c.path, 1);
+      read_file(c.path);
       ADD_FAILURE() << "read";
     } catch (const File_error& error) {
       EXPECT_EQ(std::string(error.what()).rfind(c.path + ": " + c.why, 0), 0u) << error.what();
     }
+  }
+}
+
+// Files that come in passes over the whole picture read as those that
+// come a row at a time, and say that decoding holds all of it; the others
+// hold a few rows.
+TEST(DensityPicture, InterlacedAndProgressiveFilesReadAsPlainOnes)
+{
+  Temporary_folder folder;
+  constexpr unsigned int side = 200;
+  for (const bool passes : {false, true}) {
+    write_png_rows(folder.file(std::to_string(passes) + ".png"), side, side, PNG_COLOR_TYPE_RGB, 16,
+                   passes, [](png_uint_32 j, png_bytep row) {
+                     for (unsigned int k = 0; k < 6 * side; ++k)
+                       row[k] = png_byte(pattern(j, k));
+                   });
+    write_jpeg_rows(folder.file(std::to_string(passes) + ".jpg"), side, side, 3, passes,
+                    [](unsigned int j, JSAMPROW row) {
+                      for (unsigned int k = 0; k < 3 * side; ++k)
+                        row[k] = JSAMPLE(pattern(j, k));
+                    });
+  }
+  for (const char* kind : {".png", ".jpg"}) {
+    SCOPED_TRACE(kind);
+    Luminance_rows plain(folder.file(std::string("0") + kind)), in_passes(folder.file(std::string("1") + kind));
+    EXPECT_LT(plain.decoding_bytes(), 60 * 6 * side);
+    EXPECT_GE(in_passes.decoding_bytes(), side * side * 3);
+    const Luminance_image a = read_luminance(plain), b = read_luminance(in_passes);
+    ASSERT_EQ(b.values.size(), a.values.size());
+    double worst = 0;
+    for (std::size_t i = 0; i < a.values.size(); ++i)
+      worst = std::max(worst, std::abs(double(a.values[i]) - b.values[i]));
+    // A progressive JPEG rounds its coefficients otherwise.
+    EXPECT_LE(worst, std::string(kind) == ".png" ? 0 : 3 / 255.0);
   }
 }
 
@@ -100,11 +189,11 @@ TEST(DensityPicture, OnePixelOrAllWhiteIsAConstantDensity)
   Temporary_folder folder;
   ASSERT_TRUE(write_grey_png(folder.file("dot.png"), 1, 1, [](unsigned, unsigned) { return 0; }));
   ASSERT_TRUE(write_grey_png(folder.file("white.png"), 5, 3, [](unsigned, unsigned) { return 255; }));
-  const auto dot = read_density(folder.file("dot.png"), 1);
-  EXPECT_EQ(dot->columns(), 1u);
-  EXPECT_EQ(dot->value(0, 0), 1 + Density::floor);
-  const auto white = read_density(folder.file("white.png"), 2.5);
+  const Density dot(read_file(folder.file("dot.png")), 1);
+  EXPECT_EQ(dot.columns(), 1u);
+  EXPECT_EQ(dot.value(0, 0), 1 + Density::floor);
+  const Density white(read_file(folder.file("white.png")), 2.5);
   for (std::size_t j = 0; j < 3; ++j)
     for (std::size_t k = 0; k < 5; ++k)
-      EXPECT_NEAR(white->value(j, k), Density::floor, 1e-12);
+      EXPECT_NEAR(white.value(j, k), Density::floor, 1e-12);
 }

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -39,9 +40,38 @@ inline bool write_grey_png(const std::string& path, unsigned int width, unsigned
   return write_png(path, width, height, PNG_FORMAT_GRAY, samples);
 }
 
-// 1 or 3 components per pixel.
-inline void write_jpeg(const std::string& path, unsigned int width, unsigned int height,
-                       int components, const std::vector<std::uint8_t>& samples)
+// A PNG written a row at a time, as a big picture is: `row(j, samples)`
+// fills row j from the top with width x channels samples of `bit_depth` 8
+// or 16, most significant byte first. An interlaced file asks for each
+// row once a pass.
+inline void write_png_rows(const std::string& path, png_uint_32 width, png_uint_32 height,
+                           int color_type, int bit_depth, bool interlaced,
+                           const std::function<void(png_uint_32, png_bytep)>& row)
+{
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, bit_depth, color_type,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const int passes = png_set_interlace_handling(png);
+  std::vector<png_byte> samples(png_get_rowbytes(png, info));
+  for (int pass = 0; pass < passes; ++pass)
+    for (png_uint_32 j = 0; j < height; ++j) {
+      row(j, samples.data());
+      png_write_row(png, samples.data());
+    }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+// 1 or 3 components per pixel; `row(j, samples)` fills row j from the top.
+inline void write_jpeg_rows(const std::string& path, unsigned int width, unsigned int height,
+                            int components, bool progressive,
+                            const std::function<void(unsigned int, JSAMPROW)>& row)
 {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   jpeg_compress_struct info{};
@@ -55,14 +85,28 @@ inline void write_jpeg(const std::string& path, unsigned int width, unsigned int
   info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
+  if (progressive)
+    jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> samples(std::size_t(width) * components);
   while (info.next_scanline < height) {
-    JSAMPROW row = const_cast<JSAMPROW>(&samples[std::size_t(info.next_scanline) * width * components]);
-    jpeg_write_scanlines(&info, &row, 1);
+    JSAMPROW rows[] = {samples.data()};
+    row(info.next_scanline, samples.data());
+    jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   std::fclose(file);
+}
+
+// `samples` row by row from the top.
+inline void write_jpeg(const std::string& path, unsigned int width, unsigned int height,
+                       int components, const std::vector<std::uint8_t>& samples)
+{
+  const std::size_t row_size = std::size_t(width) * components;
+  write_jpeg_rows(path, width, height, components, false, [&](unsigned int j, JSAMPROW row) {
+    std::copy_n(&samples[j * row_size], row_size, row);
+  });
 }
 
 #endif
