@@ -391,10 +391,18 @@ TEST(Batch, DensityDrawsAndRelaxesByThePicture)
   EXPECT_GT(share_on_the_left(read_points(folder.file("steep.csv"))), share_of_rho + 0.1);
 }
 
+// A picture that is not whole is refused before any work, where the
+// batch mode used to run on with made-up rows.
 TEST(Batch, BadPicturesExitOneByName)
 {
   Temporary_folder folder;
   folder.write("notes.png", "not a picture\n");
+  write_two_levels(folder.file("two.png"));
+  write_jpeg(folder.file("two.jpg"), 64, 64, 1, std::vector<std::uint8_t>(64 * 64, 100));
+  for (const char* whole : {"two.png", "two.jpg"}) {
+    const std::string file = Temporary_folder::contents(folder.file(whole));
+    folder.write(std::string("cut-") + whole, file.substr(0, file.size() * 2 / 3));
+  }
   const struct {
     const char* arguments;
     const char* error;
@@ -402,6 +410,10 @@ TEST(Batch, BadPicturesExitOneByName)
       {"--batch --density missing.png --save out.csv",
        "plenko: missing.png: cannot be read: No such file or directory\n"},
       {"--batch --density notes.png --save out.csv", "plenko: notes.png: is not a PNG or JPEG image\n"},
+      {"--batch --density cut-two.png --save out.csv",
+       "plenko: cut-two.png: is not a readable PNG image: the file ends before the picture does\n"},
+      {"--batch --density cut-two.jpg --save out.csv",
+       "plenko: cut-two.jpg: is not a readable JPEG image: Premature end of JPEG file\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = plenko(folder, c.arguments);

@@ -1,6 +1,7 @@
 #include "document/document.h"
 #include "files/file_error.h"
 #include "tests/files/temporary_folder.h"
+#include "tests/files/test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -263,4 +264,35 @@ TEST(Document, LloydStepsOverRelaxOnlyUnderTheOverRelaxedMethod)
   const std::vector<Point> plain = after_one_step(Relaxation_method::lloyd);
   EXPECT_EQ(after_one_step(Relaxation_method::quasi_newton), plain);
   EXPECT_NE(after_one_step(Relaxation_method::overrelaxed), plain);
+}
+
+// A picture that is not whole is refused, naming it, for a view as for a
+// run without one, and the density read before stays, weighing the cells.
+TEST(Document, APictureThatIsNotWholeLeavesTheDensityAsItWas)
+{
+  Temporary_folder folder;
+  const auto dark_left = [](unsigned int, unsigned int column) { return column < 20 ? 0 : 200; };
+  ASSERT_TRUE(write_grey_png(folder.file("whole.png"), 40, 30, dark_left));
+  write_jpeg_rows(folder.file("whole.jpg"), 40, 30, 1, false, [&](unsigned int j, JSAMPROW row) {
+    for (unsigned int k = 0; k < 40; ++k)
+      row[k] = JSAMPLE(dark_left(j, k));
+  });
+  Document d = window_document();
+  d.start(Start::random_generators(50));
+  d.set_density(Density_source(folder.file("whole.png"), 1, true));
+  const Density* before = d.diagram.density();
+  for (const char* whole : {"whole.png", "whole.jpg"}) {
+    const std::string bytes = Temporary_folder::contents(folder.file(whole));
+    const std::string cut = folder.write(std::string("cut-") + whole, bytes.substr(0, bytes.size() - 20));
+    for (const bool for_a_view : {true, false}) {
+      try {
+        d.set_density(Density_source(cut, d.run.gamma, for_a_view));
+        ADD_FAILURE() << cut << " was read";
+      } catch (const File_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(cut + ": is not a readable ", 0), 0u) << e.what();
+      }
+      EXPECT_EQ(d.diagram.density(), before);
+      EXPECT_EQ(d.run.density_image, folder.file("whole.png"));
+    }
+  }
 }

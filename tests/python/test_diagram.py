@@ -387,6 +387,47 @@ def test_a_density_from_an_array_or_a_picture_runs_as_the_batch_mode(tmp_path):
     assert np.mean(d.points[:, 0] < 0.5) > 0.75  # the dark half is the denser
 
 
+# A picture that is not whole is refused, naming it, and the diagram is not
+# made: its rows would be made up.
+def test_a_density_picture_cut_short_raises_file_error_naming_it(tmp_path):
+    grey = np.tile(np.arange(64, dtype=np.uint8) * 4, (64, 1))
+    write_grey_png(tmp_path / "whole.png", grey)
+    plenko.Diagram.random(10, seed=1, density=grey / 255).png(tmp_path / "whole.jpg", 64)
+    for whole, why in (("whole.png", "is not a readable PNG image: the file ends before the picture does"),
+                       ("whole.jpg", "is not a readable JPEG image: Premature end of JPEG file")):
+        data = (tmp_path / whole).read_bytes()
+        cut = tmp_path / ("cut-" + whole)
+        cut.write_bytes(data[:len(data) * 2 // 3])
+        plenko.Diagram.random(10, density=tmp_path / whole)
+        with pytest.raises(plenko.FileError) as refused:
+            plenko.Diagram.random(10, density=cut)
+        assert str(refused.value) == f"{cut}: {why}"
+
+
+# A picture that cannot fit is refused from its header, before its pixels
+# are decoded, naming it and what it needs; with room it is read.
+def test_a_density_picture_that_cannot_fit_raises_memory_error_naming_it(tmp_path):
+    write_grey_png(tmp_path / "big.png", np.zeros((3000, 4000)))
+    script = (
+        "import resource, sys, plenko\n"
+        "status = dict(line.split(':', 1) for line in open('/proc/self/status'))\n"
+        "used = int(status['VmSize'].split()[0]) << 10\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (used + (100 << 20), resource.RLIM_INFINITY))\n"
+        "try:\n"
+        "    plenko.Diagram.random(10, density=sys.argv[1])\n"
+        "except MemoryError as e:\n"
+        "    print(e)\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))\n"
+        "print(len(plenko.Diagram.random(10, density=sys.argv[1])))\n")
+    said = subprocess.run(["/usr/bin/python3", "-c", script, str(tmp_path / "big.png")],
+                          capture_output=True, text=True, timeout=120)
+    assert said.returncode == 0, said.stderr
+    refusal, read = said.stdout.splitlines()
+    assert refusal.startswith(f"The density picture {tmp_path}/big.png (4000 × 3000 pixels) needs ")
+    assert refusal.endswith(" MB are free")
+    assert read == "10"
+
+
 # Generators that cannot fit are refused before any work, as the batch mode
 # refuses them, with their count and what they need: under a limit of the
 # address space the bare allocation failure would come only once memory ran
