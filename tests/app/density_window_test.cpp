@@ -1,4 +1,5 @@
 #include "resources/resource.h"
+#include "tests/app/address_space_cap.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/files/temporary_folder.h"
 
@@ -231,6 +232,8 @@ TEST_F(DensityWindow, BadPictureIsReportedByNameAndChangesNothing)
   const std::string good = folder.file("good.png");
   ASSERT_TRUE(two_levels(16, 0, 255).save(QString::fromStdString(good)));
   const std::string whole = Temporary_folder::contents(good);
+  ASSERT_TRUE(two_levels(64, 0, 255, 60).save(QString::fromStdString(folder.file("good.jpg"))));
+  const std::string jpeg = Temporary_folder::contents(folder.file("good.jpg"));
   const struct {
     const char* name;
     std::string path;
@@ -239,6 +242,8 @@ TEST_F(DensityWindow, BadPictureIsReportedByNameAndChangesNothing)
       {"not an image", folder.write("points.png", "0.5,0.5\n"), "is not a PNG or JPEG image"},
       {"truncated", folder.write("cut.png", whole.substr(0, whole.size() / 2)),
        "is not a readable PNG image"},
+      {"truncated JPEG", folder.write("cut.jpg", jpeg.substr(0, jpeg.size() / 2)),
+       "is not a readable JPEG image: Premature end of JPEG file"},
       {"empty", folder.write("empty.jpg", ""), "is not a PNG or JPEG image"},
   };
   open([&] {
@@ -258,6 +263,50 @@ TEST_F(DensityWindow, BadPictureIsReportedByNameAndChangesNothing)
       EXPECT_EQ(dlg.document.run.density_image, good);
       EXPECT_EQ(density_pane(), QStringLiteral("density good.png, γ 1"));
     }
+  });
+}
+
+// A picture is weighed from its header: one that cannot fit in the memory
+// left is refused, naming it, what it needs and what is free, whether it
+// is read at once or beside the window, and the density stays.
+TEST_F(DensityWindow, PictureThatCannotFitIsRefusedBySizeAndChangesNothing)
+{
+  const std::string good = folder.file("good.png");
+  ASSERT_TRUE(two_levels(16, 0, 255).save(QString::fromStdString(good)));
+  QImage large(4000, 3000, QImage::Format_Grayscale8);
+  large.fill(100);
+  const std::string small_file = folder.file("large.png");
+  ASSERT_TRUE(large.save(QString::fromStdString(small_file)));
+  // Noise along the top makes the same size a file read beside the window.
+  std::mt19937 random(3);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < large.width(); ++x)
+      large.scanLine(y)[x] = static_cast<uchar>(random());
+  const std::string large_file = folder.file("noisy.png");
+  ASSERT_TRUE(large.save(QString::fromStdString(large_file)));
+  ASSERT_LT(std::filesystem::file_size(small_file), CPlenkoDlg::inline_picture_bytes);
+  ASSERT_GT(std::filesystem::file_size(large_file), CPlenkoDlg::inline_picture_bytes);
+  open([&] {
+    open_density(good);
+    const ::Density* before = dlg.diagram.density();
+    for (const std::string& path : {small_file, large_file}) {
+      SCOPED_TRACE(path);
+      QString message;
+      {
+        const Address_space_cap cap(std::size_t(64) << 20);
+        open_density(path, &message);
+        ASSERT_TRUE(wait_for([&] { return !message.isEmpty() && !dlg.busy(); }));
+      }
+      const QString named = QString::fromStdString("The density picture " + path) +
+                            QString::fromUtf8(" (4000 × 3000 pixels) needs ");
+      EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
+      EXPECT_TRUE(message.endsWith(QStringLiteral(" MB are free."))) << message.toStdString();
+      EXPECT_EQ(dlg.diagram.density(), before);
+      EXPECT_EQ(dlg.document.run.density_image, good);
+    }
+    open_density(large_file);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(dlg.document.run.density_image, large_file);
   });
 }
 
