@@ -4,6 +4,7 @@
 #include "diagram/memory_budget.h"
 #include "files/density_picture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -25,6 +26,17 @@ void require_memory(const std::string& name, std::size_t needed)
                             " are free");
 }
 
+// What a density of a picture of width x height pixels keeps: its sums,
+// padded to whole tiles, and the tables drawing by it builds; for a view
+// also the luminance and the greys.
+std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a_view)
+{
+  const std::size_t kept = Density::bytes_for(width, height) + memory_for_drawing(width, height);
+  if (!for_a_view)
+    return kept;
+  return kept + width * height * sizeof(float) + Grey_levels::bytes_for(width, height);
+}
+
 // Without a view the rows go straight into the density's sums.
 std::shared_ptr<const Density> weighed_rows(Luminance_rows& rows, double gamma)
 {
@@ -39,12 +51,15 @@ std::shared_ptr<const Density> weighed_rows(Luminance_rows& rows, double gamma)
 
 }  // namespace
 
-std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a_view)
+// Without a view the rows go straight into the sums, beside what the
+// decoder holds. For a view the picture is read whole first, and the
+// decoder lets go of what it held before the sums are made.
+std::size_t memory_for_reading(const Luminance_rows& rows, bool for_a_view)
 {
-  const std::size_t kept = Density::bytes_for(width, height) + memory_for_drawing(width, height);
+  const std::size_t kept = memory_for_density(rows.width(), rows.height(), for_a_view);
   if (!for_a_view)
-    return kept;
-  return kept + width * height * sizeof(float) + Grey_levels::bytes_for(width, height);
+    return rows.decoding_bytes() + kept;
+  return std::max(rows.decoding_bytes() + rows.width() * rows.height() * sizeof(float), kept);
 }
 
 Density_source::Density_source(const std::string& path, double gamma, bool for_a_view)
@@ -52,8 +67,7 @@ Density_source::Density_source(const std::string& path, double gamma, bool for_a
 {
   Luminance_rows rows(path);
   const std::string name = named("The density picture " + path, rows.width(), rows.height());
-  require_memory(name, rows.decoding_bytes() +
-                           memory_for_density(rows.width(), rows.height(), for_a_view));
+  require_memory(name, memory_for_reading(rows, for_a_view));
   try {
     if (!for_a_view) {
       density = weighed_rows(rows, gamma);

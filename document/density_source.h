@@ -2,6 +2,7 @@
 #define PLENKO_DOCUMENT_DENSITY_SOURCE_H
 
 #include "diagram/density.h"
+#include "files/luminance_rows.h"
 #include "render/grey_levels.h"
 
 #include <memory>
@@ -47,12 +48,13 @@ private:
   std::shared_ptr<const Grey_levels> levels;
 };
 
-// What a density of a picture of width x height pixels keeps, in bytes:
-// the density's sums and the tables drawing by it builds, 24 1/8 bytes a
-// pixel and the padding to whole tiles of 64 x 8; for a view also the
-// luminance (4 bytes a pixel) and the greys (1 1/3), 29 1/2 in all.
-// Reading a picture holds besides what its decoder does (see
-// Luminance_rows).
-std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a_view);
+// The most memory reading the picture and keeping its density will take,
+// in bytes, and its budget: what the density keeps, its sums of 24 bytes a
+// pixel (padded to whole tiles of 64 x 8) and the tables drawing by it
+// builds (1/8 byte), 24 1/8 bytes a pixel without a view; with one also
+// the luminance (4 bytes) and the greys (1 1/3), 29 1/2 bytes a pixel;
+// and what the decoder holds meanwhile (see Luminance_rows). A picture is
+// refused when this is more than the memory available.
+std::size_t memory_for_reading(const Luminance_rows& rows, bool for_a_view);
 
 #endif
