@@ -65,6 +65,27 @@ struct Jpeg_reading {
   Jpeg_errors errors{};
 };
 
+// Beside its row, libjpeg keeps a band of rows of blocks of every
+// component while it decodes, upsamples and converts them: a few times
+// the band's rows of pixels. A file of several scans keeps every block's
+// coefficients too, until the last.
+std::size_t bytes_held(jpeg_decompress_struct& info, std::size_t row_bytes)
+{
+  const std::size_t band_rows = std::size_t(info.max_v_samp_factor) * DCTSIZE;
+  std::size_t bytes = row_bytes * (1 + 3 * band_rows);
+  if (!jpeg_has_multiple_scans(&info))
+    return bytes;
+  const auto whole = [](std::size_t blocks, int factor) {
+    return (blocks + std::size_t(factor) - 1) / std::size_t(factor) * std::size_t(factor);
+  };
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    bytes += whole(component.width_in_blocks, component.h_samp_factor) *
+             whole(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 // A grey file is read as its values, colour as a PNG's. Decompression
 // starts with the first row: for a progressive file it reads all of it.
 class Jpeg_decoder : public Luminance_rows::Decoder {
@@ -81,7 +102,6 @@ private:
     (*info.err->format_message)(reinterpret_cast<j_common_ptr>(&info), message);
     return File_error(path + ": is not a readable JPEG image: " + message);
   }
-  std::size_t bytes_held() const;
 
   const std::string path;
   Jpeg_reading reading;
@@ -103,27 +123,7 @@ Jpeg_decoder::Jpeg_decoder(const std::string& path, std::FILE* file) : path(path
   width = info.output_width;
   height = info.output_height;
   samples.resize(width * std::size_t(info.output_components));
-  decoding_bytes = bytes_held();
-}
-
-// The rows of a band of blocks, each component's, upsampled twice over;
-// and a file of several scans keeps every block's coefficients until the
-// last.
-std::size_t Jpeg_decoder::bytes_held() const
-{
-  const std::size_t band_rows = std::size_t(info.max_v_samp_factor) * DCTSIZE;
-  std::size_t bytes = samples.size() * (1 + 3 * band_rows);
-  if (!jpeg_has_multiple_scans(const_cast<jpeg_decompress_struct*>(&info)))
-    return bytes;
-  for (int c = 0; c < info.num_components; ++c) {
-    const jpeg_component_info& component = info.comp_info[c];
-    const auto whole = [](std::size_t blocks, int factor) {
-      return (blocks + std::size_t(factor) - 1) / std::size_t(factor) * std::size_t(factor);
-    };
-    bytes += whole(component.width_in_blocks, component.h_samp_factor) *
-             whole(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
-  }
-  return bytes;
+  decoding_bytes = bytes_held(info, samples.size());
 }
 
 void Jpeg_decoder::read_row(float* row)
