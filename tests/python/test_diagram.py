@@ -404,26 +404,32 @@ def test_a_density_picture_cut_short_raises_file_error_naming_it(tmp_path):
         assert str(refused.value) == f"{cut}: {why}"
 
 
-# A picture that cannot fit is refused from its header, before its pixels
-# are decoded, naming it and what it needs; with room it is read.
-def test_a_density_picture_that_cannot_fit_raises_memory_error_naming_it(tmp_path):
+# A density that cannot fit is refused before its sums are made, naming it
+# and what it needs: a picture from its header, before its pixels are
+# decoded. With room it is read.
+@pytest.mark.parametrize("density, named", [
+    ("sys.argv[1]", "The density picture {folder}/big.png (4000 × 3000 pixels) needs "),
+    ("numpy.full((3000, 4000), 0.5)", "The density array (4000 × 3000 pixels) needs "),
+])
+def test_a_density_that_cannot_fit_raises_memory_error_naming_it(tmp_path, density, named):
     write_grey_png(tmp_path / "big.png", np.zeros((3000, 4000)))
     script = (
-        "import resource, sys, plenko\n"
+        "import numpy, resource, sys, plenko\n"
+        f"density = {density}\n"
         "status = dict(line.split(':', 1) for line in open('/proc/self/status'))\n"
         "used = int(status['VmSize'].split()[0]) << 10\n"
-        "resource.setrlimit(resource.RLIMIT_AS, (used + (100 << 20), resource.RLIM_INFINITY))\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (used + (150 << 20), resource.RLIM_INFINITY))\n"
         "try:\n"
-        "    plenko.Diagram.random(10, density=sys.argv[1])\n"
+        "    plenko.Diagram.random(10, density=density)\n"
         "except MemoryError as e:\n"
         "    print(e)\n"
         "resource.setrlimit(resource.RLIMIT_AS, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))\n"
-        "print(len(plenko.Diagram.random(10, density=sys.argv[1])))\n")
+        "print(len(plenko.Diagram.random(10, density=density)))\n")
     said = subprocess.run(["/usr/bin/python3", "-c", script, str(tmp_path / "big.png")],
                           capture_output=True, text=True, timeout=120)
     assert said.returncode == 0, said.stderr
     refusal, read = said.stdout.splitlines()
-    assert refusal.startswith(f"The density picture {tmp_path}/big.png (4000 × 3000 pixels) needs ")
+    assert refusal.startswith(named.format(folder=tmp_path)), refusal
     assert refusal.endswith(" MB are free")
     assert read == "10"
 
