@@ -37,7 +37,6 @@ std::size_t memory_for_density(std::size_t width, std::size_t height, bool for_a
   return kept + width * height * sizeof(float) + Grey_levels::bytes_for(width, height);
 }
 
-// Without a view the rows go straight into the density's sums.
 std::shared_ptr<const Density> weighed_rows(Luminance_rows& rows, double gamma)
 {
   std::vector<float> row(rows.width());
@@ -49,17 +48,24 @@ std::shared_ptr<const Density> weighed_rows(Luminance_rows& rows, double gamma)
   return density;
 }
 
+// Rows go straight into the density's sums, beside what the decoder
+// holds, unless that is more than the luminance would take: then, as for
+// a view, the picture is read whole first, and the decoder lets go of what
+// it held before the sums are made.
+bool read_whole_first(const Luminance_rows& rows, bool for_a_view)
+{
+  return for_a_view || rows.decoding_bytes() > rows.width() * rows.height() * sizeof(float);
+}
+
 }  // namespace
 
-// Without a view the rows go straight into the sums, beside what the
-// decoder holds. For a view the picture is read whole first, and the
-// decoder lets go of what it held before the sums are made.
 std::size_t memory_for_reading(const Luminance_rows& rows, bool for_a_view)
 {
   const std::size_t kept = memory_for_density(rows.width(), rows.height(), for_a_view);
-  if (!for_a_view)
+  if (!read_whole_first(rows, for_a_view))
     return rows.decoding_bytes() + kept;
-  return std::max(rows.decoding_bytes() + rows.width() * rows.height() * sizeof(float), kept);
+  const std::size_t luminance = rows.width() * rows.height() * sizeof(float);
+  return std::max(rows.decoding_bytes() + luminance, kept + (for_a_view ? 0 : luminance));
 }
 
 Density_source::Density_source(const std::string& path, double gamma, bool for_a_view)
@@ -69,12 +75,14 @@ Density_source::Density_source(const std::string& path, double gamma, bool for_a
   const std::string name = named("The density picture " + path, rows.width(), rows.height());
   require_memory(name, memory_for_reading(rows, for_a_view));
   try {
-    if (!for_a_view) {
+    if (!read_whole_first(rows, for_a_view)) {
       density = weighed_rows(rows, gamma);
       return;
     }
     auto picture = std::make_shared<const Luminance_image>(read_luminance(rows));
     density = std::make_shared<const Density>(*picture, gamma);
+    if (!for_a_view)
+      return;
     levels = std::make_shared<const Grey_levels>(*picture);
     luminance = std::move(picture);
   } catch (const std::bad_alloc&) {
