@@ -1,3 +1,4 @@
+#include "app/plenko_app.h"
 #include "command_line/opening.h"
 #include "command_line/run_options.h"
 #include "files/point_file.h"
@@ -8,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include <set>
 #include <sstream>
@@ -185,4 +189,28 @@ TEST_F(MainDialog, WindowOpensOnAPointFileAsLoadOpensIt)
   EXPECT_EQ(dlg.period_height, 0.5);  // Domain > Periodic keeps the file's period
   EXPECT_FALSE(dlg.document.changed_since_saved());
   EXPECT_EQ(dlg.generator_count, 20u);
+}
+
+// Start-up opens the main window on the opening, and lets it go: the
+// picture and the generators it replaced are not kept for the whole run.
+TEST(Program, StartUpOpensTheMainWindowOnTheCommandLinesOpening)
+{
+  theApp.opening = open_as_asked(options_of({"--seed", "5", "--random", "300", "--domain", "periodic",
+                                             "--height", "0.5"}),
+                                 true);
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }));
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto* dlg = dynamic_cast<const CPlenkoDlg*>(theApp.main_window);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(theApp.opening.has_value());
+    EXPECT_EQ(dlg->diagram.number_of_vertices(), 300u);
+    EXPECT_TRUE(dlg->diagram.domain() == (Domain{Domain::periodic, 0.5}));
+    EXPECT_FALSE(dlg->document.can_undo());
+    EXPECT_TRUE(status_bar(*window).contains(QStringLiteral("seed 5, 1st seeding")));
+    window->close();  // nothing to save: closing asks nothing
+  });
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
