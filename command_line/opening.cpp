@@ -16,7 +16,7 @@ Start start_asked(const Run_options& o)
 
 // Whatever the document held before, it now holds the run described, in
 // its domain and weighed by its density; the seed starts its random source.
-Document::Change describe(Document& document, const Opening& opening)
+Document::Change take_run(Document& document, const Opening& opening)
 {
   document.random = Random_source::started_from(*opening.run.seed);
   document.run = opening.run;
@@ -35,7 +35,7 @@ Opening open_as_asked(const Run_options& options, bool for_a_view,
   if (!run.density_image.empty())
     opening.density.emplace(run.density_image, run.gamma, for_a_view);
   Document planning(Random_source::started_from(*run.seed));
-  describe(planning, opening);
+  take_run(planning, opening);
   Start_plan plan = planning.plan(start_asked(options));
   if (check)
     check(plan);
@@ -45,7 +45,7 @@ Opening open_as_asked(const Run_options& options, bool for_a_view,
 
 Document::Change take_opening(Document& document, Opening& opening)
 {
-  const Document::Change described = describe(document, opening);
+  const Document::Change described = take_run(document, opening);
   Document::Change change = document.adopt(opening.start);
   change.domain = change.domain || described.domain;
   change.density = described.density;

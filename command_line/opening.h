@@ -21,7 +21,8 @@ struct Opening {
 };
 
 // Reads the density's picture, keeping what a view needs of it when asked,
-// and makes the start, from the seed the options fix: the caller fixes one.
+// and makes the start from the seed of the options, which
+// read_command_line fixes.
 // `check` sees the start's plan before any work. Throws File_error for a
 // file that cannot be read, Not_enough_memory for generators that cannot
 // fit.
