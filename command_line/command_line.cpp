@@ -53,8 +53,11 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
     throw CLI::ValidationError("--height", "is the height of --domain periodic");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
-  if (o.stipples && o.svg.empty() && o.png.empty())
+  const bool pictures = !o.svg.empty() || !o.png.empty();
+  if (o.stipples && !pictures)
     throw CLI::RequiresError("--stipples", "--svg or --png");
+  if (app.count("--size") > 0 && !pictures)
+    throw CLI::RequiresError("--size", "--svg or --png");
 }
 
 // The groups of the usage. Options of the first two the window takes as

@@ -85,6 +85,7 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
       {"--stipples", "--stipples"},
       {"--batch --stipples", "--stipples"},  // stipples are a kind of picture
       {"--batch --stipples --save a.csv", "--stipples"},
+      {"--batch --size 512 --save a.csv", "--size"},
       {"--batch points.csv", "FILE"},  // a file to open is for the window
       {"points.csv --load other.csv", "--load"},
       {"--batch --random 10 --grid 9", "--grid"},
