@@ -14,8 +14,9 @@ bool CPlenkoApp::InitInstance()
   accelerators = LoadAccelerators(IDR_ACCELERATOR);
 
   CPlenkoDlg dlg(nullptr);
-  if (start_points)
-    dlg.adopt(*start_points);
+  if (opening)
+    dlg.open(*opening);
+  opening.reset();  // its picture and the generators it replaced
   dlg.document.begin_history();
   main_window = &dlg;
   dlg.DoModal();

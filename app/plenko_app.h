@@ -3,9 +3,8 @@
 
 #include "app/platform/resources.h"
 #include "app/platform/win_app.h"
-#include "document/start.h"
+#include "command_line/opening.h"
 
-#include <cstdint>
 #include <optional>
 
 // Runs the main dialog modally; when it ends, the program ends.
@@ -18,10 +17,8 @@ public:
   void ProcessWndProcException(std::exception_ptr failure) override;
 
   HACCEL accelerators = nullptr;
-  // The seed the command line fixed, if it did.
-  std::optional<std::uint32_t> start_seed;
-  // The generators of the file given on the command line, if one was.
-  std::optional<Prepared_start> start_points;
+  // What the command line asked the main window to open on.
+  std::optional<Opening> opening;
 };
 
 extern CPlenkoApp theApp;

@@ -1,17 +1,17 @@
 #include "app/plenko_dlg.h"
 
+#include "app/dialog_options.h"
 #include "app/platform/menu.h"
-#include "app/plenko_app.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 
-// The document's random source starts from the seed the command line
-// fixed, or from the clock; Undo keeps its states within a quarter of the
-// machine's memory.
+// The document's random source starts from the clock, until the command
+// line's opening fixes its seed; Undo keeps its states within a quarter of
+// the machine's memory.
 CPlenkoDlg::CPlenkoDlg(CWnd* parent)
     : CDialog(IDD_PLENKO_DIALOG, parent),
-      document(Random_source::started_from(theApp.start_seed.value_or(Random_source::clock_seed())),
-               physical_memory_bytes() / 4),
+      document(Random_source::started_from(Random_source::clock_seed()), physical_memory_bytes() / 4),
       diagram(document.diagram),
       icon(LoadIcon(IDR_MAINFRAME)),
       convergence_chart(*this, {LoadString(IDS_CHART_TITLE),
@@ -22,6 +22,17 @@ CPlenkoDlg::CPlenkoDlg(CWnd* parent)
 {
   document.start(Start::random_generators(20));
   document.begin_history();
+}
+
+// The seeding commands go on producing as many generators as the command
+// line's seeding, grid or lattice made, as far as Options allows.
+void CPlenkoDlg::open(Opening& opening)
+{
+  follow(take_opening(document, opening));
+  if (opening.start.kind != Start::file)
+    generator_count = std::uint32_t(std::clamp<std::size_t>(diagram.number_of_vertices(),
+                                                           CDialogOptions::fewest_generators,
+                                                           CDialogOptions::most_generators));
 }
 
 bool CPlenkoDlg::OnInitDialog()

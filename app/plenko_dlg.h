@@ -4,6 +4,7 @@
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
 #include "app/platform/worker_thread.h"
+#include "command_line/opening.h"
 #include "diagram/diagram.h"
 #include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
@@ -88,8 +89,10 @@ public:
   Document document;
   Diagram& diagram;  // the document's
   void follow(const Document::Change& change);
-  // A start made before the window opened takes the document's place.
+  // A start made, at once or beside the window, takes the document's place.
   void adopt(Prepared_start& made);
+  // What the command line asked for takes the document's place.
+  void open(Opening& opening);
   // What a handler or the work beside the window threw: "Not enough
   // memory" for a want of it, the reason for anything else.
   void report_failure(std::exception_ptr failure);
@@ -126,7 +129,7 @@ public:
   std::optional<double> waiting_gamma;
   // A picture file larger than this is read beside the window.
   static constexpr std::uintmax_t inline_picture_bytes = 256 * 1024;
-  double period_height = 1;  // of the next periodic domain
+  double period_height = 1;  // of the next periodic domain: the last one shown
   Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 

@@ -24,6 +24,8 @@ void CPlenkoDlg::follow_domain()
 {
   const Domain& domain = diagram.domain();
   const bool periodic = domain.kind == Domain::periodic;
+  if (periodic)
+    period_height = domain.height;
   view.set_domain(periodic ? domain.height : 1, periodic && show_periodic_copies);
 }
 

@@ -4,6 +4,7 @@
 #include "batch/stop_signals.h"
 #include "batch/writable_target.h"
 
+#include "command_line/opening.h"
 #include "diagram/memory_budget.h"
 #include "document/document.h"
 #include "document/seconds_since.h"
@@ -70,18 +71,6 @@ private:
   bool any = false;
 };
 
-Start start_of(const Run_options& o)
-{
-  if (!o.load.empty())
-    return Start::from_file(o.load, o.domain_asked ? std::optional<Domain>(o.run.domain)
-                                                   : std::nullopt);
-  if (o.hex > 0)
-    return Start::hexagonal_rows(o.hex);
-  if (o.grid > 0)
-    return Start::on_a_grid(o.grid);
-  return Start::random_generators(o.random, o.seeding);
-}
-
 // A minimiser that cannot fit beside its generators is refused before they
 // are made; a file's are counted once it is read, at the minimiser's start.
 void check_minimiser_memory(const Run_options& o, std::size_t generators)
@@ -93,16 +82,12 @@ void check_minimiser_memory(const Run_options& o, std::size_t generators)
 
 void start(Document& document, const Run_options& o)
 {
-  document.run = o.run;
-  document.set_domain(o.run.domain);
-  if (!o.run.density_image.empty())
-    document.set_density(Density_source(o.run.density_image, o.run.gamma, false));
-  Start_plan plan = document.plan(start_of(o));
-  check_minimiser_memory(o, plan.generators);
-  Prepared_start made = prepare_start(std::move(plan));
-  document.adopt(made);
-  if (made.merged > 0)
-    std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(made.merged) << "\n";
+  Opening opening = open_as_asked(o, false, [&o](const Start_plan& plan) {
+    check_minimiser_memory(o, plan.generators);
+  });
+  take_opening(document, opening);
+  if (opening.start.merged > 0)
+    std::cerr << "plenko: " << o.load << ": " << repeated_points_merged(opening.start.merged) << "\n";
 }
 
 // Each step is timed with the measures of the pass after it, which the next
@@ -212,7 +197,7 @@ int run_batch(const Run_options& options)
   int status = 0;
   try {
     check_results(options);
-    Document document(Random_source::started_from(options.seed.value_or(Random_source::clock_seed())));
+    Document document(Random_source::started_from(*options.run.seed));
     start(document, options);
     generators = document.diagram.number_of_vertices();
     const Relaxation_report report = relax(document, options, out, signals);

@@ -1,14 +1,17 @@
 #include "command_line/run_options.h"
 
+#include "command_line/choice_checks.h"
 #include "command_line/name_checks.h"
 #include "command_line/number_checks.h"
+#include "command_line/usage_formatter.h"
+#include "diagram/random_source.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
 #include <limits>
-#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,76 +45,95 @@ void check_results_apart(const Run_options& o)
 }
 
 // Options that would change nothing in the run asked for.
-void check_options_apply(const Run_options& o, const CLI::Option* height, const CLI::Option* omega)
+void check_options_apply(const Run_options& o, const CLI::App& app)
 {
-  if (height->count() > 0 && o.run.domain.kind != Domain::periodic)
+  if (app.count("--max-steps") > 0 && !o.until)
+    throw CLI::RequiresError("--max-steps", "--until or --until-largest");
+  if (app.count("--height") > 0 && o.run.domain.kind != Domain::periodic)
     throw CLI::ValidationError("--height", "is the height of --domain periodic");
-  if (omega->count() > 0 && o.run.method != Relaxation_method::overrelaxed)
+  if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
+  const bool pictures = !o.svg.empty() || !o.png.empty();
+  if (o.stipples && !pictures)
+    throw CLI::RequiresError("--stipples", "--svg or --png");
+  if (app.count("--size") > 0 && !pictures)
+    throw CLI::RequiresError("--size", "--svg or --png");
 }
 
-void describe(CLI::App& app, Run_options& o)
+// The groups of the usage. Options of the first two the window takes as
+// the batch mode does; every option added under the last needs --batch. An
+// option takes the group of those added before it.
+const char* const start_group = "The start, in the window and with --batch (default: --random 20)";
+const char* const run_group = "The run, in the window and with --batch";
+const char* const batch_group = "The steps and the results, with --batch only";
+
+void describe_start(CLI::App& app, Run_options& o)
 {
-  app.description(
-      "Plenko: Voronoi diagrams of generators in the unit square, relaxed towards a centroidal\n"
-      "Voronoi tessellation by Lloyd's iteration or a quasi-Newton minimiser of the energy.\n"
-      "Without --batch it opens its window, on FILE's points if given.");
-  app.add_option("FILE", o.points_file, "Point file to open the window on")
-      ->check(file_name(Name_use::input));
-  app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
+  app.option_defaults()->group(start_group);
+  CLI::Option* file = app.add_option("FILE", o.load, "Point file to open the window on, as --load")
+                          ->type_name("")
+                          ->check(file_name(Name_use::input));
+  app.add_option("--seed", o.run.seed, "Seed of the random source (default: the clock)")
       ->type_name("S")
       ->check(whole_number(0, std::numeric_limits<std::uint32_t>::max()));
-
-  CLI::Option* batch = app.add_flag("--batch", o.batch, "Run without a window or a display");
-  app.get_option("FILE")->excludes(batch);
-  CLI::Option_group* start = app.add_option_group("Start (batch)", "Default: --random 20");
-  CLI::Option* random = start->add_option("--random", o.random, "N random generators")->type_name("N")
-                            ->check(whole_number(1, most_generators));
-  CLI::Option* grid = start->add_option("--grid", o.grid, "The largest square grid of at most N generators")
-                          ->type_name("N")
-                          ->check(whole_number(1, most_generators));
-  CLI::Option* hex = start->add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
-                         ->type_name("K")
-                         ->check(whole_number(1, 3162));
-  CLI::Option* load = start->add_option("--load", o.load, "Generators from a point file")
-                          ->type_name("FILE")
-                          ->check(file_name(Name_use::input));
-  start->require_option(0, 1);
   CLI::Option* seeding = app.add_option("--seeding", o.seeding,
                                         "The random generators of the window's K-th seeding from --seed, "
                                         "as its status bar names it (\"seed 7, 3rd seeding\")")
                              ->type_name("K")
-                             ->check(whole_number(1, most_seedings));
-  seeding->needs(app.get_option("--seed"));
-  seeding->excludes(grid);
-  seeding->excludes(hex);
-  seeding->excludes(load);
+                             ->check(whole_number(1, most_seedings))
+                             ->needs("--seed");
+  CLI::Option* random = app.add_option("--random", o.random, "N random generators")
+                            ->type_name("N")
+                            ->check(whole_number(1, most_generators));
+  CLI::Option* grid = app.add_option("--grid", o.grid, "The largest square grid of at most N generators")
+                          ->type_name("N")
+                          ->check(whole_number(1, most_generators));
+  CLI::Option* hex = app.add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
+                         ->type_name("K")
+                         ->check(whole_number(1, 3162));
+  CLI::Option* load = app.add_option("--load", o.load, "Generators from a point file")
+                          ->type_name("FILE")
+                          ->check(file_name(Name_use::input));
+  const std::vector<CLI::Option*> starts = {random, grid, hex, load, file};
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      starts[i]->excludes(starts[j]);
+  for (CLI::Option* start : {grid, hex, load, file})
+    seeding->excludes(start);
+}
 
-  const std::map<std::string, Domain::Kind> kinds{{"square", Domain::square},
-                                                   {"periodic", Domain::periodic}};
-  CLI::Option* domain = app.add_option("--domain", o.run.domain.kind,
-                                       "The unit square, or a periodic rectangle 1 wide")
-                            ->type_name("square|periodic")
-                            ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
-  CLI::Option* height = app.add_option("--height", o.run.domain.height,
-                                       "Height H of the rectangle of --domain periodic")
-                            ->type_name("H")
-                            ->check(number_from(Domain::least_height, Domain::greatest_height));
+void describe_run(CLI::App& app, Run_options& o)
+{
+  app.option_defaults()->group(run_group);
+  const Choices<Domain::Kind> kinds = {{"square", Domain::square}, {"periodic", Domain::periodic}};
+  taking_one_of(app.add_option("--domain", o.run.domain.kind,
+                               "The unit square, or a periodic rectangle 1 wide"),
+                kinds);
+  app.add_option("--height", o.run.domain.height, "Height H of the rectangle of --domain periodic")
+      ->type_name("H")
+      ->check(number_from(Domain::least_height, Domain::greatest_height));
   CLI::Option* density = app.add_option("--density", o.run.density_image,
                                         "Weigh the cells by a PNG or JPEG picture, darker denser; "
                                         "--random then draws by it")
                              ->type_name("IMAGE")
                              ->check(file_name(Name_use::input));
-  CLI::Option* gamma = app.add_option("--gamma", o.run.gamma,
-                                      "Density (1 - luminance)^G of --density, plus a floor")
-                           ->type_name("G")
-                           ->check(number_from(Run_description::least_gamma,
-                                               Run_description::greatest_gamma))
-                           ->needs(density)
-                           ->capture_default_str();
-  CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")
-                           ->type_name("K")
-                           ->check(whole_number(0, most_steps));
+  app.add_option("--gamma", o.run.gamma, "Density (1 - luminance)^G of --density, plus a floor")
+      ->type_name("G")
+      ->check(number_from(Run_description::least_gamma, Run_description::greatest_gamma))
+      ->needs(density)
+      ->capture_default_str();
+  const Choices<Relaxation_method> methods = {{"lloyd", Relaxation_method::lloyd},
+                                              {"overrelaxed", Relaxation_method::overrelaxed},
+                                              {"quasi-newton", Relaxation_method::quasi_newton}};
+  taking_one_of(app.add_option("--method", o.run.method,
+                               "lloyd: Lloyd steps (the default); overrelaxed: Lloyd steps "
+                               "over-relaxed by --omega; quasi-newton: a quasi-Newton minimiser "
+                               "of the energy"),
+                methods);
+  app.add_option("--omega", o.run.omega, "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
+      ->type_name("W")
+      ->check(number_from_below(1, 2))
+      ->capture_default_str();
   const auto until_by = [&o](Stop_rule rule) {
     return [&o, rule](double tolerance) {
       o.until = true;
@@ -122,7 +144,8 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* until = app.add_option_function<double>(
                               "--until", until_by(Stop_rule::gradient),
                               "Steps until the gradient, the root-mean-square distance from "
-                              "generators to their centroids, falls below TOL mean spacings")
+                              "generators to their centroids, falls below TOL mean spacings; in "
+                              "the window, the tolerance of Lloyd until converged")
                            ->type_name("TOL")
                            ->check(number_from(smallest_tolerance, largest_tolerance));
   CLI::Option* until_largest = app.add_option_function<double>(
@@ -131,78 +154,82 @@ void describe(CLI::App& app, Run_options& o)
                                       "spacings in a step")
                                    ->type_name("TOL")
                                    ->check(number_from(smallest_tolerance, largest_tolerance));
-  CLI::Option* max_steps = app.add_option("--max-steps", o.run.most_steps,
-                                          "At most K steps with --until or --until-largest; a run "
-                                          "they end unconverged says so on standard error")
-                               ->type_name("K")
-                               ->check(whole_number(1, most_steps))
-                               ->capture_default_str();
-  const std::map<std::string, Relaxation_method> methods = {
-      {"lloyd", Relaxation_method::lloyd},
-      {"overrelaxed", Relaxation_method::overrelaxed},
-      {"quasi-newton", Relaxation_method::quasi_newton}};
-  CLI::Option* method = app.add_option("--method", o.run.method,
-                                       "lloyd: Lloyd steps (the default); overrelaxed: Lloyd "
-                                       "steps over-relaxed by --omega; quasi-newton: a "
-                                       "quasi-Newton minimiser of the energy")
-                            ->type_name("METHOD")
-                            ->transform(CLI::CheckedTransformer(methods));
-  CLI::Option* omega = app.add_option("--omega", o.run.omega,
-                                      "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
-                           ->type_name("W")
-                           ->check(number_from_below(1, 2))
-                           ->capture_default_str();
-  steps->excludes(until);
-  steps->excludes(until_largest);
   until->excludes(until_largest);
-  app.callback([&o, max_steps, height, omega] {
-    if (max_steps->count() > 0 && !o.until)
-      throw CLI::RequiresError("--max-steps", "--until or --until-largest");
-    check_options_apply(o, height, omega);
+  app.add_option("--max-steps", o.run.most_steps,
+                 "At most K steps with --until or --until-largest; a run they end unconverged "
+                 "says so on standard error")
+      ->type_name("K")
+      ->check(whole_number(1, most_steps))
+      ->capture_default_str();
+}
+
+void describe_results(CLI::App& app, Run_options& o)
+{
+  app.option_defaults()->group(batch_group);
+  CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")
+                           ->type_name("K")
+                           ->check(whole_number(0, most_steps));
+  steps->excludes("--until");
+  steps->excludes("--until-largest");
+  app.add_option("--save", o.save, "Save the generators to a point file")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
+  app.add_option("--svg", o.svg, "Save an SVG picture")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
+  app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
+  app.add_option("--size", o.size,
+                 "Width and height of the PNG and SVG pictures; of stipples, the longer side, "
+                 "the domain keeping its aspect")
+      ->type_name("PIXELS")
+      ->check(whole_number(1, 16384))
+      ->capture_default_str();
+  CLI::Option* stipples = app.add_flag("--stipples", o.stipples,
+                                       "Pictures of the generators as black dots on white; the "
+                                       "SVG's dots in the order a pen plotter had best draw them");
+  const Choices<Dot_radius> radii = {{"fixed", Dot_radius::fixed}, {"tone", Dot_radius::tone}};
+  taking_one_of(app.add_option("--dot-radius", o.dot_radius,
+                               "fixed: the stipples' dots all alike (the default); tone: each "
+                               "growing as the square root of its cell's mass"),
+                radii)
+      ->needs(stipples);
+  app.add_option("--log", o.log,
+                 "CSV line per step to FILE, or - for standard output: step, n, energy n*E, "
+                 "largest and mean displacement, seconds, gradient")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output_or_standard_output));
+}
+
+void describe(CLI::App& app, Run_options& o)
+{
+  app.description(
+      "Plenko: Voronoi diagrams of generators in the unit square, relaxed towards a centroidal\n"
+      "Voronoi tessellation by Lloyd's iteration or a quasi-Newton minimiser of the energy.\n"
+      "Without --batch it opens its window, on the start and the run asked for.");
+  app.formatter(std::make_shared<Usage_formatter>());
+  CLI::Option* batch = app.add_flag("--batch", o.batch, "Run without a window or a display");
+  describe_start(app, o);
+  describe_run(app, o);
+  describe_results(app, o);
+  app.get_option("FILE")->excludes(batch);
+  for (CLI::Option* option : app.get_options([](const CLI::Option* option) {
+         return option->get_group() == batch_group;
+       }))
+    option->needs(batch);
+  describe_values_with_options(app);
+  app.callback([&o, &app] {
+    check_options_apply(o, app);
     check_results_apart(o);
   });
-  CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")
-                          ->type_name("FILE")
-                          ->check(file_name(Name_use::output));
-  CLI::Option* svg = app.add_option("--svg", o.svg, "Save an SVG picture")
-                         ->type_name("FILE")
-                         ->check(file_name(Name_use::output));
-  CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")
-                         ->type_name("FILE")
-                         ->check(file_name(Name_use::output));
-  CLI::Option* size = app.add_option("--size", o.size,
-                                     "Width and height of the PNG and SVG pictures; of stipples, "
-                                     "the longer side, the domain keeping its aspect")
-                          ->type_name("PIXELS")
-                          ->check(whole_number(1, 16384))
-                          ->capture_default_str();
-  CLI::Option* stipples = app.add_flag("--stipples", o.stipples,
-                                        "Pictures of the generators as black dots on white; the "
-                                        "SVG's dots in the order a pen plotter had best draw them");
-  const std::map<std::string, Dot_radius> radii = {{"fixed", Dot_radius::fixed},
-                                                   {"tone", Dot_radius::tone}};
-  CLI::Option* dot_radius = app.add_option("--dot-radius", o.dot_radius,
-                                           "fixed: the stipples' dots all alike (the default); "
-                                           "tone: each growing as the square root of its "
-                                           "cell's mass")
-                                ->type_name("fixed|tone")
-                                ->transform(CLI::CheckedTransformer(radii))
-                                ->needs(stipples);
-  CLI::Option* log = app.add_option("--log", o.log,
-                                    "CSV line per step to FILE, or - for standard output: "
-                                    "step, n, energy n*E, largest and mean displacement, seconds, gradient")
-                         ->type_name("FILE")
-                         ->check(file_name(Name_use::output_or_standard_output));
-  for (CLI::Option* option :
-       {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest,
-        method, omega, save, svg, png, size, stipples, dot_radius, log})
-    option->needs(batch);
   app.footer(
       "FILE and IMAGE name files, never empty. \"-\" is standard output for --log, and refused\n"
       "by every other option (./- names a file called -). The result files are checked before\n"
       "the run and replace their old files all together or not at all; SIGINT or SIGTERM stops\n"
       "a batch run after the step under way, with the results of the steps done, and it exits\n"
-      "with 128 + the signal (130, 143).");
+      "with 128 + the signal (130, 143). A file that cannot be read ends the program with\n"
+      "status 1 before a window opens.");
 }
 
 }  // namespace
@@ -214,11 +241,13 @@ int read_command_line(int argc, char** argv, Run_options& options)
   try {
     app.parse(argc, argv);
     options.domain_asked = app.count("--domain") > 0;
+    if (!options.run.seed)
+      options.run.seed = Random_source::clock_seed();
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return 0;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "plenko: " << error.what() << "\n\n" << app.help();
+    std::cerr << "plenko: " << error.what() << "\nRun with --help for more information.\n";
     return 2;
   }
   return -1;

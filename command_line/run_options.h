@@ -5,22 +5,20 @@
 #include "diagram/run_description.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 
-// What the command line asks of one run of the program.
+// What the command line asks of one run of the program. The window takes
+// the run and its start as the batch mode does; the steps and the results
+// are the batch mode's alone.
 struct Run_options {
-  std::optional<std::uint32_t> seed;  // none: the clock's
-  unsigned int seeding = 1;           // the random start repeats the window's k-th seeding
-  std::string points_file;            // the window opens on its points
-
   bool batch = false;
-  // What defines the run; a loaded file brings its own domain unless one
-  // is asked for.
+  // What defines the run, the seed too (the clock's unless one is asked
+  // for); a loaded file brings its own domain unless one is asked for.
   Run_description run;
   bool domain_asked = false;
-  // The start: random generators unless a grid, a lattice or a file is asked for.
+  // The start: random generators unless a grid, a lattice or a file is
+  // asked for; the window's FILE is a file to load.
+  unsigned int seeding = 1;  // the random start repeats the window's k-th seeding
   unsigned int random = 20;
   unsigned int grid = 0;
   unsigned int hex = 0;
@@ -45,7 +43,7 @@ inline bool names_standard_output(const std::string& name)
 
 // Reads the command line into `options`. Returns -1 when the program is to
 // go on, otherwise the exit status: 0 after printing the usage for --help,
-// 2 after printing one line about a bad argument and the usage.
+// 2 after printing one line about a bad argument and where to read more.
 int read_command_line(int argc, char** argv, Run_options& options);
 
 #endif

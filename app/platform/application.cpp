@@ -17,11 +17,11 @@ struct Held_message {
 
 std::vector<Held_message> held;
 std::string program;
+std::string invoked;  // the program's path as it was started, for the way to start it again
 
-std::string program_name(const char* path)
+std::string program_name(const std::string& path)
 {
-  const std::string name = path ? path : "program";
-  return name.substr(name.find_last_of('/') + 1);
+  return path.substr(path.find_last_of('/') + 1);
 }
 
 void report_no_display()
@@ -31,7 +31,7 @@ void report_no_display()
                               ? std::string("cannot connect to display \"") + display + "\""
                               : std::string("DISPLAY is not set");
   std::fprintf(stderr, "%s: no display to open a window on: %s (without a desktop, run it as: xvfb-run -a %s)\n",
-               program.c_str(), why.c_str(), program.c_str());
+               program.c_str(), why.c_str(), invoked.c_str());
 }
 
 // Qt reports a missing display in several warnings and then a fatal message;
@@ -58,7 +58,8 @@ void replay_held_messages()
 
 Application::Application(int& argc, char** argv)
 {
-  program = program_name(argc > 0 ? argv[0] : nullptr);
+  invoked = argc > 0 && argv[0] ? argv[0] : "program";
+  program = program_name(invoked);
   const QtMessageHandler previous = qInstallMessageHandler(hold_message);
   // A dialog's native window would otherwise make its owner's widgets native
   // too, and a frame made native late covers the drawn area it holds.

@@ -1,4 +1,3 @@
-#include "app/plenko_app.h"
 #include "files/point_file.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -298,21 +296,3 @@ TEST_F(MainDialog, ExportHistoryWritesTheBatchLogOfTheSteps)
   });
 }
 
-// The window started with --seed shows what a batch run with that seed saves.
-TEST(SeededStart, BatchRunSavesTheWindowsGenerators)
-{
-  Temporary_folder folder;
-  const std::string file = folder.file("batch.csv");
-  QProcess batch;
-  batch.start(QStringLiteral(PLENKO_EXECUTABLE),
-              {"--batch", "--seed", "2718", "--save", QString::fromStdString(file)});
-  ASSERT_TRUE(batch.waitForFinished(60000));
-  ASSERT_EQ(batch.exitCode(), 0);
-
-  theApp.start_seed = 2718;
-  Recording_dlg dlg;
-  theApp.start_seed.reset();
-  const std::vector<Point> saved = read_points(file);
-  EXPECT_EQ(generators(dlg.diagram), std::set<Point>(saved.begin(), saved.end()));
-  EXPECT_EQ(saved.size(), 20u);
-}

@@ -30,6 +30,8 @@ TEST_P(WithoutDisplay, ProgramSaysSoInOneLineAndFails)
   const QString error = QString::fromUtf8(plenko.readAllStandardError());
   EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
   EXPECT_TRUE(error.contains(QStringLiteral("display"))) << error.toStdString();
+  // the way to run it names the program as it was started, not as it is called
+  EXPECT_TRUE(error.contains(QStringLiteral("xvfb-run -a " PLENKO_EXECUTABLE ")"))) << error.toStdString();
   EXPECT_TRUE(plenko.readAllStandardOutput().isEmpty());
 }
 

@@ -63,6 +63,8 @@ TEST(BatchOutputs, NamesAndOptionsThatCannotMeanAnythingAreUsageErrors)
        "plenko: --omega: is the over-relaxation of --method overrelaxed"},
       {{"--batch", "--method", "quasi-newton", "--omega", "1.5", "--until", "1e-3"},
        "plenko: --omega: is the over-relaxation of --method overrelaxed"},
+      {{"--batch", "--stipples", "--dot-radius", "tone", "--log", "-"},
+       "plenko: --stipples requires --svg or --png"},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {
@@ -71,7 +73,7 @@ TEST(BatchOutputs, NamesAndOptionsThatCannotMeanAnythingAreUsageErrors)
     EXPECT_EQ(run.status, 2) << c.first_line;
     ASSERT_FALSE(run.err.empty()) << c.first_line;
     EXPECT_EQ(lines(run.err).at(0), c.first_line);
-    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << c.first_line;
+    EXPECT_EQ(lines(run.err).at(1), "Run with --help for more information.") << c.first_line;
   }
   EXPECT_EQ(files_in(folder), (std::set<std::string>{"stderr", "stdout"}));
 

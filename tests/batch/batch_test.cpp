@@ -37,30 +37,62 @@ Outcome plenko(const Temporary_folder& folder, const std::string& arguments, std
 
 }  // namespace
 
-TEST(Batch, HelpPrintsTheUsage)
+// The usage groups the options by where they apply, and shows no option's
+// lists of what it needs and excludes, nor the parser's maps of names to
+// numbers.
+TEST(Batch, HelpSaysWhichOptionsTheWindowTakes)
 {
   Temporary_folder folder;
   const Outcome run = plenko(folder, "--help");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("Usage: plenko [OPTIONS] [FILE]"), std::string::npos);
-  for (const char* option : {"--until TOL", "--until-largest TOL", "--method METHOD", "--omega W"})
-    EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_EQ(run.err, "");
+  const std::string& help = run.out;
+  EXPECT_NE(help.find("Usage: plenko [OPTIONS] [FILE]"), std::string::npos);
+  const std::size_t batch_only = help.find("with --batch only:");
+  ASSERT_NE(batch_only, std::string::npos) << help;
+  for (const char* taken : {"--seed S", "--random N", "--grid N", "--hex K", "--load FILE",
+                            "--domain square|periodic", "--density IMAGE", "--gamma G=1",
+                            "--method lloyd|overrelaxed|quasi-newton", "--omega W=1", "--until TOL",
+                            "--until-largest TOL", "--max-steps K=10000"})
+    EXPECT_LT(help.find(taken), batch_only) << taken;
+  for (const char* batch : {"--steps K", "--save FILE", "--svg FILE", "--png FILE", "--size PIXELS=1024",
+                            "--stipples", "--dot-radius fixed|tone", "--log FILE"}) {
+    const std::size_t at = help.find(batch);
+    EXPECT_NE(at, std::string::npos) << batch;
+    EXPECT_GT(at, batch_only) << batch;
+  }
+  for (const char* internal : {"->", "OR {", "Needs:", "Excludes:", "TEXT", "[Option Group"})
+    EXPECT_EQ(help.find(internal), std::string::npos) << internal;
+  for (const std::string& line : lines(help))
+    EXPECT_LE(line.size(), 90u) << line;
 }
 
-// Each bad argument is named in a short first line, numbers with what is
-// allowed in words; then the usage follows.
-TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
+// Each bad argument is named in one short line, numbers with what is
+// allowed in words and choices by their names; the next line says where to
+// read more, and nothing follows.
+TEST(Batch, BadArgumentsSayWhyInOneLine)
 {
   const struct {
     const char* arguments;
     const char* named;
   } cases[] = {
       {"--steps 3", "--steps"},  // batch options need --batch
+      {"--save a.csv", "--save"},
+      {"--svg a.svg", "--svg"},
+      {"--png a.png", "--png"},
+      {"--log -", "--log"},
+      {"--size 512", "--size"},
+      {"--stipples", "--stipples"},
+      {"--batch --stipples", "--stipples"},  // stipples are a kind of picture
+      {"--batch --stipples --save a.csv", "--stipples"},
+      {"--batch --size 512 --save a.csv", "--size"},
       {"--batch points.csv", "FILE"},  // a file to open is for the window
+      {"points.csv --load other.csv", "--load"},
       {"--batch --random 10 --grid 9", "--grid"},
+      {"--random 10 --load a.csv", "--load"},
       {"--batch --steps 2 --until 0.001", "--until"},
       {"--batch --max-steps 5", "--max-steps"},
+      {"--max-steps 5", "--max-steps"},
       {"--frobnicate", "--frobnicate"},
       {"--batch --random 0", "--random"},
       {"--batch --random 1.5", "--random"},
@@ -68,6 +100,7 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --steps -1", "--steps"},
       {"--batch --steps many", "--steps"},
       {"--batch --steps 99999999999999999999999", "--steps"},
+      {"--batch --steps", "--steps"},
       {"--batch --until 0", "--until"},
       {"--batch --until -1", "--until"},
       {"--batch --until nan", "--until"},
@@ -78,6 +111,7 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--batch --steps 2 --until-largest 0.001", "--until-largest"},
       {"--batch --until-largest 0", "--until-largest"},
       {"--batch --method newton --steps 2", "--method"},
+      {"--method 2", "--method"},  // a choice's number is no name
       {"--batch --omega 2 --method overrelaxed --steps 2", "--omega"},
       {"--batch --omega 0.5 --method overrelaxed --steps 2", "--omega"},
       {"--batch --omega fast --method overrelaxed --steps 2", "--omega"},
@@ -86,34 +120,38 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
       {"--seed -3", "--seed"},  // the window's own options are checked alike
       {"--seed 4294967296", "--seed"},
       {"--batch --seed 7e3", "--seed"},
+      {"--seeding 2", "--seeding"},
+      {"--seed 1 --seeding 2 --grid 9", "--seeding"},
       {"--batch --domain torus", "--domain"},
+      {"--domain 1", "--domain"},
       {"--batch --domain periodic --height 5", "--height"},
       {"--batch --domain periodic --height 0.2", "--height"},
       {"--batch --height 0.5", "--height"},  // a height is for a periodic domain
+      {"--height 0.5", "--height"},
       {"--batch --hex 4 --grid 16", "--grid"},
       {"--batch --hex 0", "--hex"},
       {"--batch --hex 3163", "--hex"},
-      {"--density dark.png", "--density"},
       {"--batch --gamma 2", "--gamma"},  // a gamma is for a density
+      {"--gamma 2", "--gamma"},
       {"--batch --density dark.png --gamma 0", "--gamma"},
       {"--batch --density dark.png --gamma -1", "--gamma"},
       {"--batch --density dark.png --gamma 11", "--gamma"},
       {"--batch --density dark.png --gamma steep", "--gamma"},
-      {"--stipples", "--stipples"},
       {"--batch --dot-radius tone --svg a.svg", "--dot-radius"},  // a radius is for stipples
-      {"--batch --stipples --dot-radius large", "--dot-radius"},
+      {"--batch --stipples --dot-radius large --svg a.svg", "--dot-radius"},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {
     const Outcome run = plenko(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
-    ASSERT_FALSE(run.err.empty()) << c.arguments;
-    const std::string first = lines(run.err).at(0);
-    EXPECT_EQ(first.substr(0, 8), "plenko: ") << c.arguments;
-    EXPECT_NE(first.find(c.named), std::string::npos) << first;
-    EXPECT_LT(first.size(), 100u) << first;
-    EXPECT_EQ(lines(run.err).at(1), "") << c.arguments;  // one line, then the usage
-    EXPECT_NE(run.err.find("Usage: plenko"), std::string::npos) << c.arguments;
+    const std::vector<std::string> said = lines(run.err);
+    ASSERT_EQ(said.size(), 2u) << c.arguments << "\n" << run.err;
+    EXPECT_EQ(said[0].substr(0, 8), "plenko: ") << c.arguments;
+    EXPECT_NE(said[0].find(c.named), std::string::npos) << said[0];
+    EXPECT_LT(said[0].size(), 100u) << said[0];
+    for (const char* internal : {"->", "OR {", ":a ", "FAILED"})
+      EXPECT_EQ(said[0].find(internal), std::string::npos) << said[0];
+    EXPECT_EQ(said[1], "Run with --help for more information.") << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
   }
   const Outcome until = plenko(folder, "--batch --until 0");
@@ -121,6 +159,37 @@ TEST(Batch, BadArgumentsSayWhyInOneLineWithTheUsage)
   const Outcome omega = plenko(folder, "--batch --omega 2");
   EXPECT_EQ(lines(omega.err).at(0),
             "plenko: --omega: \"2\" is not a number from 1 up to, not including, 2");
+  const Outcome domain = plenko(folder, "--domain torus");
+  EXPECT_EQ(lines(domain.err).at(0), "plenko: --domain: \"torus\" is not one of square, periodic");
+  const Outcome stipples = plenko(folder, "--batch --stipples");
+  EXPECT_EQ(lines(stipples.err).at(0), "plenko: --stipples requires --svg or --png");
+  const Outcome save = plenko(folder, "--random 100 --save a.csv");
+  EXPECT_EQ(lines(save.err).at(0), "plenko: --save requires --batch");
+}
+
+// Choices are names in any case; a file the window would open is read
+// before any window, and one that cannot be read ends the program as in the
+// batch mode, whether or not there is a display to open a window on.
+TEST(Batch, WindowsFilesAreReadBeforeItOpens)
+{
+  Temporary_folder folder;
+  EXPECT_EQ(plenko(folder, "--batch --domain Periodic --method Quasi-Newton --until 1e-3 --random 50")
+                .status,
+            0);
+  const struct {
+    const char* arguments;
+    const char* first_line;
+  } cases[] = {
+      {"--density missing.png", "plenko: missing.png: cannot be read: No such file or directory"},
+      {"missing.csv", "plenko: missing.csv: cannot be read: No such file or directory"},
+      {"--load missing.csv --domain periodic",
+       "plenko: missing.csv: cannot be read: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = plenko(folder, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(lines(run.err), std::vector<std::string>{c.first_line}) << c.arguments;
+  }
 }
 
 // What a new diagram draws after --seed is what the window draws after it.
