@@ -8,24 +8,28 @@
 #include <optional>
 #include <string>
 
-// Where the generators live: the unit square, or a flat torus, the period
-// rectangle [0,1) x [0,height) whose opposite sides are identified.
+// Where the generators live: a rectangle 1 wide and `height` tall. Bounded,
+// it is the closed rectangle [0,1] x [0,height], the unit square when the
+// height is 1; periodic, a flat torus, the period rectangle [0,1) x
+// [0,height) whose opposite sides are identified.
 struct Domain {
-  enum Kind { square, periodic };
+  enum Kind { square, periodic, rectangle };
   static constexpr double least_height = 0.25;
   static constexpr double greatest_height = 4;
 
   Kind kind = square;
-  double height = 1;  // of the period rectangle; the square's is 1
+  double height = 1;  // the square's is 1
 
   double width() const { return 1; }
-  double area() const { return kind == square ? 1 : height; }
-  // The square is closed; a period rectangle holds each point once, so it
-  // leaves out its far sides.
+  double area() const { return width() * height; }
+  bool bounded() const { return kind != periodic; }
+  // A bounded domain is closed, its top the float its points are clamped
+  // to; a period rectangle holds each point once, so it leaves out its far
+  // sides.
   bool contains(double x, double y) const
   {
-    if (kind == square)
-      return 0 <= x && x <= 1 && 0 <= y && y <= 1;
+    if (bounded())
+      return 0 <= x && x <= 1 && 0 <= y && y <= static_cast<float>(height);
     return 0 <= x && x < 1 && 0 <= y && y < height;
   }
   bool operator==(const Domain& other) const
