@@ -70,11 +70,12 @@ private:
   bool any = false;
 };
 
-Start start_of(const Run_options& o)
+// A file's generators go into the domain asked for, fitted or named.
+Start start_of(const Run_options& o, const Domain& domain)
 {
   if (!o.load.empty())
-    return Start::from_file(o.load, o.domain_asked ? std::optional<Domain>(o.run.domain)
-                                                   : std::nullopt);
+    return Start::from_file(o.load, o.domain_asked || o.fit_density ? std::optional<Domain>(domain)
+                                                                    : std::nullopt);
   if (o.hex > 0)
     return Start::hexagonal_rows(o.hex);
   if (o.grid > 0)
@@ -97,7 +98,9 @@ void start(Document& document, const Run_options& o)
   document.set_domain(o.run.domain);
   if (!o.run.density_image.empty())
     document.set_density(Density_source(o.run.density_image, o.run.gamma, false));
-  Start_plan plan = document.plan(start_of(o));
+  if (o.fit_density)
+    document.fit_domain_to_density();
+  Start_plan plan = document.plan(start_of(o, document.run.domain));
   check_minimiser_memory(o, plan.generators);
   Prepared_start made = prepare_start(std::move(plan));
   document.adopt(made);

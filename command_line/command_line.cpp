@@ -2,6 +2,7 @@
 
 #include "command_line/name_checks.h"
 #include "command_line/number_checks.h"
+#include "diagram/domain_kinds.h"
 
 #include <CLI/CLI.hpp>
 
@@ -44,8 +45,8 @@ void check_results_apart(const Run_options& o)
 // Options that would change nothing in the run asked for.
 void check_options_apply(const Run_options& o, const CLI::Option* height, const CLI::Option* omega)
 {
-  if (height->count() > 0 && o.run.domain.kind != Domain::periodic)
-    throw CLI::ValidationError("--height", "is the height of --domain periodic");
+  if (height->count() > 0 && o.run.domain.kind == Domain::square)
+    throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
   if (omega->count() > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
 }
@@ -87,14 +88,16 @@ void describe(CLI::App& app, Run_options& o)
   seeding->excludes(hex);
   seeding->excludes(load);
 
-  const std::map<std::string, Domain::Kind> kinds{{"square", Domain::square},
-                                                   {"periodic", Domain::periodic}};
+  std::map<std::string, Domain::Kind> kinds;
+  for (const Domain_kind_name& k : domain_kinds)
+    kinds.emplace(k.name, k.kind);
   CLI::Option* domain = app.add_option("--domain", o.run.domain.kind,
-                                       "The unit square, or a periodic rectangle 1 wide")
-                            ->type_name("square|periodic")
+                                       "The unit square, a periodic rectangle 1 wide, or a "
+                                       "rectangle 1 wide")
+                            ->type_name("square|periodic|rectangle")
                             ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
   CLI::Option* height = app.add_option("--height", o.run.domain.height,
-                                       "Height H of the rectangle of --domain periodic")
+                                       "Height H of the rectangle of --domain periodic or rectangle")
                             ->type_name("H")
                             ->check(number_from(Domain::least_height, Domain::greatest_height));
   CLI::Option* density = app.add_option("--density", o.run.density_image,
@@ -109,6 +112,14 @@ void describe(CLI::App& app, Run_options& o)
                                                Run_description::greatest_gamma))
                            ->needs(density)
                            ->capture_default_str();
+  // Fitting the domain to the density
+  CLI::Option* fit_density = app.add_flag("--fit-density", o.fit_density,
+                                          "Make the domain the rectangle the --density picture "
+                                          "fills, its height the picture's height over its width "
+                                          "(0.25 to 4)")
+                                 ->needs(density)
+                                 ->excludes(domain)
+                                 ->excludes(height);
   CLI::Option* steps = app.add_option("--steps", o.steps, "K steps")
                            ->type_name("K")
                            ->check(whole_number(0, most_steps));
@@ -160,6 +171,8 @@ void describe(CLI::App& app, Run_options& o)
       throw CLI::RequiresError("--max-steps", "--until or --until-largest");
     check_options_apply(o, height, omega);
     check_results_apart(o);
+    if (o.run.domain.kind == Domain::rectangle)
+      o.run.domain = Domain::rectangle_of(o.run.domain.height);
   });
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")
                           ->type_name("FILE")
@@ -194,7 +207,8 @@ void describe(CLI::App& app, Run_options& o)
                          ->type_name("FILE")
                          ->check(file_name(Name_use::output_or_standard_output));
   for (CLI::Option* option :
-       {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest,
+       {random, grid, hex, load, seeding, domain, height, density, gamma, fit_density, steps, until,
+        until_largest,
         method, omega, save, svg, png, size, stipples, dot_radius, log})
     option->needs(batch);
   app.footer(

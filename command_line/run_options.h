@@ -20,6 +20,8 @@ struct Run_options {
   // is asked for.
   Run_description run;
   bool domain_asked = false;
+  // The domain becomes the rectangle the density's picture fills.
+  bool fit_density = false;
   // The start: random generators unless a grid, a lattice or a file is asked for.
   unsigned int random = 20;
   unsigned int grid = 0;

@@ -20,6 +20,13 @@ struct Domain {
   Kind kind = square;
   double height = 1;  // the square's is 1
 
+  // The bounded domain of that height: the square is the rectangle of
+  // height 1, and there is one of it.
+  static Domain rectangle_of(double height)
+  {
+    return height == 1 ? Domain() : Domain{rectangle, height};
+  }
+
   double width() const { return 1; }
   double area() const { return width() * height; }
   bool bounded() const { return kind != periodic; }
@@ -54,11 +61,14 @@ struct Run_description {
 
   // The density the cells are weighed by: none (uniform), or a picture
   // whose darker pixels are denser, rho = (1 - luminance)^gamma plus a
-  // floor (see Density).
+  // floor (see Density). Relaxed generators lie as densely as the square
+  // root of rho, so gamma 2 puts them, and a stipple's dots, in proportion
+  // to the picture's darkness 1 - luminance; gamma 1 washes a photograph
+  // out.
   static constexpr double least_gamma = 0.1;
   static constexpr double greatest_gamma = 10;
   std::string density_image;
-  double gamma = 1;
+  double gamma = 2;
 
   Relaxation_method method = Relaxation_method::lloyd;
   double omega = 1;              // over-relaxation, 1 <= omega < 2
