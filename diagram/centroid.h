@@ -181,7 +181,8 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygo
 }
 
 // The rectangle cut by the bisector between v and each Delaunay neighbour:
-// exactly v's Voronoi cell within it, in any dimension and wherever v lies. In float for the centroid, which every cell takes in single
+// exactly v's Voronoi cell within it, in any dimension and wherever v
+// lies. In float for the centroid, which every cell takes in single
 // precision; in double for the moments about the generator.
 template <class Gt, class Tds>
 template <class P>

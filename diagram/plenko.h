@@ -22,11 +22,11 @@
 #include <vector>
 
 // The generators of a Voronoi diagram over a rectangle, the unit square
-// among them, or a periodic one, kept as their Delaunay triangulation. The Voronoi diagram
-// itself is never stored: edges and cells are read off the triangulation by
-// duality when they are needed. In a periodic domain the triangulation also
-// holds the halo, copies of the generators near the sides; the vertices,
-// points and count below are the generators' alone.
+// among them, or a periodic one, kept as their Delaunay triangulation. The
+// Voronoi diagram itself is never stored: edges and cells are read off the
+// triangulation by duality when they are needed. In a periodic domain the
+// triangulation also holds the halo, copies of the generators near the
+// sides; the vertices, points and count below are the generators' alone.
 template <class Gt, class Tds>
 class Plenko : public CGAL::Delaunay_triangulation_2<Gt, Tds> {
   typedef CGAL::Delaunay_triangulation_2<Gt, Tds> Base;
