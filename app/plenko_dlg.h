@@ -130,6 +130,10 @@ public:
   // A picture file larger than this is read beside the window.
   static constexpr std::uintmax_t inline_picture_bytes = 256 * 1024;
   double period_height = 1;  // of the next periodic domain: the last one shown
+  double rectangle_height = 1;  // offered for the next rectangle
+  // While the generators are as they were when a density was opened, the
+  // view's pane says how to draw them by it.
+  std::size_t drawing_hint_revision = std::size_t(-1);
   Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 
@@ -172,7 +176,7 @@ protected:
 
 private:
   static const Command_entry<CPlenkoDlg> commands[34];
-  static const Command_entry<CPlenkoDlg> domain_commands[6];
+  static const Command_entry<CPlenkoDlg> domain_commands[8];
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
   static const Command_entry<CPlenkoDlg> density_commands[4];
   static const Command_entry<CPlenkoDlg> method_commands[3];
@@ -235,6 +239,10 @@ private:
   void OnDomainPeriodheight();
   void OnUpdateDomainSquare(CCmdUI* ui);
   void OnUpdateDomainPeriodic(CCmdUI* ui);
+  void OnDomainRectangle();
+  void OnUpdateDomainRectangle(CCmdUI* ui);
+  void OnDomainFittopicture();
+  void OnUpdateDomainFittopicture(CCmdUI* ui);
   void OnGeneratorsHexagonal();
   void OnViewPeriodiccopies();
   void OnUpdateViewPeriodiccopies(CCmdUI* ui);
@@ -249,6 +257,8 @@ private:
   void OnViewDensity();
   void OnUpdateViewDensity(CCmdUI* ui);
   void read_density_beside(const std::string& path);
+  void density_opened(Density_source source);
+  void offer_to_fit_domain();
   void apply_gamma(double gamma);
   std::string density_status() const;
   bool density_shown() const { return show_density && document.density_source(); }

@@ -4,6 +4,7 @@
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
 #include "diagram/memory_budget.h"
+#include "diagram/fitted_domain.h"
 #include "files/file_error.h"
 #include "resources/resource.h"
 
@@ -13,7 +14,7 @@
 // DENSITY
 // A picture weighs the cells, darker denser: rho = (1 - luminance)^gamma
 // plus a floor, fitted into the domain at its own aspect as the batch mode
-// fits it. The document keeps the picture it was read from, so that a gamma
+// fits it, or filling the rectangle of its aspect. The document keeps the picture it was read from, so that a gamma
 // changed in Options weighs it again. Setting or clearing it leaves the
 // generators where they are; the relaxation's measures start again.
 
@@ -35,9 +36,38 @@ void CPlenkoDlg::OnFileOpendensity()
     read_density_beside(path);
     return;
   }
-  at_once(*this, path, [this](const std::string& path) {
-    follow(document.set_density(Density_source(path, document.run.gamma, true)));
-  });
+  std::optional<Density_source> read;
+  if (at_once(*this, path, [this, &read](const std::string& path) {
+        read.emplace(path, document.run.gamma, true);
+      }))
+    density_opened(std::move(*read));
+}
+
+// The picture shows as soon as it weighs the cells, and a picture not of
+// the domain's shape is offered the rectangle it fills, since the domain
+// around it counts as white and would take stray dots of its own. Then
+// the view's pane says what to do next.
+void CPlenkoDlg::density_opened(Density_source source)
+{
+  follow(document.set_density(std::move(source)));
+  show_density = true;
+  offer_to_fit_domain();
+  drawing_hint_revision = diagram.revision();
+  InvalidateRect(nullptr, false);
+}
+
+void CPlenkoDlg::offer_to_fit_domain()
+{
+  if (document.domain_fits_density())
+    return;
+  const Density_source& source = *document.density_source();
+  const Density& d = *source.weights();
+  const Domain fitted = rectangle_fitted_to(d.columns(), d.rows());
+  const std::string question =
+      format_resource(IDS_FIT_TO_PICTURE, {source.file_name(), std::to_string(d.columns()),
+                                           std::to_string(d.rows()), shortest_digits(fitted.height)});
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    OnDomainFittopicture();
 }
 
 // Reading does not touch the diagram, which the window goes on showing; a
@@ -62,7 +92,7 @@ void CPlenkoDlg::read_density_beside(const std::string& path)
         if (progress->stop_requested())
           return;
         if (error->empty())
-          follow(document.set_density(std::move(*read)));
+          density_opened(std::move(**read));
         else
           AfxMessageBox(*error, MB_ICONEXCLAMATION);
       });

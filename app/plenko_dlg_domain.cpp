@@ -7,12 +7,16 @@
 #include <cmath>
 
 // DOMAIN
-// The unit square or a period rectangle 1 wide; the view follows the
-// diagram's domain, whoever set it: these commands, a file, Undo.
+// The unit square, a period rectangle 1 wide, or a rectangle 1 wide; the
+// view follows the diagram's domain, whoever set it: these commands, a
+// file, Undo.
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::domain_commands[6] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::domain_commands[8] = {
     {ID_DOMAIN_SQUARE, &CPlenkoDlg::OnDomainSquare, &CPlenkoDlg::OnUpdateDomainSquare},
     {ID_DOMAIN_PERIODIC, &CPlenkoDlg::OnDomainPeriodic, &CPlenkoDlg::OnUpdateDomainPeriodic},
+    {ID_DOMAIN_RECTANGLE, &CPlenkoDlg::OnDomainRectangle, &CPlenkoDlg::OnUpdateDomainRectangle},
+    {ID_DOMAIN_FITTOPICTURE, &CPlenkoDlg::OnDomainFittopicture,
+     &CPlenkoDlg::OnUpdateDomainFittopicture},
     {ID_DOMAIN_HEXAGONALPERIOD, &CPlenkoDlg::OnDomainHexagonalperiod, nullptr},
     {ID_DOMAIN_PERIODHEIGHT, &CPlenkoDlg::OnDomainPeriodheight, nullptr},
     {ID_GENERATORS_HEXAGONAL, &CPlenkoDlg::OnGeneratorsHexagonal, nullptr},
@@ -26,10 +30,10 @@ void CPlenkoDlg::follow_domain()
   const bool periodic = domain.kind == Domain::periodic;
   if (periodic)
     period_height = domain.height;
-  view.set_domain(periodic ? domain.height : 1, periodic && show_periodic_copies);
+  view.set_domain(domain.height, periodic && show_periodic_copies);
 }
 
-// Generators outside the new domain wrap into it, or onto the square's
+// Generators outside the new domain wrap into it, or onto the rectangle's
 // sides; Undo brings back where they were.
 void CPlenkoDlg::change_domain(const Domain& domain)
 {
@@ -64,14 +68,47 @@ void CPlenkoDlg::OnDomainPeriodheight()
   change_domain({Domain::periodic, period_height});
 }
 
+// Asks the height, the present rectangle's by default; a height of 1 is
+// the square.
+void CPlenkoDlg::OnDomainRectangle()
+{
+  CDialogPeriod dialog(IDD_DIALOG_RECTANGLE, IDC_EDIT_RECTANGLE_HEIGHT, this);
+  dialog.height = diagram.domain().kind == Domain::rectangle ? diagram.domain().height
+                                                             : rectangle_height;
+  if (dialog.DoModal() != IDOK)
+    return;
+  rectangle_height = dialog.height;
+  change_domain(Domain::rectangle_of(rectangle_height));
+}
+
+void CPlenkoDlg::OnDomainFittopicture()
+{
+  BeginWaitCursor();
+  follow(document.fit_domain_to_density());
+  EndWaitCursor();
+}
+
+// Greyed too while work runs, as what needs the diagram is.
+void CPlenkoDlg::OnUpdateDomainFittopicture(CCmdUI* ui)
+{
+  ui->Enable(document.density_source() && !busy());
+}
+
+// The document's record of the domain: work beside the window may hold the
+// diagram while the menu opens.
 void CPlenkoDlg::OnUpdateDomainSquare(CCmdUI* ui)
 {
-  ui->SetCheck(diagram.domain().kind == Domain::square);
+  ui->SetRadio(document.run.domain.kind == Domain::square);
 }
 
 void CPlenkoDlg::OnUpdateDomainPeriodic(CCmdUI* ui)
 {
-  ui->SetCheck(diagram.domain().kind == Domain::periodic);
+  ui->SetRadio(document.run.domain.kind == Domain::periodic);
+}
+
+void CPlenkoDlg::OnUpdateDomainRectangle(CCmdUI* ui)
+{
+  ui->SetRadio(document.run.domain.kind == Domain::rectangle);
 }
 
 // K x K generators in offset rows, K the largest with K * K within the

@@ -44,6 +44,8 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
   }
   if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
     text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);
+  if (drawing_hint_revision == diagram.revision())
+    text += (text.empty() ? "" : "  ") + LoadString(IDS_DRAW_BY_DENSITY);
   if (document.undo_history.lost_a_state())
     text += (text.empty() ? "" : "  ") + LoadString(IDS_STATE_NOT_KEPT);
   SetStatusText(view_message_pane, text);

@@ -4,6 +4,7 @@
 #include "command_line/name_checks.h"
 #include "command_line/number_checks.h"
 #include "command_line/usage_formatter.h"
+#include "diagram/domain_kinds.h"
 #include "diagram/random_source.h"
 
 #include <CLI/CLI.hpp>
@@ -49,8 +50,8 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
 {
   if (app.count("--max-steps") > 0 && !o.until)
     throw CLI::RequiresError("--max-steps", "--until or --until-largest");
-  if (app.count("--height") > 0 && o.run.domain.kind != Domain::periodic)
-    throw CLI::ValidationError("--height", "is the height of --domain periodic");
+  if (app.count("--height") > 0 && o.run.domain.kind == Domain::square)
+    throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
   const bool pictures = !o.svg.empty() || !o.png.empty();
@@ -105,13 +106,17 @@ void describe_start(CLI::App& app, Run_options& o)
 void describe_run(CLI::App& app, Run_options& o)
 {
   app.option_defaults()->group(run_group);
-  const Choices<Domain::Kind> kinds = {{"square", Domain::square}, {"periodic", Domain::periodic}};
-  taking_one_of(app.add_option("--domain", o.run.domain.kind,
-                               "The unit square, or a periodic rectangle 1 wide"),
-                kinds);
-  app.add_option("--height", o.run.domain.height, "Height H of the rectangle of --domain periodic")
-      ->type_name("H")
-      ->check(number_from(Domain::least_height, Domain::greatest_height));
+  Choices<Domain::Kind> kinds;
+  for (const Domain_kind_name& k : domain_kinds)
+    kinds.emplace_back(std::string(k.name), k.kind);
+  CLI::Option* domain = taking_one_of(app.add_option("--domain", o.run.domain.kind,
+                                                     "The unit square, a periodic rectangle 1 "
+                                                     "wide, or a rectangle 1 wide"),
+                                      kinds);
+  CLI::Option* height = app.add_option("--height", o.run.domain.height,
+                                       "Height H of the rectangle of --domain periodic or rectangle")
+                            ->type_name("H")
+                            ->check(number_from(Domain::least_height, Domain::greatest_height));
   CLI::Option* density = app.add_option("--density", o.run.density_image,
                                         "Weigh the cells by a PNG or JPEG picture, darker denser; "
                                         "--random then draws by it")
@@ -134,6 +139,12 @@ void describe_run(CLI::App& app, Run_options& o)
       ->type_name("W")
       ->check(number_from_below(1, 2))
       ->capture_default_str();
+  app.add_flag("--fit-density", o.fit_density,
+               "Make the domain the rectangle the --density picture fills, its height the "
+               "picture's height over its width (0.25 to 4)")
+      ->needs(density)
+      ->excludes(domain)
+      ->excludes(height);
   const auto until_by = [&o](Stop_rule rule) {
     return [&o, rule](double tolerance) {
       o.until = true;
@@ -222,6 +233,8 @@ void describe(CLI::App& app, Run_options& o)
   app.callback([&o, &app] {
     check_options_apply(o, app);
     check_results_apart(o);
+    if (o.run.domain.kind == Domain::rectangle)
+      o.run.domain = Domain::rectangle_of(o.run.domain.height);
   });
   app.footer(
       "FILE and IMAGE name files, never empty. \"-\" is standard output for --log, and refused\n"

@@ -5,8 +5,9 @@ namespace {
 Start start_asked(const Run_options& o)
 {
   if (!o.load.empty())
-    return Start::from_file(o.load, o.domain_asked ? std::optional<Domain>(o.run.domain)
-                                                   : std::nullopt);
+    return Start::from_file(o.load, o.domain_asked || o.fit_density
+                                        ? std::optional<Domain>(o.run.domain)
+                                        : std::nullopt);
   if (o.hex > 0)
     return Start::hexagonal_rows(o.hex);
   if (o.grid > 0)
@@ -36,7 +37,12 @@ Opening open_as_asked(const Run_options& options, bool for_a_view,
     opening.density.emplace(run.density_image, run.gamma, for_a_view);
   Document planning(Random_source::started_from(*run.seed));
   take_run(planning, opening);
-  Start_plan plan = planning.plan(start_asked(options));
+  Run_options asked = options;
+  if (options.fit_density) {
+    planning.fit_domain_to_density();
+    opening.run.domain = asked.run.domain = planning.run.domain;
+  }
+  Start_plan plan = planning.plan(start_asked(asked));
   if (check)
     check(plan);
   opening.start = prepare_start(std::move(plan));

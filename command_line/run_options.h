@@ -16,6 +16,8 @@ struct Run_options {
   // for); a loaded file brings its own domain unless one is asked for.
   Run_description run;
   bool domain_asked = false;
+  // The domain becomes the rectangle the density's picture fills.
+  bool fit_density = false;
   // The start: random generators unless a grid, a lattice or a file is
   // asked for; the window's FILE is a file to load.
   unsigned int seeding = 1;  // the random start repeats the window's k-th seeding

@@ -20,7 +20,7 @@ typename Plenko<Gt, Tds>::FT Plenko<Gt, Tds>::accumulate_triangle(const Triangle
 }
 
 // True when every Voronoi vertex of v's cell is a finite circumcentre in the
-// closed square; the cell, their convex hull, then lies in the square too.
+// closed rectangle; the cell, their convex hull, then lies in it too.
 // The circumcentres are taken in double and rounded once, since the float
 // construction divides by zero on the nearly flat faces that clicks along a
 // line of pixels make.
@@ -47,7 +47,7 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
     Point c;
     Exact_corner exact;
     if (!circumcentre_in_domain(f->vertex(0)->point(), f->vertex(1)->point(),
-                                f->vertex(2)->point(), c, exact))
+                                f->vertex(2)->point(), the_domain.height, c, exact))
       return false;
     vertices.push_back(c);
     corners.push_back(exact);
@@ -73,8 +73,8 @@ void Plenko<Gt, Tds>::complete_cell_vertices(Vertex_handle v, Cell_vertices& ver
 }
 
 // The centroid, under the density or uniform, of v's Voronoi cell cut down
-// to the closed unit square, or whole on the torus. A cell that misses the square has no centroid; its
-// generator then stays where it is.
+// to the closed rectangle, or whole on the torus. A cell that misses the
+// rectangle has no centroid; its generator then stays where it is.
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::compute_centroid(Vertex_handle v) const
 {
@@ -129,7 +129,7 @@ Plenko<Gt, Tds>::weighed(const Exact_polygon& exact, const Point& g, const Point
   return Cell_moments{FT(about.area), Vector(FT(mx), FT(my)), about};
 }
 
-// v's cell within the square, or whole on the torus, counter-clockwise: the
+// v's cell within the rectangle, or whole on the torus, counter-clockwise: the
 // same polygon that cell_moments measures. Where four or more generators
 // share a circle, its centre stands once for each face that has it.
 template <class Gt, class Tds>
@@ -180,16 +180,17 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::fan_moments(const Polygo
   return m;
 }
 
-// The square cut by the bisector between v and each Delaunay neighbour:
-// exactly v's Voronoi cell within the square, in any dimension and wherever
-// v lies. In float for the centroid, which every cell takes in single
+// The rectangle cut by the bisector between v and each Delaunay neighbour:
+// exactly v's Voronoi cell within it, in any dimension and wherever v
+// lies. In float for the centroid, which every cell takes in single
 // precision; in double for the moments about the generator.
 template <class Gt, class Tds>
 template <class P>
 std::vector<P> Plenko<Gt, Tds>::clipped_cell(Vertex_handle v) const
 {
   const P g(v->point().x(), v->point().y());
-  std::vector<P> cell = {P(0, 0), P(1, 0), P(1, 1), P(0, 1)};
+  const auto top = static_cast<typename CGAL::Kernel_traits<P>::Kernel::FT>(the_domain.height);
+  std::vector<P> cell = {P(0, 0), P(1, 0), P(1, top), P(0, top)};
   for (const Point& n : delaunay_neighbours(v))
     cell = clip_to_nearer_half_plane(cell, g, P(n.x(), n.y()));
   return cell;

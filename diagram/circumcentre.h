@@ -33,15 +33,15 @@ Circumcentre circumcentre(const Point& p, const Point& q, const Point& r)
   return {p.x() + (ry * q2 - qy * r2) / den, p.y() + (qx * r2 - rx * q2) / den};
 }
 
-// The circumcentre rounded to a float point when it lies in the closed unit
-// square, and unrounded in `exact`; false otherwise, which keeps huge
-// centres away from float.
+// The circumcentre rounded to a float point when it lies in the closed
+// rectangle [0,1] x [0,height], and unrounded in `exact`; false otherwise,
+// which keeps huge centres away from float.
 template <class Point>
-bool circumcentre_in_domain(const Point& p, const Point& q, const Point& r, Point& centre,
-                            Exact_corner& exact)
+bool circumcentre_in_domain(const Point& p, const Point& q, const Point& r, double height,
+                            Point& centre, Exact_corner& exact)
 {
   const Circumcentre c = circumcentre(p, q, r);
-  if (!(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
+  if (!(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= height))
     return false;
   centre = Point(static_cast<float>(c.x), static_cast<float>(c.y));
   exact = Exact_corner{c};

@@ -31,8 +31,7 @@ public:
   {
     const Domain& domain = placed.domain();
     const Pixel_point low = placed.to_pixels(0, 0);
-    const Pixel_point high = placed.to_pixels(
-        domain.width(), domain.kind == Domain::periodic ? domain.height : 1);
+    const Pixel_point high = placed.to_pixels(domain.width(), domain.height);
     left = low.x;
     bottom = low.y;
     right = high.x;

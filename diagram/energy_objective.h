@@ -13,7 +13,7 @@
 // The energy F of a diagram's generators as a function of their positions,
 // flattened to (x0, y0, x1, y1, ...) in finite-vertex order. Each evaluation
 // is one update of the triangulation and one centroid pass. The generators
-// land on the nearest points of the square, or wrap into the torus's
+// land on the nearest points of the rectangle, or wrap into the torus's
 // period, as the diagram's coordinates can hold them, so the minimiser is
 // told where they actually are; coinciding generators merge, and vertices
 // the update had to insert again may change places, which renumbers the

@@ -4,7 +4,8 @@
 #include <vector>
 
 // Builds the Delaunay triangulation of the grid of all points (x, y) with x
-// and y from `coordinates` directly, each cell split along the same diagonal.
+// from `columns` and y from `rows` directly, as many of each, each cell split
+// along the same diagonal.
 // Every cell of a rectilinear grid is co-circular, so inserting its points one
 // by one sends nearly every in-circle test to exact arithmetic; either
 // diagonal is Delaunay, and no other grid point lies inside a cell's circle.
@@ -19,9 +20,9 @@
 //
 // The diagram must be empty and the grid at least 2 x 2.
 template <class Gt, class Tds>
-void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
+void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& columns, const std::vector<FT>& rows)
 {
-  const std::size_t n = coordinates.size(), cells = n - 1;
+  const std::size_t n = columns.size(), cells = n - 1;
   ++changes;
   generators_in_spatial_order = false;  // column by column
   Tds& tds = this->tds();
@@ -34,7 +35,7 @@ void Plenko<Gt, Tds>::triangulate_grid(const std::vector<FT>& coordinates)
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
       vertex[i * n + j] = tds.create_vertex();
-      vertex[i * n + j]->set_point(Point(coordinates[i], coordinates[j]));
+      vertex[i * n + j]->set_point(Point(columns[i], rows[j]));
     }
   const auto at = [&](std::size_t i, std::size_t j) { return vertex[i * n + j]; };
 

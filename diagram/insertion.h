@@ -6,7 +6,7 @@
 // placed outside the period goes in wrapped, and the halo follows the
 // generators.
 
-// The square takes a point anywhere, to be clipped with its cell; the
+// A rectangle takes a point anywhere, to be clipped with its cell; the
 // torus wraps it into the period.
 template <class Gt, class Tds>
 typename Plenko<Gt, Tds>::Point Plenko<Gt, Tds>::placed(const Point& p) const
@@ -19,7 +19,7 @@ typename Plenko<Gt, Tds>::Vertex_handle Plenko<Gt, Tds>::insert(const Point& p, 
 {
   ++changes;
   generators_in_spatial_order = false;
-  if (the_domain.kind == Domain::square)
+  if (the_domain.bounded())
     return Base::insert(p, start);
   lift_halo();
   const Vertex_handle v = Base::insert(placed(p));
@@ -33,7 +33,7 @@ std::ptrdiff_t Plenko<Gt, Tds>::insert(InputIterator first, InputIterator last)
 {
   ++changes;
   generators_in_spatial_order = false;
-  if (the_domain.kind == Domain::square)
+  if (the_domain.bounded())
     return Base::insert(first, last);
   std::vector<Point> points;
   for (; first != last; ++first)
@@ -49,7 +49,7 @@ void Plenko<Gt, Tds>::remove(Vertex_handle v)
 {
   ++changes;
   generators_in_spatial_order = false;
-  if (the_domain.kind == Domain::square) {
+  if (the_domain.bounded()) {
     Base::remove(v);
     return;
   }

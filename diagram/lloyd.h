@@ -7,7 +7,7 @@
 #include "diagram/work_shares.h"
 
 // One step of Lloyd's relaxation: every generator moves to the centroid of
-// its cell within the square, or by omega times as far, as near as the
+// its cell within the domain, or by omega times as far, as near as the
 // domain allows. Every centroid is computed first, because moving a
 // generator changes its neighbours' cells. A request to stop is heard until
 // the triangulation's first flip: the step then returns false, having
@@ -70,7 +70,7 @@ bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::ve
                                       Work_progress* progress)
 {
   const bool moved = the_domain.kind == Domain::periodic ? move_on_torus(targets, before, progress)
-                                                         : move_in_square(targets, before, progress);
+                                                         : move_in_rectangle(targets, before, progress);
   if (moved)
     changes += 2;  // as many as a rebuild counts, whichever way a step goes
   return moved;
@@ -79,7 +79,7 @@ bool Plenko<Gt, Tds>::move_generators(const std::vector<Point>& targets, std::ve
 // The moving-vertices step where the triangulation has faces, a rebuild
 // where it has none.
 template <class Gt, class Tds>
-bool Plenko<Gt, Tds>::move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+bool Plenko<Gt, Tds>::move_in_rectangle(const std::vector<Point>& targets, std::vector<Point>& before,
                                      Work_progress* progress)
 {
   if (this->dimension() == 2)

@@ -25,14 +25,14 @@ inline float wrapped_coordinate(double c, double length)
 }
 
 // Where a point placed or moved to p stays: wrapped into the period on the
-// torus, projected onto the closed square otherwise.
+// torus, projected onto the closed rectangle otherwise.
 template <class Point>
 Point confined_point(const Domain& domain, double x, double y)
 {
   if (domain.kind == Domain::periodic)
     return Point(wrapped_coordinate(x, domain.width()), wrapped_coordinate(y, domain.height));
-  return Point(static_cast<float>(std::clamp(x, 0.0, 1.0)),
-               static_cast<float>(std::clamp(y, 0.0, 1.0)));
+  return Point(static_cast<float>(std::clamp(x, 0.0, domain.width())),
+               static_cast<float>(std::clamp(y, 0.0, domain.height)));
 }
 
 // A point already in the period wraps to itself.
@@ -59,7 +59,7 @@ inline double shortest_image(double d, double length)
 
 inline Offset offset(const Domain& domain, double dx, double dy)
 {
-  if (domain.kind == Domain::square)
+  if (domain.bounded())
     return {dx, dy};
   return {shortest_image(dx, domain.width()), shortest_image(dy, domain.height)};
 }

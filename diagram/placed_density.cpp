@@ -37,7 +37,7 @@ Placed_density::Polygon cut(const Placed_density::Polygon& polygon, bool along_x
 Placed_density::Placed_density(std::shared_ptr<const Density> density, const Domain& domain)
   : picture(std::move(density)), the_domain(domain)
 {
-  const double width = domain.width(), height = domain.kind == Domain::periodic ? domain.height : 1;
+  const double width = domain.width(), height = domain.height;
   const double columns = double(picture->columns()), rows = double(picture->rows());
   side = std::min(width / columns, height / rows);
   per_side = 1 / side;
@@ -48,7 +48,7 @@ Placed_density::Placed_density(std::shared_ptr<const Density> density, const Dom
 Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point& g,
                                          const Pixel_point& ahead) const
 {
-  if (the_domain.kind == Domain::square)
+  if (the_domain.bounded())
     return within_period(cell, g, ahead);
   double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
   for (const Pixel_point& p : cell) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-// A density's picture fitted into a domain's rectangle, the unit square or
-// the torus's period, keeping its aspect and centred: the rest of the
+// A density's picture fitted into a domain's rectangle, bounded or the
+// torus's period, keeping its aspect and centred: the rest of the
 // rectangle counts as white, the floor. On the torus the density repeats
 // with the period.
 class Placed_density {

@@ -21,12 +21,12 @@
 #include <optional>
 #include <vector>
 
-// The generators of a Voronoi diagram over the unit square or a periodic
-// rectangle, kept as their Delaunay triangulation. The Voronoi diagram
-// itself is never stored: edges and cells are read off the triangulation by
-// duality when they are needed. In a periodic domain the triangulation also
-// holds the halo, copies of the generators near the sides; the vertices,
-// points and count below are the generators' alone.
+// The generators of a Voronoi diagram over a rectangle, the unit square
+// among them, or a periodic one, kept as their Delaunay triangulation. The
+// Voronoi diagram itself is never stored: edges and cells are read off the
+// triangulation by duality when they are needed. In a periodic domain the
+// triangulation also holds the halo, copies of the generators near the
+// sides; the vertices, points and count below are the generators' alone.
 template <class Gt, class Tds>
 class Plenko : public CGAL::Delaunay_triangulation_2<Gt, Tds> {
   typedef CGAL::Delaunay_triangulation_2<Gt, Tds> Base;
@@ -80,7 +80,7 @@ public:
 
   // THE DOMAIN, which seeding, clipping, the cells and the measures follow.
   // Setting it keeps the generators, wrapped into a period or projected
-  // onto the square.
+  // onto the rectangle.
   const Domain& domain() const { return the_domain; }
   void set_domain(const Domain& domain);
 
@@ -111,12 +111,13 @@ public:
   std::vector<Point> random_generators(std::size_t count, Random_source& source) const;
   void replace_generators_by(Plenko& successor);
 
-  // CLIPPING TO THE UNIT SQUARE
-  static bool in_domain(const Point& p);
+  // CLIPPING TO THE RECTANGLE [0,1] x [0,height], the unit square by default
+  static bool in_domain(const Point& p, FT height = 1);
   template <class Object>  // Segment or Ray
-  static bool first_boundary_point(const Object& object, Point& point, int& side);
+  static bool first_boundary_point(const Object& object, Point& point, int& side,
+                                   FT height = 1);
   static bool all_boundary_points(const Segment& segment, std::vector<Point>& points,
-                                  std::vector<int>& sides);
+                                  std::vector<int>& sides, FT height = 1);
   bool voronoi_edge_in_box(const Edge& e, double x0, double y0, double x1, double y1,
                            Voronoi_stretch& stretch) const;
 
@@ -190,11 +191,11 @@ private:
   bool insert_runs(const std::vector<Point>& points, Work_progress* progress);
   void rebuild(const std::vector<Point>& points);
   void aim(std::vector<Point>& targets, double omega) const;
-  bool move_in_square(const std::vector<Point>& targets, std::vector<Point>& before,
+  bool move_in_rectangle(const std::vector<Point>& targets, std::vector<Point>& before,
                       Work_progress* progress);
   bool move_on_torus(const std::vector<Point>& targets, std::vector<Point>& before,
                      Work_progress* progress);
-  void triangulate_grid(const std::vector<FT>& coordinates);
+  void triangulate_grid(const std::vector<FT>& columns, const std::vector<FT>& rows);
   Cell_sums compute_all_centroids(std::vector<Point>& result,
                                   const Work_progress* progress = nullptr,
                                   std::vector<double>* gradient = nullptr) const;

@@ -8,24 +8,35 @@
 #include <optional>
 #include <string>
 
-// Where the generators live: the unit square, or a flat torus, the period
-// rectangle [0,1) x [0,height) whose opposite sides are identified.
+// Where the generators live: a rectangle 1 wide and `height` tall. Bounded,
+// it is the closed rectangle [0,1] x [0,height], the unit square when the
+// height is 1; periodic, a flat torus, the period rectangle [0,1) x
+// [0,height) whose opposite sides are identified.
 struct Domain {
-  enum Kind { square, periodic };
+  enum Kind { square, periodic, rectangle };
   static constexpr double least_height = 0.25;
   static constexpr double greatest_height = 4;
 
   Kind kind = square;
-  double height = 1;  // of the period rectangle; the square's is 1
+  double height = 1;  // the square's is 1
+
+  // The bounded domain of that height: the square is the rectangle of
+  // height 1, and there is one of it.
+  static Domain rectangle_of(double height)
+  {
+    return height == 1 ? Domain() : Domain{rectangle, height};
+  }
 
   double width() const { return 1; }
-  double area() const { return kind == square ? 1 : height; }
-  // The square is closed; a period rectangle holds each point once, so it
-  // leaves out its far sides.
+  double area() const { return width() * height; }
+  bool bounded() const { return kind != periodic; }
+  // A bounded domain is closed, its top the float its points are clamped
+  // to; a period rectangle holds each point once, so it leaves out its far
+  // sides.
   bool contains(double x, double y) const
   {
-    if (kind == square)
-      return 0 <= x && x <= 1 && 0 <= y && y <= 1;
+    if (bounded())
+      return 0 <= x && x <= 1 && 0 <= y && y <= static_cast<float>(height);
     return 0 <= x && x < 1 && 0 <= y && y < height;
   }
   bool operator==(const Domain& other) const
@@ -50,11 +61,14 @@ struct Run_description {
 
   // The density the cells are weighed by: none (uniform), or a picture
   // whose darker pixels are denser, rho = (1 - luminance)^gamma plus a
-  // floor (see Density).
+  // floor (see Density). Relaxed generators lie as densely as the square
+  // root of rho, so gamma 2 puts them, and a stipple's dots, in proportion
+  // to the picture's darkness 1 - luminance; gamma 1 washes a photograph
+  // out.
   static constexpr double least_gamma = 0.1;
   static constexpr double greatest_gamma = 10;
   std::string density_image;
-  double gamma = 1;
+  double gamma = 2;
 
   Relaxation_method method = Relaxation_method::lloyd;
   double omega = 1;              // over-relaxation, 1 <= omega < 2

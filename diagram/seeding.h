@@ -33,14 +33,14 @@ std::vector<Point> draw_random_points(std::size_t count, Random_source& source)
   return points;
 }
 
-// Points drawn in the unit square; a period rectangle stretches them to its
+// Points drawn in the unit square; any other rectangle stretches them to its
 // height.
 template <class Point>
 std::vector<Point> random_points_in(const Domain& domain, std::size_t count,
                                     Random_source& source)
 {
   std::vector<Point> points = draw_random_points<Point>(count, source);
-  if (domain.kind == Domain::periodic)
+  if (domain.kind != Domain::square)
     for (Point& p : points)
       p = confined_point<Point>(domain, p.x(), p.y() * domain.height);
   return points;
@@ -117,23 +117,28 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
     c += step;
   }
 
-  if (this->number_of_vertices() == 0 && n >= 2 && the_domain.kind == Domain::square) {
-    triangulate_grid(coordinates);
+  // Rows rise by the height: the grid fills the domain's rectangle.
+  std::vector<FT> rows(coordinates);
+  if (the_domain.height != 1)
+    for (FT& y : rows)
+      y = static_cast<FT>(y * the_domain.height);
+
+  if (this->number_of_vertices() == 0 && n >= 2 && the_domain.bounded()) {
+    triangulate_grid(coordinates, rows);
     return;
   }
   std::vector<Point> points;
   points.reserve(std::size_t(n) * n);
-  const double height = the_domain.kind == Domain::periodic ? the_domain.height : 1;
   for (FT x : coordinates)
-    for (FT y : coordinates)
-      points.emplace_back(x, static_cast<float>(y * height));
+    for (FT y : rows)
+      points.emplace_back(x, y);
   insert_generators(points);
 }
 
 // `rows` offset rows of `rows` generators each, a quarter spacing in from
 // the left on even rows and three quarters on odd ones: in a period of
 // height sqrt(3)/2 with an even number of rows, a regular hexagonal
-// lattice; in the square, offset rows cut by the sides as any cell is.
+// lattice; in a rectangle, offset rows cut by the sides as any cell is.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::generate_hexagonal(unsigned int rows, bool clear_first)
 {
@@ -141,7 +146,7 @@ void Plenko<Gt, Tds>::generate_hexagonal(unsigned int rows, bool clear_first)
   if (clear_first)
     this->clear();
   restart_measures();
-  const double height = the_domain.kind == Domain::periodic ? the_domain.height : 1;
+  const double height = the_domain.height;
   std::vector<Point> points;
   points.reserve(std::size_t(rows) * rows);
   for (unsigned int j = 0; j < rows; ++j)

@@ -1,5 +1,6 @@
 #include "document/document.h"
 
+#include "diagram/fitted_domain.h"
 #include "diagram/memory_budget.h"
 
 #include <algorithm>
@@ -169,6 +170,22 @@ Document::Change Document::set_gamma(double gamma)
   }
   run.gamma = gamma;
   return change;
+}
+
+bool Document::domain_fits_density() const
+{
+  if (!picture)
+    return true;
+  const Density& d = *picture->weights();
+  return has_fitted_aspect(diagram.domain(), d.columns(), d.rows());
+}
+
+Document::Change Document::fit_domain_to_density()
+{
+  if (!picture)
+    return {};
+  const Density& d = *picture->weights();
+  return set_domain(rectangle_fitted_to(d.columns(), d.rows()));
 }
 
 void Document::record_measures(double seconds)

@@ -83,6 +83,12 @@ public:
   Change set_density(std::optional<Density_source> source);
   // Weighs the density's picture again; on std::bad_alloc nothing changes.
   Change set_gamma(double gamma);
+  // Whether the domain has the aspect of the density's picture, so that
+  // the picture fills it without white margins; true without a density.
+  bool domain_fits_density() const;
+  // The rectangle the picture fills, as set_domain makes it; nothing
+  // without a density.
+  Change fit_domain_to_density();
   const std::optional<Density_source>& density_source() const { return picture; }
 
   // RELAXATION, by the run description

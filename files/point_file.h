@@ -13,8 +13,9 @@
 // and a first line "x,y" is taken as the header a spreadsheet writes.
 // Written files hold "x,y" lines with 9 significant digits, enough for every
 // float to read back as exactly itself; numpy.loadtxt(path, delimiter=",")
-// and spreadsheets read them as they are. A periodic diagram's file starts
-// with a comment line naming its domain, "# domain periodic 1 H", which
+// and spreadsheets read them as they are. The file of a periodic diagram or
+// of a rectangle other than the square starts with a comment line naming
+// its domain, "# domain periodic 1 H" or "# domain rectangle 1 H", which
 // numpy skips and the reader takes; a file without it is the unit square's.
 
 constexpr std::size_t most_points_in_a_file = 10000000;
@@ -24,7 +25,8 @@ constexpr std::size_t most_points_in_a_file = 10000000;
 std::vector<Diagram::Point> read_points(const std::string& path);
 std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain);
 
-// "the unit square" or "the period rectangle [0,1) x [0,H)", as a complaint
+// "the unit square", "the rectangle [0,1] x [0,H]" or "the period
+// rectangle [0,1) x [0,H)", as a complaint
 // about a point outside it names it.
 std::string domain_description(const Domain& domain);
 

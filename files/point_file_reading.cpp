@@ -1,5 +1,6 @@
 #include "files/point_file.h"
 
+#include "diagram/domain_kinds.h"
 #include "files/quoted_text.h"
 
 #include <fcntl.h>
@@ -73,32 +74,36 @@ public:
 private:
   static constexpr std::string_view domain_tag = "# domain";
 
-  // "square", or "periodic 1 H" with H in the heights a period may have.
+  // "square", or "periodic 1 H" or "rectangle 1 H" with H in the heights
+  // a domain may have.
   Domain domain_named(std::string_view text) const
   {
     text = trimmed(text);
     if (text == "square")
       return Domain();
-    const std::string_view periodic = "periodic";
-    if (text.substr(0, periodic.size()) != periodic)
-      fail("the domain is neither \"square\" nor \"periodic 1 H\"");
-    text = trimmed(text.substr(periodic.size()));
+    const std::string_view kind = text.substr(0, std::min(text.find_first_of(" \t"), text.size()));
+    const std::optional<Domain::Kind> named = domain_kind_named(kind);
+    if (!named || *named == Domain::square)
+      fail("the domain is neither \"square\" nor \"periodic 1 H\" nor \"rectangle 1 H\"");
+    text = trimmed(text.substr(kind.size()));
     if (text.empty() || number_at(text) != 1 || !skip_separator(text))
-      fail("a periodic domain needs the width 1 and a height");
-    const Domain d{Domain::periodic, height_at(text)};
+      fail("a " + std::string(kind) + " domain needs the width 1 and a height");
+    const double height = height_at(text, *named == Domain::periodic ? "period" : "rectangle");
+    const Domain d = *named == Domain::periodic ? Domain{Domain::periodic, height}
+                                                : Domain::rectangle_of(height);
     if (!trimmed(text).empty())
-      fail("more than a width and a height after \"periodic\"");
+      fail("more than a width and a height after " + quoted(kind));
     return d;
   }
 
-  double height_at(std::string_view& text) const
+  double height_at(std::string_view& text, const std::string& whose) const
   {
     const std::size_t length = std::min(text.find_first_of(" \t\r,"), text.size());
     double height = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + length, height);
     if (end != text.data() + length || error != std::errc() ||
         !(Domain::least_height <= height && height <= Domain::greatest_height))
-      fail("the period's height " + quoted(text.substr(0, length)) +
+      fail("the " + whose + "'s height " + quoted(text.substr(0, length)) +
            " is not a number from 0.25 to 4");
     text.remove_prefix(length);
     return height;
@@ -184,6 +189,8 @@ std::string domain_description(const Domain& domain)
     return "the unit square";
   char size[32];
   std::snprintf(size, sizeof size, "%g", domain.height);
+  if (domain.bounded())
+    return std::string("the rectangle [0,1] x [0,") + size + "]";
   return std::string("the period rectangle [0,1) x [0,") + size + ")";
 }
 

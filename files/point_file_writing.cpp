@@ -1,9 +1,11 @@
 #include "files/point_file.h"
 
+#include "diagram/domain_kinds.h"
 #include "files/part_file.h"
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -23,8 +25,9 @@ void save_points(const Diagram& diagram, const std::string& path)
   const std::size_t longest_line = 2 * 32 + 2;
   char* out = block.data();
   const Domain& domain = diagram.domain();
-  if (domain.kind == Domain::periodic)  // every digit of the height, as it was set
-    out += std::snprintf(out, 64, "# domain periodic 1 %.17g\n", domain.height);
+  if (domain.kind != Domain::square)  // every digit of the height, as it was set
+    out += std::snprintf(out, 64, "# domain %s 1 %.17g\n",
+                         std::string(domain_kind(domain.kind).name).c_str(), domain.height);
   for (auto v = diagram.finite_vertices_begin(); v != diagram.finite_vertices_end(); ++v) {
     if (std::size_t(block.data() + block.size() - out) < longest_line) {
       file.write(block.data(), std::size_t(out - block.data()));

@@ -22,7 +22,7 @@ std::string travel_text(const Stipple_dots& s)
 
 Picture_size picture_size(const Domain& domain, int side)
 {
-  const double h = domain.kind == Domain::periodic ? domain.height : 1;
+  const double h = domain.height;
   if (h <= 1)
     return {side, std::max(1, int(side * h + 0.5))};
   return {std::max(1, int(side / h + 0.5)), side};
@@ -35,7 +35,7 @@ void save_stipple_svg(const Diagram& diagram, Dot_radius radius, int side, const
   check_picture_format(path, {Picture_format::svg});
   const Stipple_dots stipples = stipple_dots(diagram, radius);
   const Picture_size size = picture_size(diagram.domain(), side);
-  const float h = float(diagram.domain().kind == Domain::periodic ? diagram.domain().height : 1);
+  const float h = float(diagram.domain().height);
   Svg_text svg(path);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size.width << "\" height=\""

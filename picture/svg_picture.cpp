@@ -47,7 +47,7 @@ void voronoi_edges(Svg_text& svg, const Diagram& d)
   svg << "<path stroke=\"#000000\" d=\"";
   for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e) {
     Voronoi_stretch s;
-    if (d.voronoi_edge_in_box(*e, 0, 0, 1, 1, s))
+    if (d.voronoi_edge_in_box(*e, 0, 0, 1, d.domain().height, s))
       line(svg, Point(float(s.x0), float(s.y0)), Point(float(s.x1), float(s.y1)));
   }
   svg << "\"/>\n";

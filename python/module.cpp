@@ -78,12 +78,12 @@ Made hexagonal(std::size_t rows, const std::string& domain, std::optional<double
 
 // The file's own domain, unless another is asked for: then, as in the batch
 // mode, the file's generators are wrapped into its period or projected onto
-// the square.
+// its rectangle.
 Made load(const std::filesystem::path& path, const std::optional<std::string>& domain,
           std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
   if (!domain && height)
-    throw py::value_error("height needs domain=\"periodic\"");
+    throw py::value_error("height needs domain=\"periodic\" or \"rectangle\"");
   const Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
   return started(run, Start::from_file(path.string(), domain ? std::optional<Domain>(run.run.domain)
                                                              : std::nullopt));
@@ -131,11 +131,20 @@ void picture(Scripted_diagram& d, const std::filesystem::path& path, long long s
   });
 }
 
+std::string place_name(const Domain& domain)
+{
+  switch (domain.kind) {
+  case Domain::square: return "unit square";
+  case Domain::periodic: return "torus";
+  default: return "rectangle";
+  }
+}
+
 std::string description(const Scripted_diagram& d)
 {
   const Diagram& diagram = d.for_reading().diagram;
   return "<plenko.Diagram: " + std::to_string(diagram.number_of_vertices()) +
-         " generators in the " + (d.run().domain.kind == Domain::square ? "unit square" : "torus") +
+         " generators in the " + place_name(d.run().domain) +
          ", " + std::to_string(diagram.lloyd_iterations()) + " steps>";
 }
 
@@ -247,10 +256,10 @@ void define_diagram(py::module_& m)
           "The seed the random generators were drawn from, or None when none was given.")
       .def_property_readonly(
           "domain", [](const Scripted_diagram& d) { return domain_name(d.run().domain); },
-          "\"square\" or \"periodic\".")
+          "\"square\", \"periodic\" or \"rectangle\".")
       .def_property_readonly(
           "height", [](const Scripted_diagram& d) { return d.run().domain.height; },
-          "The height of the domain: the period's, 1 for the square.")
+          "The height of the domain: the period's or the rectangle's, 1 for the square.")
       .def("cells", [](const Scripted_diagram& d) { return cells_arrays(diagram_of(d)); },
            "(corners, starts): cell i's corners are corners[starts[i]:starts[i + 1]].")
       .def("sides", [](const Scripted_diagram& d) { return sides_array(diagram_of(d)); },

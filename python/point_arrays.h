@@ -17,8 +17,8 @@
 // The rows of an (n, 2) array as generators; raises TypeError for numbers
 // that are not real (see real_array) and ValueError, naming the row, for a
 // wrong shape, a coordinate that is not finite, or a point outside the
-// domain: the closed unit square, or the half-open period rectangle, whose
-// far sides belong to the near ones.
+// domain: the closed unit square or rectangle, or the half-open period
+// rectangle, whose far sides belong to the near ones.
 std::vector<Diagram::Point> points_from_array(const pybind11::object& given,
                                               const Domain& domain);
 

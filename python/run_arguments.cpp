@@ -1,5 +1,7 @@
 #include "python/run_arguments.h"
 
+#include "diagram/domain_kinds.h"
+#include "diagram/fitted_domain.h"
 #include "python/real_numbers.h"
 
 #include <pybind11/numpy.h>
@@ -11,21 +13,22 @@ namespace py = pybind11;
 
 namespace {
 
+// A rectangle without a height is fitted to the density, once it is read.
 Domain domain_named(const std::string& name, std::optional<double> height)
 {
-  Domain domain;
-  if (name == "square") {
+  const std::optional<Domain::Kind> kind = domain_kind_named(name);
+  if (!kind)
+    throw py::value_error("domain must be \"square\", \"periodic\" or \"rectangle\", not \"" +
+                          name + "\"");
+  if (*kind == Domain::square) {
     if (height && *height != 1)
-      throw py::value_error("height applies to the periodic domain; the square's is 1");
-    return domain;
+      throw py::value_error("height applies to a periodic or rectangle domain; the square's is 1");
+    return Domain();
   }
-  if (name != "periodic")
-    throw py::value_error("domain must be \"square\" or \"periodic\", not \"" + name + "\"");
-  domain.kind = Domain::periodic;
-  domain.height = height.value_or(1);
-  if (!(Domain::least_height <= domain.height && domain.height <= Domain::greatest_height))
+  const double h = height.value_or(1);
+  if (!(Domain::least_height <= h && h <= Domain::greatest_height))
     throw py::value_error("height must lie between 0.25 and 4");
-  return domain;
+  return *kind == Domain::periodic ? Domain{Domain::periodic, h} : Domain::rectangle_of(h);
 }
 
 // An array is taken as it stands; values outside [0, 1], NaN among them,
@@ -53,6 +56,9 @@ Scripted_run run_with_domain(const std::string& domain, std::optional<double> he
 {
   Scripted_run s;
   s.run.domain = domain_named(domain, height);
+  const bool fitted = domain == "rectangle" && !height;
+  if (fitted && density.is_none())
+    throw py::value_error("domain=\"rectangle\" needs a height, or a density to be fitted to");
   if (gamma) {
     if (density.is_none())
       throw py::value_error("gamma applies to a density");
@@ -69,6 +75,8 @@ Scripted_run run_with_domain(const std::string& domain, std::optional<double> he
     py::gil_scoped_release unlocked;
     s.density.emplace(image, s.run.gamma);
   }
+  if (fitted)
+    s.run.domain = rectangle_fitted_to(s.density->weights()->columns(), s.density->weights()->rows());
   return s;
 }
 
@@ -107,5 +115,5 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
 
 std::string domain_name(const Domain& domain)
 {
-  return domain.kind == Domain::square ? "square" : "periodic";
+  return std::string(domain_kind(domain.kind).name);
 }

@@ -23,7 +23,8 @@ struct Scripted_run {
 
 // `density` is None, the path of a picture (a str or any os.PathLike), or
 // a 2-D array of luminance in [0, 1] with its first row at the top, as a
-// picture's pixels: 0 is black, the densest.
+// picture's pixels: 0 is black, the densest. A "rectangle" without a
+// height is the one the density's picture fills.
 Scripted_run run_with_domain(const std::string& domain, std::optional<double> height,
                              const pybind11::object& density, std::optional<double> gamma);
 

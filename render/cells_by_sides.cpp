@@ -22,7 +22,7 @@ bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
       return false;
     const Circumcentre c =
         circumcentre(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
-    if (!anywhere && !(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= 1))
+    if (!anywhere && !(0 <= c.x && c.x <= 1 && 0 <= c.y && c.y <= d.domain().height))
       return false;
     corners.push_back(c);
   } while (++f != first);

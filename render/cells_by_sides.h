@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-// The cells that lie wholly inside the unit square, filled by their number
+// The cells that lie wholly inside the rectangle, filled by their number
 // of sides: the defects of a centroidal tessellation at a glance.
 struct Sided_cells {
   std::vector<float> xy;   // triangles, in the view's coordinates

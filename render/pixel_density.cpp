@@ -52,7 +52,7 @@ Pixel_counts count_pixels(const Diagram& d, const Vertex_grid& grid, const View&
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const View::Xy p = view.to_domain(x + 0.5, h - 1 - y + 0.5);
-      if (0 <= p.x && p.x <= 1 && 0 <= p.y && p.y <= 1)
+      if (0 <= p.x && p.x <= 1 && 0 <= p.y && p.y <= d.domain().height)
         counts.square.add(x, y, 1);
     }
   if (d.dimension() >= 0) {

@@ -7,7 +7,7 @@
 
 void draw_stipple_frame(const Diagram& diagram, Dot_radius radius, int width)
 {
-  const double h = diagram.domain().kind == Domain::periodic ? diagram.domain().height : 1;
+  const double h = diagram.domain().height;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluOrtho2D(0, 1, 0, h);

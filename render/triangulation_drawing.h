@@ -42,7 +42,7 @@ void Plenko<Gt, Tds>::draw_voronoi_edges(float width, float r, float g, float b)
   glBegin(GL_LINES);
   for (auto e = this->finite_edges_begin(); e != this->finite_edges_end(); ++e) {
     Voronoi_stretch s;
-    if (voronoi_edge_in_box(*e, 0, 0, 1, 1, s)) {
+    if (voronoi_edge_in_box(*e, 0, 0, 1, the_domain.height, s)) {
       glVertex2f(static_cast<float>(s.x0), static_cast<float>(s.y0));
       glVertex2f(static_cast<float>(s.x1), static_cast<float>(s.y1));
     }

@@ -88,7 +88,7 @@ std::vector<float> visible_voronoi_edges(const Diagram& d, const Vertex_grid& gr
                                          const View& view, const View::Box& wanted)
 {
   const View::Box box = {std::fmax(wanted.x0, 0), std::fmax(wanted.y0, 0),
-                         std::fmin(wanted.x1, 1), std::fmin(wanted.y1, 1)};
+                         std::fmin(wanted.x1, 1), std::fmin(wanted.y1, d.domain().height)};
   View_vertices out(view);
   if (empty(box))
     return out.take();

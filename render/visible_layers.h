@@ -12,7 +12,7 @@
 // pairs of line ends, or points. Only the generators that the grid, built
 // from the diagram as it is, finds near `wanted` are looked at.
 
-// Cut to the part of the unit square in `wanted`.
+// Cut to the part of the domain in `wanted`.
 std::vector<float> visible_voronoi_edges(const Diagram& d, const Vertex_grid& grid,
                                          const View& view, const View::Box& wanted);
 std::vector<float> visible_delaunay_edges(const Diagram& d, const Vertex_grid& grid,

@@ -46,6 +46,17 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
       }};
 
+  const Dialog_template rectangle{
+      IDD_DIALOG_RECTANGLE, "Rectangle height", 216, 60, "MS Shell Dlg", 8,
+      style::caption | style::system_menu, 0,
+      {
+          {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
+          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
+          {Control_kind::edit_box, IDC_EDIT_RECTANGLE_HEIGHT, "", 0, 60, 12, 60, 12},
+          {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
+      }};
+
   const Dialog_template stipples{
       IDD_DIALOG_STIPPLES, "Export stipples", 216, 62, "MS Shell Dlg", 8,
       style::caption | style::system_menu, 0,
@@ -58,5 +69,5 @@ std::vector<Dialog_template> dialog_templates()
            38, 140, 10},
       }};
 
-  return {about, main_window, options, period, stipples};
+  return {about, main_window, options, period, rectangle, stipples};
 }

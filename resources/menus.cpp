@@ -1,5 +1,15 @@
+#include "diagram/domain_kinds.h"
 #include "resources/resource.h"
 #include "resources/tables.h"
+
+namespace {
+
+std::string caption_of(Domain::Kind kind)
+{
+  return std::string(domain_kind(kind).caption);
+}
+
+}  // namespace
 
 std::vector<Menu_template> menus()
 {
@@ -38,11 +48,13 @@ std::vector<Menu_template> menus()
            }},
           {"Domain",
            {
-               {"Unit square", ID_DOMAIN_SQUARE},
-               {"Periodic", ID_DOMAIN_PERIODIC},
+               {caption_of(Domain::square), ID_DOMAIN_SQUARE},
+               {caption_of(Domain::periodic), ID_DOMAIN_PERIODIC},
+               {caption_of(Domain::rectangle) + "…", ID_DOMAIN_RECTANGLE},
                {"", 0},
                {"Hexagonal period (height √3/2)", ID_DOMAIN_HEXAGONALPERIOD},
                {"Period height...", ID_DOMAIN_PERIODHEIGHT},
+               {"Fit to picture", ID_DOMAIN_FITTOPICTURE},
            }},
           {"Algorithms",
            {

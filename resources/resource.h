@@ -138,4 +138,12 @@
 #define ID_FILE_CLEARDENSITY 33601
 #define ID_VIEW_DENSITY 33602
 
+// The rectangle domain, and fitting the domain to the density's picture
+#define IDD_DIALOG_RECTANGLE 142
+#define IDC_EDIT_RECTANGLE_HEIGHT 1120
+#define ID_DOMAIN_RECTANGLE 34200
+#define ID_DOMAIN_FITTOPICTURE 34201
+#define IDS_FIT_TO_PICTURE 860
+#define IDS_DRAW_BY_DENSITY 861
+
 #endif

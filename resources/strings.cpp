@@ -67,7 +67,8 @@ std::vector<String_entry> strings()
        "Density: File > Open density image… weighs the cells by a PNG or JPEG "
        "picture, darker denser by the γ set in Options; R then draws the "
        "generators by it, View > Density shows it under the diagram, and "
-       "File > Clear density makes the cells uniform again."},
+       "File > Clear density makes the cells uniform again. Domain > Fit to "
+       "picture makes the domain the rectangle the picture fills."},
       {IDS_HISTORY_FILTER, "CSV log (*.csv)|*.csv||"},
       {IDS_SAVE_CHANGES, "Save changes?"},
       {IDS_SAVE_BUTTON, "Save"},
@@ -84,5 +85,10 @@ std::vector<String_entry> strings()
       {IDS_RANDOM_BY_DENSITY, "Random by density\tR"},
       {IDS_DENSITY_NO_MEMORY,
        "Not enough memory to weigh %1 by γ %2: the density stays weighed by γ %3."},
+      {IDS_FIT_TO_PICTURE,
+       "%1 is %2 × %3 pixels, not of the domain's shape: the domain around it would "
+       "count as white and take dots of its own.\n\nFit the domain to the picture, "
+       "a rectangle 1 wide and %4 tall?"},
+      {IDS_DRAW_BY_DENSITY, "R draws generators by the density"},
   };
 }

@@ -4,6 +4,7 @@
 #include "app/platform/wnd.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -16,6 +17,15 @@ public:
   {
     action.setCheckable(true);
     action.setChecked(check != 0);
+  }
+
+  // An exclusive group is what the menu draws a round mark for; the
+  // handlers, not the group, decide which item of the choice holds it.
+  void SetRadio(bool on) override
+  {
+    if (!action.actionGroup())
+      (new QActionGroup(action.parent()))->addAction(&action);
+    SetCheck(on ? 1 : 0);
   }
 
   void SetText(const std::string& text) override { action.setText(QString::fromStdString(text)); }

@@ -17,6 +17,8 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> buttons_of(unsigned int
 {
   if ((type & 0xF) == MB_YESNOCANCEL)
     return {{QMessageBox::Save, IDYES}, {QMessageBox::Discard, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+  if ((type & 0xF) == MB_YESNO)
+    return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
   return {{QMessageBox::Ok, IDOK}};
 }
 
@@ -24,8 +26,9 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> buttons_of(unsigned int
 
 int AfxMessageBox(const std::string& text, unsigned int type, const std::vector<std::string>& captions)
 {
-  const QMessageBox::Icon icon =
-      (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
+  const QMessageBox::Icon icon = (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning
+                                 : (type & MB_ICONQUESTION)  ? QMessageBox::Question
+                                                             : QMessageBox::NoIcon;
   const QString caption = AfxGetApp() ? QString::fromUtf8(AfxGetApp()->name) : QString();
   QWidget* front = QApplication::activeModalWidget();
   if (!front)
@@ -37,12 +40,11 @@ int AfxMessageBox(const std::string& text, unsigned int type, const std::vector<
   QMessageBox box(icon, caption, QString::fromStdString(text), standard, front);
   for (std::size_t i = 0; i < buttons.size() && i < captions.size(); ++i)
     box.button(buttons[i].first)->setText(QString::fromStdString(captions[i]));
-  if (buttons.size() > 1)
-    box.setEscapeButton(QMessageBox::Cancel);
+  box.setEscapeButton(buttons.back().first);
   const int answer = box.exec();
   for (const auto& button : buttons) {
     if (button.first == answer)
       return button.second;
   }
-  return buttons.size() > 1 ? IDCANCEL : IDOK;
+  return buttons.back().second;
 }

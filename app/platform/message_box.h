@@ -7,13 +7,16 @@
 
 constexpr unsigned int MB_OK = 0;
 constexpr unsigned int MB_YESNOCANCEL = 3;
+constexpr unsigned int MB_YESNO = 4;
 constexpr unsigned int MB_ICONEXCLAMATION = 1u << 4;
+constexpr unsigned int MB_ICONQUESTION = 1u << 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // A modal message over the window in front, captioned with the
-// application's name: with an OK button (returns IDOK), or with three
-// (IDYES, IDNO, IDCANCEL; Escape and the close box answer IDCANCEL).
+// application's name: with an OK button (returns IDOK), with two (IDYES,
+// IDNO) or with three (IDYES, IDNO, IDCANCEL); Escape and the close box
+// answer the last.
 // `captions` name the buttons in that order instead of the desktop's words.
 int AfxMessageBox(const std::string& text, unsigned int type = MB_OK,
                   const std::vector<std::string>& captions = {});

@@ -164,7 +164,7 @@ TEST_P(Opened, WindowHoldsWhatTheBatchModeStartsFrom)
     ASSERT_TRUE(wait_for([&] { return dlg.paints > 0; }));
     const QString status = status_bar(window);
     EXPECT_TRUE(status.contains(QString::fromUtf8(c.status))) << status.toStdString();
-    EXPECT_EQ(status.contains(QStringLiteral("density density.png, γ 1")),
+    EXPECT_EQ(status.contains(QStringLiteral("density density.png, γ 2")),
               !options.run.density_image.empty())
         << status.toStdString();
   });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -75,6 +76,23 @@ protected:
     command("File", "Open density image…");
   }
 
+  // The same for a picture not of the domain's shape: the question whether
+  // to fit the domain to it is answered by `answer`, and kept in `question`.
+  void open_density_answering(const std::string& path, QMessageBox::StandardButton answer,
+                              QString* question)
+  {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [answer, question] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* button = box->button(answer)) {
+          *question = box->text();
+          button->click();
+        }
+    });
+    poll.start(20);
+    open_density(path);
+  }
+
   // The item as its menu shows it, once the menu asked for its state.
   QAction* shown_item(const char* popup, const char* text)
   {
@@ -116,6 +134,14 @@ protected:
         QTest::keyClick(&options, Qt::Key_Escape);
     });
     QTest::keyClick(window, Qt::Key_O);
+  }
+
+  QString view_pane()
+  {
+    dlg.RedrawWindow();
+    auto* label = window->findChild<QLabel*>(
+        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::view_message_pane));
+    return label && label->isVisible() ? label->text() : QString();
   }
 
   QString density_pane()
@@ -166,7 +192,7 @@ TEST_F(DensityWindow, RandomDrawsGeneratorsByThePictureAndItsGamma)
     ASSERT_NE(dlg.diagram.density(), nullptr);
     EXPECT_EQ(dlg.diagram.density()->columns(), 32u);
     EXPECT_EQ(dlg.document.run.density_image, path);
-    EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 1"));
+    EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 2"));
     EXPECT_NE(shown_item("Generators", "Random by density\tR"), nullptr);
 
     // Narrow, the window shows the pane whole, on a row of its own if need be.
@@ -184,20 +210,20 @@ TEST_F(DensityWindow, RandomDrawsGeneratorsByThePictureAndItsGamma)
     dlg.generator_count = 4000;
     QTest::keyClick(window, Qt::Key_R);
     ASSERT_EQ(dlg.diagram.number_of_vertices(), 4000u);
-    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 1), 0.03);
+    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 2), 0.03);
 
-    const ::Density* weighed_by_one = dlg.diagram.density();
-    set_gamma(QStringLiteral("3"));
-    EXPECT_EQ(dlg.document.run.gamma, 3);
-    EXPECT_NE(dlg.diagram.density(), weighed_by_one);
-    EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 3"));
+    const ::Density* weighed_by_two = dlg.diagram.density();
+    set_gamma(QStringLiteral("1"));
+    EXPECT_EQ(dlg.document.run.gamma, 1);
+    EXPECT_NE(dlg.diagram.density(), weighed_by_two);
+    EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 1"));
     QTest::keyClick(window, Qt::Key_R);
-    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 3), 0.03);
-    EXPECT_GT(left_share_of_rho(picture, 3), left_share_of_rho(picture, 1) + 0.1);
+    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 1), 0.03);
+    EXPECT_GT(left_share_of_rho(picture, 2), left_share_of_rho(picture, 1) + 0.1);
 
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Add random"))->trigger();
     ASSERT_EQ(dlg.diagram.number_of_vertices(), 8000u);
-    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 3), 0.03);
+    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 1), 0.03);
   });
 }
 
@@ -261,7 +287,7 @@ TEST_F(DensityWindow, BadPictureIsReportedByNameAndChangesNothing)
       EXPECT_EQ(dlg.diagram.density(), before);
       EXPECT_EQ(dlg.diagram.revision(), revision);
       EXPECT_EQ(dlg.document.run.density_image, good);
-      EXPECT_EQ(density_pane(), QStringLiteral("density good.png, γ 1"));
+      EXPECT_EQ(density_pane(), QStringLiteral("density good.png, γ 2"));
     }
   });
 }
@@ -273,7 +299,7 @@ TEST_F(DensityWindow, PictureThatCannotFitIsRefusedBySizeAndChangesNothing)
 {
   const std::string good = folder.file("good.png");
   ASSERT_TRUE(two_levels(16, 0, 255).save(QString::fromStdString(good)));
-  QImage large(4000, 3000, QImage::Format_Grayscale8);
+  QImage large(3000, 3000, QImage::Format_Grayscale8);  // square: no offer to fit
   large.fill(100);
   const std::string small_file = folder.file("large.png");
   ASSERT_TRUE(large.save(QString::fromStdString(small_file)));
@@ -298,7 +324,7 @@ TEST_F(DensityWindow, PictureThatCannotFitIsRefusedBySizeAndChangesNothing)
         ASSERT_TRUE(wait_for([&] { return !message.isEmpty() && !dlg.busy(); }));
       }
       const QString named = QString::fromStdString("The density picture " + path) +
-                            QString::fromUtf8(" (4000 × 3000 pixels) needs ");
+                            QString::fromUtf8(" (3000 × 3000 pixels) needs ");
       EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
       EXPECT_TRUE(message.endsWith(QStringLiteral(" MB are free."))) << message.toStdString();
       EXPECT_EQ(dlg.diagram.density(), before);
@@ -324,7 +350,7 @@ TEST_F(DensityWindow, GammaOutsideItsRangeIsRefused)
       QString message;
       set_gamma(QString::fromUtf8(refused), &message);
       EXPECT_FALSE(message.isEmpty());
-      EXPECT_EQ(dlg.document.run.gamma, 1);
+      EXPECT_EQ(dlg.document.run.gamma, 2);
       EXPECT_EQ(dlg.diagram.density(), before);
     }
     QString message;
@@ -350,10 +376,12 @@ TEST_F(DensityWindow, ViewDensityShowsThePictureWhereItWeighsTheDomain)
   ASSERT_TRUE(picture.save(QString::fromStdString(path)));
   open([&] {
     EXPECT_FALSE(shown_item("View", "Density")->isEnabled());
-    open_density(path);
+    QString question;
+    open_density_answering(path, QMessageBox::No, &question);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(dlg.diagram.domain(), Domain());  // kept, the picture between white margins
     dlg.show_generators = dlg.show_voronoi_edges = false;
-    command("View", "Density");
-    EXPECT_EQ(dlg.check_mark(ID_VIEW_DENSITY), 1);
+    EXPECT_EQ(dlg.check_mark(ID_VIEW_DENSITY), 1);  // shown as it is opened
 
     // The points shown, checked against the picture; most of them at least.
     const auto expect_picture = [this](const QImage& image) {
@@ -398,6 +426,80 @@ TEST_F(DensityWindow, ViewDensityShowsThePictureWhereItWeighsTheDomain)
   });
 }
 
+// A portrait, 40 x 60, dark but for a white square in its middle: opened,
+// it shows at once, the domain is offered the rectangle it fills, and the
+// view's pane says how to draw by it. Yes makes the rectangle, and R fills
+// it, with no generators strayed into white margins.
+TEST_F(DensityWindow, OpeningAPortraitShowsItAndOffersTheRectangleItFills)
+{
+  QImage picture(40, 60, QImage::Format_Grayscale8);
+  picture.fill(0);
+  for (int y = 20; y < 40; ++y)
+    std::fill(picture.scanLine(y) + 10, picture.scanLine(y) + 30, uchar(255));
+  const std::string path = folder.file("portrait.png");
+  ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+  open([&] {
+    QString question;
+    open_density_answering(path, QMessageBox::Yes, &question);
+    EXPECT_TRUE(question.contains(QStringLiteral("portrait.png is 40 × 60 pixels")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("a rectangle 1 wide and 1.5 tall"))) << question.toStdString();
+    EXPECT_EQ(dlg.diagram.domain(), (Domain{Domain::rectangle, 1.5}));
+    EXPECT_EQ(dlg.check_mark(ID_DOMAIN_RECTANGLE), 1);
+    EXPECT_DOUBLE_EQ(dlg.view.domain_height(), 1.5);
+
+    // The picture, where it weighs the domain: no View > Density needed.
+    EXPECT_EQ(dlg.check_mark(ID_VIEW_DENSITY), 1);
+    dlg.show_generators = dlg.show_voronoi_edges = false;
+    const QImage shown = frame();
+    for (const auto& dark : {View::Xy{0.05, 0.05}, View::Xy{0.95, 1.45}, View::Xy{0.1, 0.75}})
+      EXPECT_TRUE(is_black(pixel_at(shown, dark.x, dark.y))) << dark.x << ", " << dark.y;
+    EXPECT_TRUE(is_white(pixel_at(shown, 0.5, 0.75)));
+    dlg.show_generators = dlg.show_voronoi_edges = true;
+    EXPECT_EQ(view_pane(), QStringLiteral("R draws generators by the density"));
+
+    dlg.generator_count = 3000;
+    QTest::keyClick(window, Qt::Key_R);
+    ASSERT_EQ(dlg.diagram.number_of_vertices(), 3000u);
+    std::size_t in_white = 0;
+    for (auto p = dlg.diagram.points_begin(); p != dlg.diagram.points_end(); ++p) {
+      ASSERT_TRUE(dlg.diagram.domain().contains(p->x(), p->y())) << *p;
+      in_white += 0.25 < p->x() && p->x() < 0.75 && 0.5 < p->y() && p->y() < 1;
+    }
+    EXPECT_LT(in_white, 30u);  // the floor's share, a hundredth of the mass
+    EXPECT_EQ(view_pane(), QString());  // done as the pane said
+
+    // It fits now: opened again, the picture asks nothing.
+    question.clear();
+    open_density_answering(path, QMessageBox::No, &question);
+    EXPECT_TRUE(question.isEmpty());
+  });
+}
+
+// No keeps the domain, the picture between white margins; Fit to picture
+// makes the rectangle later, and Undo takes it back.
+TEST_F(DensityWindow, FitToPictureMakesTheRectangleWhenAskedLater)
+{
+  const std::string path = folder.file("tall.png");
+  QImage tall(20, 50, QImage::Format_Grayscale8);
+  tall.fill(0);
+  ASSERT_TRUE(tall.save(QString::fromStdString(path)));
+  open([&] {
+    QString question;
+    open_density_answering(path, QMessageBox::No, &question);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(dlg.diagram.domain(), Domain());
+    EXPECT_TRUE(shown_item("Domain", "Fit to picture")->isEnabled());
+    command("Domain", "Fit to picture");
+    EXPECT_EQ(dlg.diagram.domain(), (Domain{Domain::rectangle, 2.5}));
+    EXPECT_DOUBLE_EQ(dlg.view.domain_height(), 2.5);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dlg.diagram.domain(), Domain());
+    command("File", "Clear density");
+    EXPECT_FALSE(shown_item("Domain", "Fit to picture")->isEnabled());
+  });
+}
+
 // A large picture is read beside the window, which meanwhile greys what
 // needs the diagram; seedings built beside the window keep the density.
 TEST_F(DensityWindow, LargePictureIsReadBesideTheWindowAndLargeSeedingsKeepIt)
@@ -422,7 +524,7 @@ TEST_F(DensityWindow, LargePictureIsReadBesideTheWindowAndLargeSeedingsKeepIt)
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     ASSERT_EQ(dlg.diagram.number_of_vertices(), 2 * CPlenkoDlg::inline_generators);
     ASSERT_NE(dlg.diagram.density(), nullptr);
-    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 1), 0.01);
+    EXPECT_NEAR(left_share_of_generators(dlg.diagram), left_share_of_rho(picture, 2), 0.01);
 
     command("Generators", "Clear");
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
@@ -453,7 +555,6 @@ TEST_F(DensityWindow, ExportsAndTheDefectMapKeepWorking)
     open_density(path);
     dlg.generator_count = 400;
     QTest::keyClick(window, Qt::Key_R);
-    command("View", "Density");
 
     when_modal_opens([&](QWidget& file_dialog) {
       auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

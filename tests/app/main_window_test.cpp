@@ -108,7 +108,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Generators: Clear | Random\tR | On a grid\tG | Add random | Hexagonal lattice | - | Add source | "
       "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
-      "Domain: Unit square | Periodic | - | Hexagonal period (height √3/2) | Period height...",
+      "Domain: Unit square | Periodic | Rectangle… | - | Hexagonal period (height √3/2) | "
+      "Period height... | Fit to picture",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
       "- | Minimise energy | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",

@@ -154,7 +154,7 @@ private:
         ID_VIEW_CELLSBYSIDES,    ID_DOMAIN_SQUARE,          ID_DOMAIN_PERIODIC,
         ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES,
         ID_VIEW_STIPPLES,        ID_FILE_OPENDENSITY,       ID_FILE_CLEARDENSITY,
-        ID_VIEW_DENSITY};
+        ID_VIEW_DENSITY,         ID_DOMAIN_RECTANGLE,       ID_DOMAIN_FITTOPICTURE};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // While a step holds the diagram its size is not to be read: it counts
     // as large.
@@ -172,6 +172,13 @@ private:
       open_density();
       return "open density";
     }
+    if (id == ID_DOMAIN_RECTANGLE && !dlg.busy()) {
+      const char* heights[] = {"0.6", "2.5", "1", "9"};
+      const char* height = heights[uniform(0, 3)];
+      answer_height(height);
+      send(id);
+      return std::string("rectangle of height ") + height;
+    }
     send(id);
     return "command " + std::to_string(id);
   }
@@ -179,6 +186,8 @@ private:
   // Straight to the window: a menu item greyed when the menu last opened
   // ignores its trigger, and the file dialog would never come. The dialog
   // comes only while no work runs.
+  // The picture is wider than the square: the question whether to fit the
+  // domain to it, when it comes, is answered either way.
   void open_density()
   {
     if (!dlg.busy())
@@ -188,7 +197,34 @@ private:
         name->setText(QString::fromStdString(path));
         QTest::keyClick(name, Qt::Key_Return);
       });
+    QTimer answer;
+    const QMessageBox::StandardButton fit = uniform(0, 1) ? QMessageBox::Yes : QMessageBox::No;
+    QObject::connect(&answer, &QTimer::timeout, [fit] {
+      if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* button = box->button(fit))
+          button->click();
+    });
+    answer.start(20);
     dlg.SendCommand(ID_FILE_OPENDENSITY);
+  }
+
+  // Types the height into the rectangle's dialog and presses Return; a
+  // refusal is answered and the dialog cancelled.
+  void answer_height(const char* height)
+  {
+    when_modal_opens([height](QWidget& dialog) {
+      auto* edit = dialog.findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      edit->setText(QString::fromUtf8(height));
+      QTimer::singleShot(0, [] {
+        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
+          if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+      });
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (dialog.isVisible())
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
   }
 
   // Through the menu item where there is one, as a user would.

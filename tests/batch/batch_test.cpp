@@ -51,7 +51,7 @@ TEST(Batch, HelpSaysWhichOptionsTheWindowTakes)
   const std::size_t batch_only = help.find("with --batch only:");
   ASSERT_NE(batch_only, std::string::npos) << help;
   for (const char* taken : {"--seed S", "--random N", "--grid N", "--hex K", "--load FILE",
-                            "--domain square|periodic", "--density IMAGE", "--gamma G=1",
+                            "--domain square|periodic|rectangle", "--density IMAGE", "--gamma G=2", "--fit-density",
                             "--method lloyd|overrelaxed|quasi-newton", "--omega W=1", "--until TOL",
                             "--until-largest TOL", "--max-steps K=10000"})
     EXPECT_LT(help.find(taken), batch_only) << taken;
@@ -126,7 +126,11 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
       {"--domain 1", "--domain"},
       {"--batch --domain periodic --height 5", "--height"},
       {"--batch --domain periodic --height 0.2", "--height"},
-      {"--batch --height 0.5", "--height"},  // a height is for a periodic domain
+      {"--batch --height 0.5", "--height"},  // a height is for a periodic domain or a rectangle
+      {"--batch --domain rectangle --height 4.5", "--height"},
+      {"--batch --fit-density", "--fit-density"},  // a fit needs a density
+      {"--batch --density dark.png --fit-density --domain square", "--domain"},
+      {"--batch --density dark.png --fit-density --height 2", "--height"},
       {"--height 0.5", "--height"},
       {"--batch --hex 4 --grid 16", "--grid"},
       {"--batch --hex 0", "--hex"},
@@ -160,7 +164,7 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
   EXPECT_EQ(lines(omega.err).at(0),
             "plenko: --omega: \"2\" is not a number from 1 up to, not including, 2");
   const Outcome domain = plenko(folder, "--domain torus");
-  EXPECT_EQ(lines(domain.err).at(0), "plenko: --domain: \"torus\" is not one of square, periodic");
+  EXPECT_EQ(lines(domain.err).at(0), "plenko: --domain: \"torus\" is not one of square, periodic, rectangle");
   const Outcome stipples = plenko(folder, "--batch --stipples");
   EXPECT_EQ(lines(stipples.err).at(0), "plenko: --stipples requires --svg or --png");
   const Outcome save = plenko(folder, "--random 100 --save a.csv");
@@ -318,6 +322,70 @@ TEST(Batch, StipplePicturesWithoutADisplay)
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\xc8\0\0\0\x64", 8));  // 200 x 100
 }
 
+// A rectangle half as tall as wide: its stipples are too, its point file
+// names it, and every generator stays inside it.
+TEST(Batch, RectangleOfTheHeightAsked)
+{
+  Temporary_folder folder;
+  const Outcome run = plenko(folder, "--batch --domain rectangle --height 0.5 --random 400 --steps 5 "
+                                     "--save r.csv --stipples --svg r.svg --size 200");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = Temporary_folder::contents(folder.file("r.svg"));
+  EXPECT_NE(svg.find("width=\"200\" height=\"100\" viewBox=\"0 0 1 0.5\""), std::string::npos);
+  Domain domain;
+  const std::vector<Point> points = read_points(folder.file("r.csv"), domain);
+  EXPECT_EQ(domain, (Domain{Domain::rectangle, 0.5}));
+  ASSERT_EQ(points.size(), 400u);
+  float top = 0;
+  for (const Point& p : points)
+    top = std::max(top, p.y());
+  EXPECT_GT(top, 0.45f);  // filled to the top, which read_points holds it under
+
+  // Loaded, the file's rectangle comes back with it.
+  const Outcome loaded = plenko(folder, "--batch --load r.csv --steps 1 --save s.csv");
+  ASSERT_EQ(loaded.status, 0) << loaded.err;
+  read_points(folder.file("s.csv"), domain);
+  EXPECT_EQ(domain, (Domain{Domain::rectangle, 0.5}));
+}
+
+// A portrait fills the rectangle fitted to it: its height is the
+// picture's aspect, and no generator strays into margins the picture does
+// not cover, nor outside.
+TEST(Batch, FitDensityMakesTheRectangleThePictureFills)
+{
+  Temporary_folder folder;
+  // 40 x 60: dark, with a white square in the middle.
+  ASSERT_TRUE(write_grey_png(folder.file("portrait.png"), 40, 60, [](unsigned row, unsigned column) {
+    return row >= 20 && row < 40 && column >= 10 && column < 30 ? 255 : 0;
+  }));
+  const Outcome run = plenko(folder, "--batch --seed 2 --density portrait.png --fit-density "
+                                     "--random 3000 --steps 10 --save fit.csv");
+  ASSERT_EQ(run.status, 0) << run.err;
+  Domain domain;
+  const std::vector<Point> points = read_points(folder.file("fit.csv"), domain);
+  EXPECT_EQ(domain, (Domain{Domain::rectangle, 1.5}));
+  ASSERT_EQ(points.size(), 3000u);
+  std::size_t in_white = 0, near_the_sides = 0;
+  for (const Point& p : points) {
+    ASSERT_TRUE(domain.contains(p.x(), p.y())) << p;
+    in_white += 0.25 < p.x() && p.x() < 0.75 && 0.5 < p.y() && p.y() < 1;
+    near_the_sides += p.x() < 0.1 || p.x() > 0.9;
+  }
+  // The white square holds a sixth of the area and a few hundredths of the mass.
+  EXPECT_LT(double(in_white) / points.size(), 0.06);
+  // The dark reaches the sides: they are as densely covered as the rest of the dark.
+  EXPECT_GT(double(near_the_sides) / points.size(), 0.2 * 5 / 6 * 0.9);
+
+  // Without the fit, the same picture lies in the square between two white
+  // margins, which take generators of their own.
+  ASSERT_EQ(plenko(folder, "--batch --seed 2 --density portrait.png --random 3000 --steps 10 "
+                           "--save square.csv").status, 0);
+  std::size_t in_margins = 0;
+  for (const Point& p : read_points(folder.file("square.csv")))
+    in_margins += p.x() < 1.0 / 6 || p.x() > 5.0 / 6;
+  EXPECT_GT(in_margins, 10u);
+}
+
 // A failed file ends the run with status 1 and one line naming it, and
 // nothing half written is left behind.
 TEST(Batch, FailedFilesExitOneAndLeaveNothingPartial)
@@ -433,14 +501,15 @@ double share_on_the_left(const std::vector<Point>& points)
   return double(left) / double(points.size());
 }
 
-// Drawn by the density, the dark half takes its share of rho; relaxed, the
-// generators move over towards the share of sqrt(rho) that a centroidal
-// tessellation spaces them by (see DensityRelaxation in the diagram's tests).
+// Drawn by the density, at the default gamma 2, the dark half takes its
+// share of rho; relaxed, the generators move over towards the share of
+// sqrt(rho) that a centroidal tessellation spaces them by (see
+// DensityRelaxation in the diagram's tests).
 TEST(Batch, DensityDrawsAndRelaxesByThePicture)
 {
   Temporary_folder folder;
   write_two_levels(folder.file("two.png"));
-  const double dark = 1.01, light = std::pow(1 - 191 / 255.0, 1) + 0.01;
+  const double dark = 1.01, light = std::pow(1 - 191 / 255.0, 2) + 0.01;
   const double share_of_rho = dark / (dark + light);
   const double share_of_sqrt_rho = std::sqrt(dark) / (std::sqrt(dark) + std::sqrt(light));
   const unsigned int n = 2000;
@@ -455,9 +524,9 @@ TEST(Batch, DensityDrawsAndRelaxesByThePicture)
   EXPECT_GT(relaxed, share_of_sqrt_rho);
   EXPECT_LT(relaxed, share_of_rho - 0.03);
 
-  // A steeper gamma makes the grey lighter still, and the dark half's share larger.
-  ASSERT_EQ(plenko(folder, "--batch --seed 3 --density two.png --gamma 3 --random 2000 --save steep.csv").status, 0);
-  EXPECT_GT(share_on_the_left(read_points(folder.file("steep.csv"))), share_of_rho + 0.1);
+  // A gentler gamma makes the grey darker, and the dark half's share smaller.
+  ASSERT_EQ(plenko(folder, "--batch --seed 3 --density two.png --gamma 1 --random 2000 --save gentle.csv").status, 0);
+  EXPECT_LT(share_on_the_left(read_points(folder.file("gentle.csv"))), share_of_rho - 0.1);
 }
 
 // A picture that is not whole is refused before any work, where the

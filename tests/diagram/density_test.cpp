@@ -56,7 +56,8 @@ std::vector<Picture_case> picture_cases()
 {
   return {{"two levels, black on the left", two_level(40, 40), 1, Domain()},
           {"noise, wide, white above and below", noise(48, 24), 2.2, Domain()},
-          {"noise, tall, on a torus", noise(20, 50), 0.7, periodic(0.6)}};
+          {"noise, tall, on a torus", noise(20, 50), 0.7, periodic(0.6)},
+          {"noise, tall, in a rectangle of its shape", noise(20, 50), 2, Domain{Domain::rectangle, 2.5}}};
 }
 
 pixel_clipping::Polygon as_polygon(const std::vector<Point>& cell)
@@ -114,6 +115,7 @@ TEST(DensityMoments, ExactOnAnyConvexPolygon)
       {"clockwise", 1, {{0.2, 0.45}, {0.4, 0.3}, {0.1, 0.1}}},
       {"beyond the period's corner", 2, {{0.9, 0.5}, {1.15, 0.55}, {1.1, 0.7}, {0.95, 0.68}}},
       {"around the whole period", 2, {{-0.1, -0.1}, {1.1, -0.1}, {1.1, 0.7}, {-0.1, 0.7}}},
+      {"up to a tall rectangle's top", 3, {{0.2, 2.3}, {0.7, 2.35}, {0.5, 2.5}, {0.1, 2.5}}},
   };
   const std::vector<Picture_case> pictures = picture_cases();
   for (const auto& c : cases) {
@@ -192,7 +194,7 @@ TEST(DensitySeeding, EachRegionGetsItsShareOfTheMass)
     source.seed(8);
     d.generate_random(n, true, source);
     ASSERT_EQ(d.number_of_vertices(), n);
-    const double h = c.domain.kind == Domain::periodic ? c.domain.height : 1;
+    const double h = c.domain.height;
     const struct {
       const char* name;
       pixel_clipping::Polygon region;

@@ -78,7 +78,7 @@ inline void add(Moments& sum, const Moments& m, double weight)
 inline Moments moments(const Luminance_image& image, double gamma, const Domain& domain,
                        const Polygon& polygon, const Point& g)
 {
-  const double width = 1, height = domain.kind == Domain::periodic ? domain.height : 1;
+  const double width = 1, height = domain.height;
   const double side = std::min(width / image.width, height / image.height);
   const double x0 = (width - side * image.width) / 2, y0 = (height - side * image.height) / 2;
   Moments sum;

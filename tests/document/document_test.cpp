@@ -296,3 +296,40 @@ TEST(Document, APictureThatIsNotWholeLeavesTheDensityAsItWas)
     }
   }
 }
+
+// Fitting the domain to the density's picture: the rectangle of its
+// aspect, within the heights a domain may have, kept for Undo like any
+// change of domain; a picture of the domain's shape fits as it is.
+TEST(Document, FitsTheDomainToTheDensitysPicture)
+{
+  const struct {
+    std::size_t columns, rows;
+    Domain fitted;
+    double side_margin;  // of white, left and right of the picture
+  } cases[] = {
+      {30, 45, {Domain::rectangle, 1.5}, 0},
+      {40, 10, {Domain::rectangle, 0.25}, 0},
+      {10, 80, {Domain::rectangle, 4}, 0.25},  // taller than any domain: the tallest
+      {16, 16, Domain(), 0},                   // square: the square itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    Document d = window_document();
+    EXPECT_TRUE(d.domain_fits_density());  // without a density, nothing to fit
+    expect_reported(d.fit_domain_to_density(), {false, false, false, false});
+    d.start(Start::random_generators(100));
+    d.begin_history();
+    d.set_density(Density_source(
+        Luminance_image{c.columns, c.rows, std::vector<float>(c.columns * c.rows, 0.5f)}, d.run.gamma));
+    const bool square = c.fitted == Domain();
+    EXPECT_EQ(d.domain_fits_density(), square);
+    expect_reported(d.fit_domain_to_density(), {false, !square, !square, false});
+    EXPECT_EQ(d.diagram.domain(), c.fitted);
+    EXPECT_EQ(d.run.domain, c.fitted);
+    EXPECT_TRUE(d.domain_fits_density());
+    const Placed_density& placed = *d.diagram.density_placement();
+    EXPECT_NEAR(placed.origin().x, c.side_margin, 1e-12);
+    EXPECT_NEAR(placed.origin().y, 0, 1e-12);
+    EXPECT_EQ(d.can_undo(), !square);
+  }
+}

@@ -67,27 +67,39 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
   EXPECT_TRUE(loaded.is_valid());
 }
 
-// The first line names the domain, every digit of its height; numpy skips it.
-TEST(PointFile, PeriodicDomainComesBackWithItsGenerators)
+// The first line names the domain, every digit of its height; numpy skips
+// it. Generators on a rectangle's top side load back into it.
+TEST(PointFile, DomainComesBackWithItsGenerators)
 {
+  const struct {
+    Domain domain;
+    const char* first_line;
+  } cases[] = {
+      {{Domain::periodic, std::sqrt(3.0) / 2}, "# domain periodic 1 0.8660254037844386"},
+      {{Domain::rectangle, 1.3}, "# domain rectangle 1 1.3"},
+      {{Domain::rectangle, 0.3}, "# domain rectangle 1 0.29999999999999999"},
+  };
   Temporary_folder folder;
-  const Domain domain{Domain::periodic, std::sqrt(3.0) / 2};
-  Diagram saved;
-  saved.set_domain(domain);
-  Random_source source;
-  source.seed(12);
-  saved.generate_random(2000, true, source);
-  saved.lloyd();
-  const std::string file = folder.file("periodic.csv");
-  save_points(saved, file);
-  const std::string text = Temporary_folder::contents(file);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "# domain periodic 1 0.8660254037844386");
-
   Diagram loaded;
-  load_into(file, loaded);
-  EXPECT_EQ(loaded.domain(), domain);
-  EXPECT_EQ(generators(loaded), generators(saved));
-  EXPECT_NEAR(loaded.energy(), saved.energy(), 1e-12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_line);
+    Diagram saved;
+    saved.set_domain(c.domain);
+    Random_source source;
+    source.seed(12);
+    saved.generate_random(2000, true, source);
+    saved.lloyd();
+    saved.insert(Point(0.5f, float(c.domain.height)));
+    const std::string file = folder.file("domain.csv");
+    save_points(saved, file);
+    const std::string text = Temporary_folder::contents(file);
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line);
+
+    load_into(file, loaded);
+    EXPECT_EQ(loaded.domain(), c.domain);
+    EXPECT_EQ(generators(loaded), generators(saved));
+    EXPECT_NEAR(loaded.energy(), saved.energy(), 1e-12);
+  }
 
   load_into(folder.write("square.csv", "# domain square\n0.5,0.5\n"), loaded);
   EXPECT_EQ(loaded.domain(), Domain());
@@ -152,7 +164,11 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
       {"infinity", "0.5 -inf\n", "1: \"-inf\" is not a finite number"},
       {"beyond single precision", "0.5 1e39\n", "1: \"1e39\" is out of the range of single precision"},
       {"unknown domain", "# domain torus\n0.5 0.5\n",
-       "1: the domain is neither \"square\" nor \"periodic 1 H\""},
+       "1: the domain is neither \"square\" nor \"periodic 1 H\" nor \"rectangle 1 H\""},
+      {"rectangle too flat", "# domain rectangle 1 0.1\n", "1: the rectangle's height \"0.1\" is not a number from 0.25 to 4"},
+      {"square with a height", "# domain square 1 1\n", "1: the domain is neither \"square\" nor \"periodic 1 H\" nor \"rectangle 1 H\""},
+      {"above the rectangle", "# domain rectangle 1 1.5\n0.5 1.6\n",
+       "2: \"0.5 1.6\" lies outside the rectangle [0,1] x [0,1.5]"},
       {"period not 1 wide", "# domain periodic 2 0.5\n", "1: a periodic domain needs the width 1 and a height"},
       {"period without height", "# domain periodic 1\n", "1: a periodic domain needs the width 1 and a height"},
       {"period too tall", "# domain periodic 1 5\n0.5 0.5\n",

@@ -118,6 +118,11 @@ def test_arrays_may_be_lists_and_integers():
     (lambda: plenko.Diagram.random(10, height=2), ValueError, "height applies"),
     (lambda: plenko.Diagram.random(10, domain="periodic", height=9), ValueError, "between"),
     (lambda: plenko.load("points.csv", height=2), ValueError, "height needs domain"),
+    (lambda: plenko.Diagram.random(10, domain="rectangle"), ValueError,
+     "needs a height, or a density"),
+    (lambda: plenko.Diagram.random(10, domain="rectangle", height=0.2), ValueError, "between"),
+    (lambda: plenko.Diagram([[0.5, 0.6]], domain="rectangle", height=0.5), ValueError,
+     r"outside the rectangle \[0,1\] x \[0,0.5\]"),
     (lambda: plenko.Diagram.random(10, density=np.ones((4, 4, 3))), ValueError, "2-D array"),
     (lambda: plenko.Diagram.random(10, density=np.zeros((0, 3))), ValueError, "one row"),
     (lambda: plenko.Diagram.random(10, density=np.array([[0.5, 255.0]])), ValueError,
@@ -153,7 +158,8 @@ def batch(folder, arguments):
                           capture_output=True, text=True, check=True).stdout
 
 
-@pytest.mark.parametrize("domain", [{}, {"domain": "periodic", "height": HEXAGONS}])
+@pytest.mark.parametrize("domain", [{}, {"domain": "periodic", "height": HEXAGONS},
+                                    {"domain": "rectangle", "height": 0.5}])
 def test_a_step_is_the_batch_modes_step(tmp_path, domain):
     asked = [f"--{name}={value}" for name, value in domain.items()]
     log = batch(tmp_path, [*asked, "--seed", "7", "--random", "2000", "--steps", "2", "--log", "-",
@@ -180,6 +186,10 @@ def test_a_step_is_the_batch_modes_step(tmp_path, domain):
     # whole cells on the torus, those across a side reaching beyond it
     (lambda: plenko.Diagram.random(3000, seed=1, **TORUS), 0.7),
     (lambda: plenko.Diagram.grid(400, domain="periodic", height=2), 2),
+    # the rectangle's cells, cut by its sides as the square's are
+    (lambda: plenko.Diagram.random(3000, seed=1, domain="rectangle", height=0.5), 0.5),
+    (lambda: plenko.Diagram.grid(400, domain="rectangle", height=2.5), 2.5),
+    (lambda: plenko.Diagram.hexagonal(20, domain="rectangle", height=4), 4),
     (lambda: plenko.Diagram(np.array([[0.0, 0.0], [0.1, 0.1], [0.9, 0.65], [0.5, 0.3]]),
                             **TORUS), 0.7),
 ])
@@ -239,6 +249,31 @@ def test_a_periodic_file_keeps_its_domain(tmp_path):
     # asked for another domain, the file's generators wrap into its period
     f = plenko.load(str(tmp_path / "torus.csv"), domain="periodic", height=0.5)
     assert len(f) == 500 and np.all(f.points[:, 1] < 0.5)
+
+
+def test_a_rectangle_fills_and_keeps_its_domain(tmp_path):
+    d = plenko.Diagram.random(500, seed=8, domain="rectangle", height=1.6)
+    assert (d.domain, d.height) == ("rectangle", 1.6) and "rectangle" in repr(d)
+    assert d.points[:, 1].max() > 1.5
+    d.lloyd(2)
+    assert np.all((d.points >= 0) & (d.points <= [1, np.float32(1.6)]))
+    assert np.all((d.centroids >= 0) & (d.centroids <= [1, np.float32(1.6)]))
+    d.save(str(tmp_path / "tall.csv"))
+    e = plenko.load(str(tmp_path / "tall.csv"))
+    assert (e.domain, e.height) == ("rectangle", 1.6)
+    assert rows(e.points) == rows(d.points)
+    # asked for a lower one, the file's generators land on its top side
+    f = plenko.load(str(tmp_path / "tall.csv"), domain="rectangle", height=0.5)
+    assert len(f) <= 500 and np.all(f.points[:, 1] <= np.float32(0.5))
+
+
+def test_a_rectangle_without_a_height_is_fitted_to_the_density():
+    portrait = np.zeros((60, 40))  # black, 1.5 times as tall as wide
+    d = plenko.Diagram.random(2000, seed=4, domain="rectangle", density=portrait)
+    assert (d.domain, d.height) == ("rectangle", 1.5)
+    assert d.points[:, 1].max() > 1.4
+    # a square picture fits the square itself
+    assert plenko.Diagram.random(10, domain="rectangle", density=np.zeros((8, 8))).domain == "square"
 
 
 def test_files_that_cannot_be_read_raise_file_errors(tmp_path):
@@ -449,7 +484,10 @@ def test_a_density_that_cannot_fit_raises_memory_error_naming_it(tmp_path, densi
 def test_generators_that_cannot_fit_raise_memory_error_naming_them(call, count):
     script = (
         "import resource, numpy, plenko\n"
-        "resource.setrlimit(resource.RLIMIT_AS, (1200 << 20, 1200 << 20))\n"
+        # numpy's threads reserve address space by the core: the cap leaves
+        # 1 GB above what the interpreter already holds, whatever the machine.
+        "held = int(open('/proc/self/status').read().split('VmSize:')[1].split()[0]) << 10\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (held + (1 << 30), held + (1 << 30)))\n"
         "try:\n"
         f"    {call}\n"
         "except MemoryError as e:\n"

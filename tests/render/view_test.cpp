@@ -212,3 +212,31 @@ TEST(View, CentroidRingsAsAPictureMatchTheirLines)
   EXPECT_EQ(stray, 0);
   EXPECT_EQ(missed, 0);
 }
+
+// A domain taller than the square shows its edges all the way up, and none
+// beyond its top: the rectangle's, and the torus's alike.
+TEST(View, EdgesReachTheTopOfATallDomain)
+{
+  const int n = 300;
+  GlCanvas canvas(n);
+  for (const Domain::Kind kind : {Domain::rectangle, Domain::periodic}) {
+    SCOPED_TRACE(kind);
+    Diagram d;
+    d.set_domain({kind, 2});
+    Random_source source;
+    source.seed(13);
+    d.generate_random(400, true, source);
+    View view;
+    view.resize(n, n);
+    view.set_domain(2, false);
+    Layer_arrays layers;
+    load_view_projection(view);
+    clear_view(view);
+    draw_lines(layers.voronoi_edges(d, view), 1.0f, 0, 0, 0);
+    end_view_frame();
+    const Picture picture = canvas.read();
+    const auto domain_y = [&view, n](double py) { return view.to_domain(0, n - py).y; };
+    EXPECT_GT(picture.count_where(black, [&](double, double py) { return domain_y(py) > 1.2; }), 500);
+    EXPECT_EQ(picture.count_where(black, [&](double, double py) { return domain_y(py) > 2.01; }), 0);
+  }
+}
