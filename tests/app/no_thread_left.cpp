@@ -1,10 +1,13 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 // The leak check at exit stops every thread to read its stack. Threads
 // still there then are trouble: Mesa's rasterisers and Qt's pooled
@@ -17,22 +20,34 @@
 //
 // Registered before Qt registers the end of any of its globals, this runs
 // after all of them, with only the leak check, registered first of all,
-// left to run; a thread it finds fails the run.
+// left to run. Qt's threads are detached: one that Qt waited for may still
+// be on its way out, so this waits until it is gone, and a thread still
+// there after a while fails the run.
 namespace {
 
-void fail_if_a_thread_is_left()
+std::vector<std::string> other_threads()
 {
   const std::string self = std::to_string(gettid());
-  bool left = false;
+  std::vector<std::string> names;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     if (task.path().filename() == self)
       continue;
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
-    std::fprintf(stderr, "a thread is left running at exit: %s\n", name.c_str());
-    left = true;
+    names.push_back(name);
   }
-  if (left)
+  return names;
+}
+
+void fail_if_a_thread_is_left()
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::vector<std::string> left;
+  while (!(left = other_threads()).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const std::string& name : left)
+    std::fprintf(stderr, "a thread is left running at exit: %s\n", name.c_str());
+  if (!left.empty())
     std::_Exit(EXIT_FAILURE);
 }
 
