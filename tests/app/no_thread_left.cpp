@@ -22,7 +22,9 @@
 // after all of them, with only the leak check, registered first of all,
 // left to run. Qt's threads are detached: one that Qt waited for may still
 // be on its way out, so this waits until it is gone, and a thread still
-// there after a while fails the run.
+// there after a while fails the run. Only where the leak check runs:
+// ThreadSanitizer keeps a thread of its own to the end.
+#if defined(__SANITIZE_ADDRESS__)
 namespace {
 
 std::vector<std::string> other_threads()
@@ -54,3 +56,4 @@ void fail_if_a_thread_is_left()
 const int registered = std::atexit(fail_if_a_thread_is_left);
 
 }  // namespace
+#endif
