@@ -73,6 +73,34 @@ void hexagonal_lattice(benchmark::State& state)
   state.counters["largest_displacement_10th"] = d.largest_displacement();
 }
 
+// A right-drag's move on a relaxed torus, as the window makes one per
+// mouse move: the generator nearest a side goes out and comes in again a
+// hair away, its copies with it. Against the reference insertion of all
+// the generators, a move that places the whole halo again grows with them;
+// one that keeps it does not.
+void periodic_drag(benchmark::State& state)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  Diagram d;
+  d.set_domain(square_or_periodic(true));
+  Random_source source;
+  source.seed(2026);
+  d.generate_random(unsigned(count), true, source);
+  for (int step = 0; step < 10; ++step)
+    d.lloyd();
+  Diagram::Vertex_handle v = d.nearest_generator(Diagram::Point(0.0001f, 0.5f));
+  const float hair = 1e-4f;
+  double seconds = 0;
+  for (auto _ : state)
+    time_iteration(state, seconds, [&] {
+      const Diagram::Point at = v->point();
+      d.remove(v);
+      v = d.insert(Diagram::Point(at.x(), at.y() + hair));
+    });
+  report(state, d.number_of_vertices(), seconds, 0);
+}
+
 // Several steps each: on the torus a step that must read every circle to
 // show its cells complete costs more than those that need not, and the
 // mean counts both as a relaxation meets them.
@@ -90,6 +118,8 @@ void at_ten_million(benchmark::internal::Benchmark* b)
 
 BENCHMARK(square_step)->Name("square/lloyd_step")->Apply(at_a_million);
 BENCHMARK(periodic_step)->Name("periodic/lloyd_step")->Apply(at_a_million);
+BENCHMARK(periodic_drag)->Name("periodic/drag_move")->Arg(100000)->Arg(1000000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(hexagonal_lattice)->Name("periodic/hexagonal_lattice")->Arg(1000)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

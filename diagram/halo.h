@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // THE HALO of a periodic diagram: copies of the generators that lie within
@@ -61,6 +62,7 @@ public:
     radius_bound = other.radius_bound;
     placed = other.placed;
     copies.clear();
+    fence.clear();
     return *this;
   }
   Halo(Halo&&) = default;
@@ -74,6 +76,7 @@ public:
   // diameters lets steps be proven complete by how far they move, below.
   void place(DT& t, const Domain& domain, double least_band)
   {
+    local_edits_left = t.number_of_vertices() / 4;
     band = std::min(std::max(wanted, least_band), widest_band(domain));
     for (;;) {
       insert_copies(t, domain);
@@ -110,11 +113,31 @@ public:
     wanted = 0;
     radius_bound = 0;
     placed = 0;
+    local_edits_left = 0;
     copies.clear();
     fence.clear();
   }
   double width() const { return band; }
   std::size_t size() const { return placed; }
+
+  // ONE GENERATOR AT A TIME, with its copies alone: a drag or a source
+  // changes a few cells, and placing the whole halo again would cost as
+  // much as the diagram is large. The band stays, and with it the copies of
+  // every other generator, while the circles of the faces that changed fit
+  // in it; so the copies are those a full placement in this band gives.
+  // After as many edits as a quarter of the generators the halo is placed
+  // afresh all the same, so that the band follows what they ask for now.
+  //
+  // Whether the records name every copy and post of t, so that an edit can
+  // stay local.
+  bool edits_locally(const DT& t) const;
+  // Inserts the generator at p, in the period, and its copies; returns its
+  // vertex, and false where the halo must be placed afresh: where a circle
+  // that changed outgrows the band, or a copy met a vertex already there.
+  std::pair<Vertex_handle, bool> insert_generator(DT& t, const Domain& domain, const Point& p,
+                                                  typename DT::Face_handle start);
+  // Removes the generator g and its copies; false as for insertion.
+  bool remove_generator(DT& t, const Domain& domain, Vertex_handle g);
 
   // Plans the step that moves the generators of t to `targets`, in
   // generator order, and every copy with its original; false where the
@@ -487,14 +510,27 @@ private:
     double moved_by = 0;                   // the longest move of a generator, across the sides
   };
 
+  // Local edits: the records renumbered around one original, the copies of
+  // one generator, and the circles of the faces an edit made.
+  void renumber_from(std::size_t original, std::ptrdiff_t by);
+  bool insert_copies_of(DT& t, const Domain& domain, Vertex_handle g, std::size_t original,
+                        std::vector<Vertex_handle>& inserted);
+  typename DT::Face_handle near_the_band(const Point& p) const;
+  bool circles_fit_around(const DT& t, const Domain& domain,
+                          const std::vector<Vertex_handle>& vertices);
+  void records_lost(const DT& t, const Domain& domain);
+
   double band = 0;
   double wanted = 0;        // the band the circles last measured asked for
   double radius_bound = 0;  // of every circle through a generator
   std::size_t placed = 0;
+  std::size_t local_edits_left = 0;
   std::vector<Copy> copies;  // in order of original, then shift
   std::vector<Vertex_handle> fence;
   static constexpr std::size_t no_copy = std::size_t(-1);
   Step step;
 };
+
+#include "diagram/halo_edits.h"
 
 #endif

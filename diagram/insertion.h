@@ -4,7 +4,8 @@
 // A vertex inserted or removed on its own may take a place in the vertex
 // order far from its neighbours in the plane. In a periodic domain a point
 // placed outside the period goes in wrapped, and the halo follows the
-// generators.
+// generators: one generator's copies with it, many at once by placing the
+// halo again.
 
 // A rectangle takes a point anywhere, to be clipped with its cell; the
 // torus wraps it into the period.
@@ -21,6 +22,12 @@ typename Plenko<Gt, Tds>::Vertex_handle Plenko<Gt, Tds>::insert(const Point& p, 
   generators_in_spatial_order = false;
   if (the_domain.bounded())
     return Base::insert(p, start);
+  if (halo.edits_locally(*this)) {
+    const auto [v, complete] = halo.insert_generator(*this, the_domain, placed(p), start);
+    if (!complete)
+      place_halo_afresh();
+    return v;
+  }
   lift_halo();
   const Vertex_handle v = Base::insert(placed(p));
   place_halo();
@@ -53,9 +60,15 @@ void Plenko<Gt, Tds>::remove(Vertex_handle v)
     Base::remove(v);
     return;
   }
-  const Point p = confined_point(the_domain, v->point());
+  const Vertex_handle g =
+      is_copy(v) ? nearest_generator(confined_point(the_domain, v->point())) : v;
+  if (halo.edits_locally(*this)) {
+    if (!halo.remove_generator(*this, the_domain, g))
+      place_halo_afresh();
+    return;
+  }
   lift_halo();
-  Base::remove(Base::nearest_vertex(p));
+  Base::remove(g);
   place_halo();
 }
 

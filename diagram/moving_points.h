@@ -5,6 +5,7 @@
 #include "diagram/folds.h"
 #include "diagram/spatial_order.h"
 #include "diagram/vertex_positions.h"
+#include "diagram/with_neighbours.h"
 #include "diagram/work_progress.h"
 #include "diagram/work_shares.h"
 
@@ -106,26 +107,6 @@ Face_scan<DT> scan_faces(const DT& t, const Work_progress* progress = nullptr)
     all.suspects.insert(all.suspects.end(), pieces[p].suspects.begin(), pieces[p].suspects.end());
   }
   return all;
-}
-
-// The vertices of `vertices` and their finite neighbours: the corners of
-// every face that putting one of them back can fold.
-template <class DT>
-std::vector<typename DT::Vertex_handle>
-with_neighbours(const DT& t, std::vector<typename DT::Vertex_handle> vertices)
-{
-  std::sort(vertices.begin(), vertices.end());
-  vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
-  const std::size_t count = vertices.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    const auto first = t.incident_vertices(vertices[k]);
-    auto n = first;
-    do {
-      if (!t.is_infinite(n))
-        vertices.push_back(n);
-    } while (++n != first);
-  }
-  return vertices;
 }
 
 // Puts every vertex of `folded` that moved back at its point from `before`,
