@@ -47,13 +47,19 @@ public:
   // does writing them.
   static constexpr std::size_t inline_generators = 50000;
   // A run whose generators times its steps (a hundred for a run to a
-  // tolerance) exceed this.
+  // tolerance or a repetition) exceed this.
   static constexpr std::size_t inline_step_work = 50000;
+  static constexpr std::size_t typical_run_steps = 100;
+  bool steps_run_beside(std::size_t steps) const
+  {
+    return diagram.number_of_vertices() * steps > inline_step_work;
+  }
   // A point file longer than this, at about 20 bytes a point.
   static constexpr std::uintmax_t inline_file_bytes = 20 * inline_generators;
-  // A paint of more generators than this keeps the frame it drew, which
-  // the window shows again while work holds the diagram.
-  static constexpr std::size_t framed_generators = 50000;
+  // Whether a paint keeps the frame it drew, which the window shows again
+  // while work holds the diagram: whenever such work may come before the
+  // next paint.
+  bool frame_worth_keeping() const;
   // What runs beside the window. While it changes or reads the diagram
   // (`exclusive`), the window leaves the diagram alone and repaints the
   // last frame it drew; work that builds a successor diagram leaves the

@@ -285,9 +285,10 @@ void CPlenkoDlg::start_run(Document::Run relaxation)
   document.relaxation = std::move(relaxation);
   ++run_number;
   const Document::Run& run = document.relaxation;
-  // a typical run to convergence
-  const std::size_t steps = run.runs_to_tolerance() ? 100 : std::min<std::size_t>(run.most_steps(), 100);
-  if (diagram.number_of_vertices() * steps <= inline_step_work)
+  const std::size_t steps = run.runs_to_tolerance()
+                                ? typical_run_steps
+                                : std::min(run.most_steps(), typical_run_steps);
+  if (!steps_run_beside(steps))
     run_lloyd_inline();
   else
     next_background_step();
@@ -313,6 +314,14 @@ bool CPlenkoDlg::lloyd_run_goes_on() const
   return document.relaxation.goes_on(diagram);
 }
 
+// A run under way may take the diagram for its next stretch at any paint,
+// and a diagram large enough to be written beside the window may be taken
+// by that at any command.
+bool CPlenkoDlg::frame_worth_keeping() const
+{
+  return diagram.number_of_vertices() > inline_generators || lloyd_repeat || lloyd_run_goes_on();
+}
+
 // Painting takes the window's time but also the worker's, which waits for
 // it: a stretch lasts a frame's time at least, and long enough that
 // painting takes a small share of the run.
@@ -324,9 +333,14 @@ double CPlenkoDlg::stretch_seconds() const
 // Each step also takes the centroids of its result, which its measures, the
 // readout's energy and the next step then find ready, and is timed with
 // them, as the batch mode times its steps; a cancel stops that too, and the
-// window measures that step when the stretch ends.
+// window measures that step when the stretch ends. While the stretch holds
+// the diagram the window shows the frame of the state it starts from,
+// painted now if it is not on screen yet.
 void CPlenkoDlg::next_background_step()
 {
+  if (last_frame.rgba.empty())
+    InvalidateRect(nullptr, false);
+  RedrawWindow(RDW_UPDATENOW);
   auto stretch = std::make_shared<Lloyd_stretch>();
   stretch->relaxation = document.relaxation;
   stretch->run_number = run_number;
@@ -379,6 +393,6 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
   last_paint_seconds = seconds_since(since);
   if (stretch.steps > 0 && diagram.trajectory.full())
     report_full_trajectory();
-  if (stretch.steps > 0 && !lloyd_repeat && !busy() && lloyd_run_goes_on())
+  if (stretch.steps > 0 && !busy() && lloyd_run_goes_on())
     next_background_step();
 }
