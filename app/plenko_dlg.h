@@ -151,6 +151,7 @@ public:
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
   bool paint_failed = false;  // whether the last paint failed
+  bool too_few_told = false;  // steps were asked of too few generators
 
 protected:
   bool OnInitDialog() override;
@@ -263,6 +264,7 @@ private:
   void report_full_trajectory();
   void painted_each_step();
   void update_readout();
+  std::string running_text() const;
   std::string generators_text(std::size_t n) const;
   void plot_history();
   void show_cursor(CPoint position);
@@ -294,6 +296,7 @@ private:
   bool needs_the_diagram(unsigned int command) const;
   void start_afresh(Start start, unsigned int label);
   void start_run(Document::Run relaxation);
+  bool refused_for_too_few();
   unsigned int run_label() const;
   std::string minimising_progress() const;
   void run_lloyd_inline();

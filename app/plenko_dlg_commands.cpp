@@ -153,6 +153,7 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
+    refused_for_too_few();
     document.relaxation = document.lloyd_steps(std::numeric_limits<std::size_t>::max());
     ++run_number;
     SetTimer(lloyd_timer, lloyd_period_ms);

@@ -14,7 +14,7 @@
 
 void CPlenkoDlg::OnAlgorithmsMinimise()
 {
-  if (diagram.number_of_vertices() < 3)
+  if (refused_for_too_few())
     return;
   document.remember();
   Run_description minimising = document.run;

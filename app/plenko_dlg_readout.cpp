@@ -43,11 +43,19 @@ void CPlenkoDlg::update_readout()
   document.record_measures(0);
   const double step_seconds = document.history.steps.back().seconds;
   SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
-  SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
+  SetStatusText(running, running_text());
   SetStatusText(seed, origin_text(document.origin));
   SetStatusText(density_pane, density_status());
   if (convergence_chart.is_shown())
     plot_history();
+}
+
+// The repetition waits on too few generators for more, saying why.
+std::string CPlenkoDlg::running_text() const
+{
+  if ((too_few_told || lloyd_repeat) && too_few_to_relax(diagram))
+    return too_few_generators_message;
+  return lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string();
 }
 
 // n·E approaches the hexagonal optimum by orders of magnitude: its distance

@@ -214,6 +214,7 @@ void CPlenkoDlg::follow(const Document::Change& change)
 {
   if (change.replaced || change.domain)
     selected_vertex = nullptr;
+  too_few_told = false;
   if (change.domain)
     follow_domain();
   InvalidateRect(nullptr, false);
@@ -281,6 +282,8 @@ void CPlenkoDlg::adopt(Prepared_start& made)
 
 void CPlenkoDlg::start_run(Document::Run relaxation)
 {
+  if (refused_for_too_few())
+    return;
   document.remember();
   document.relaxation = std::move(relaxation);
   ++run_number;
@@ -292,6 +295,15 @@ void CPlenkoDlg::start_run(Document::Run relaxation)
     run_lloyd_inline();
   else
     next_background_step();
+}
+
+// Steps asked of too few generators change nothing; the status bar says
+// why until the generators change.
+bool CPlenkoDlg::refused_for_too_few()
+{
+  too_few_told = too_few_to_relax(diagram);
+  InvalidateRect(nullptr, false);
+  return too_few_told;
 }
 
 // Each step is painted before the next one starts, so the user watches the

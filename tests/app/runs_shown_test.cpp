@@ -1,8 +1,10 @@
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/diagram/small_diagrams.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include <cstdint>
@@ -27,6 +29,14 @@ double share_not_margin_grey(QWindow& surface)
   });
   return 1 - double(grey) / (part.width() * part.height());
 }
+
+QString pane_text(QWidget& window, int pane)
+{
+  const auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
+  return label && label->isVisible() ? label->text() : QString();
+}
+
+constexpr int running_pane = 5;
 
 void seed(Recording_dlg& dlg, QWidget& window, std::uint32_t count)
 {
@@ -59,3 +69,48 @@ TEST_P(RepeatedLloyd, ShowsTheCellsThroughoutTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RepeatedLloyd, testing::Values(1000u, 10000u, 100000u));
+
+// Every command that steps leaves one or two generators as they are and
+// says why, until the generators change.
+struct Stepping_key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class TooFewGenerators : public Open_window, public testing::WithParamInterface<Stepping_key> {};
+
+TEST_P(TooFewGenerators, TakeNoStepAndTheStatusBarSaysWhy)
+{
+  open([this] {
+    for (const std::uint32_t count : {1u, 2u}) {
+      seed(dlg, *window, count);
+      QTest::qWait(50);
+      EXPECT_EQ(pane_text(*window, running_pane), QString());
+      const std::vector<Diagram::Point> before = generators_in_order(dlg.diagram);
+      const bool could_undo = dlg.document.can_undo();
+      QTest::keyClick(window, GetParam().key, GetParam().modifiers);
+      QTest::qWait(50);
+      EXPECT_FALSE(dlg.busy());
+      EXPECT_EQ(generators_in_order(dlg.diagram), before);
+      EXPECT_EQ(dlg.diagram.lloyd_iterations(), 0u);
+      EXPECT_EQ(dlg.document.can_undo(), could_undo);
+      EXPECT_EQ(pane_text(*window, running_pane), QStringLiteral("Lloyd needs at least 3 generators"));
+      if (dlg.lloyd_repeat)
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    }
+    // A third generator lets the steps go on, and the message goes.
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier,
+                      pixel_of(0.3, 0.6, surface->size()));
+    QTest::keyClick(window, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy() && dlg.diagram.lloyd_iterations() > 0; }));
+    if (dlg.lloyd_repeat)
+      QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_NE(pane_text(*window, running_pane), QStringLiteral("Lloyd needs at least 3 generators"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TooFewGenerators,
+                         testing::Values(Stepping_key{Qt::Key_L, Qt::NoModifier},
+                                         Stepping_key{Qt::Key_U, Qt::NoModifier},
+                                         Stepping_key{Qt::Key_L, Qt::ControlModifier}));
