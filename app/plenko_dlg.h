@@ -323,6 +323,7 @@ private:
   void draw_stipples();
   void draw_density();
   void show_view_status(bool edges_hidden);
+  unsigned int hidden_layers_message(bool edges_hidden) const;
 
   Layer_arrays layers;
   Density_layer density_layer;

@@ -138,4 +138,8 @@
 #define ID_FILE_CLEARDENSITY 33601
 #define ID_VIEW_DENSITY 33602
 
+// The window's runs: what the view leaves out of small cells
+#define IDS_CENTROIDS_HIDDEN 800
+#define IDS_EDGES_AND_CENTROIDS_HIDDEN 801
+
 #endif

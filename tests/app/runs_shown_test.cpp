@@ -114,3 +114,42 @@ INSTANTIATE_TEST_SUITE_P(Commands, TooFewGenerators,
                          testing::Values(Stepping_key{Qt::Key_L, Qt::NoModifier},
                                          Stepping_key{Qt::Key_U, Qt::NoModifier},
                                          Stepping_key{Qt::Key_L, Qt::ControlModifier}));
+
+namespace {
+
+bool is_red(QRgb p)
+{
+  return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+
+double share_red(QWindow& surface)
+{
+  const QImage screen = grab_screen_over(surface);
+  return double(count_pixels(screen, is_red)) / (screen.width() * screen.height());
+}
+
+}  // namespace
+
+// Rings of radius 0.005 around cells a pixel or two wide would cover the
+// square in red: they go with the edges, and come back zoomed in.
+TEST_F(Open_window, CentroidsOfCellsTooSmallToDrawAreLeftOutAndSaidSo)
+{
+  open([this] {
+    seed(dlg, *window, 100000);
+    QTest::keyClick(window, Qt::Key_C);
+    QTest::qWait(100);
+    EXPECT_LT(share_red(*surface), 0.001);
+    EXPECT_EQ(pane_text(*window, CPlenkoDlg::view_message_pane),
+              QStringLiteral("Edges and centroids hidden at this zoom: cells are smaller than 3 pixels."));
+    QTest::keyClick(window, Qt::Key_V);
+    QTest::qWait(100);
+    EXPECT_EQ(pane_text(*window, CPlenkoDlg::view_message_pane),
+              QStringLiteral("Centroids hidden at this zoom: cells are smaller than 3 pixels."));
+
+    dlg.view.zoom_about(surface->width() / 2.0, surface->height() / 2.0, 8);
+    dlg.InvalidateRect(nullptr, false);
+    QTest::qWait(100);
+    EXPECT_GT(share_red(*surface), 0.01);
+    EXPECT_EQ(pane_text(*window, CPlenkoDlg::view_message_pane), QString());
+  });
+}
