@@ -83,12 +83,14 @@ public:
     std::exception_ptr failure;  // of the step that failed: those before it stay
     Document::Run relaxation;  // the worker's copy of the run
     unsigned int run_number = 0;
-    std::size_t steps = 0;
+    std::atomic<std::size_t> steps{0};  // which the progress shows as they go
     std::vector<Step_record> measured;
     bool run_ended = false;
   };
-  // The window shows a run's latest state, no more often than this.
+  // The window shows a run's latest state, no more often than this, and
+  // at least once in this many seconds or once a step, whichever is rarer.
   static constexpr double most_frames_per_second = 30;
+  static constexpr double most_seconds_between_frames = 1;
 
   // What the user works on; the window follows every change it reports.
   Document document;
@@ -293,6 +295,7 @@ private:
   void insert_waiting_clicks();
   void cancel_work();
   void show_progress();
+  std::size_t steps_done_so_far() const;
   bool needs_the_diagram(unsigned int command) const;
   void start_afresh(Start start, unsigned int label);
   void start_run(Document::Run relaxation);
@@ -309,7 +312,8 @@ private:
   int svg_side() const;
   void export_svg_beside(const std::string& path);
   // `then` runs once the file is written.
-  void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
+  void write_beside(unsigned int label, std::function<void(Work_progress&)> write,
+                    std::function<void()> then);
 
   void start_drawing();
   bool set_pixel_format(HDC dc);

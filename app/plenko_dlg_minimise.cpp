@@ -40,6 +40,6 @@ std::string CPlenkoDlg::minimising_progress() const
   const std::vector<Step_record>& steps = document.history.steps;
   const double gradient = steps.empty() ? 0 : steps.back().gradient;
   return format_resource(IDS_PROGRESS_MINIMISING,
-                         {std::to_string(document.relaxation.steps_done() + 1),
+                         {std::to_string(steps_done_so_far() + 1),
                           significant(gradient, 3)});
 }

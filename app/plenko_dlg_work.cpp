@@ -146,26 +146,35 @@ void CPlenkoDlg::show_progress()
   int percent = -1;
   std::string text;
   const Document::Run& run = document.relaxation;
+  const std::size_t done = steps_done_so_far();
   switch (work.label) {
   case IDS_PROGRESS_LLOYD:
-    percent = int(100 * run.steps_done() / std::max<std::size_t>(run.most_steps(), 1));
-    text = format_resource(work.label, {std::to_string(run.steps_done() + 1),
-                                        std::to_string(run.most_steps())});
+    percent = int(100 * done / std::max<std::size_t>(run.most_steps(), 1));
+    text = format_resource(work.label,
+                           {std::to_string(done + 1), std::to_string(run.most_steps())});
     break;
   case IDS_PROGRESS_MINIMISING: text = minimising_progress(); break;
   case IDS_PROGRESS_REPEAT:
-  case IDS_PROGRESS_CONVERGING:
-    text = format_resource(work.label, {std::to_string(run.steps_done() + 1)});
-    break;
+  case IDS_PROGRESS_CONVERGING: text = format_resource(work.label, {std::to_string(done + 1)}); break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
   case IDS_PROGRESS_RESTORING:
     percent = int(100 * work.progress->fraction());
     text = format_resource(work.label, {std::to_string(percent)});
     break;
+  case IDS_PROGRESS_SAVING:
+    percent = int(100 * work.progress->fraction());
+    text = LoadString(work.label);
+    break;
   default: text = LoadString(work.label); break;
   }
   ShowProgress(text, percent, LoadString(IDS_CANCEL_WORK));
+}
+
+// The steps of the run, with those of the stretch under way as they go.
+std::size_t CPlenkoDlg::steps_done_so_far() const
+{
+  return document.relaxation.steps_done() + (work.stretch ? work.stretch->steps.load() : 0);
 }
 
 // What reads or changes the generators waits for the work to end.
@@ -336,16 +345,20 @@ bool CPlenkoDlg::frame_worth_keeping() const
 
 // Painting takes the window's time but also the worker's, which waits for
 // it: a stretch lasts a frame's time at least, and long enough that
-// painting takes a small share of the run.
+// painting takes a small share of the run, unless the frame after it would
+// then come too late.
 double CPlenkoDlg::stretch_seconds() const
 {
-  return std::max(1.0 / most_frames_per_second, 20 * last_paint_seconds);
+  return std::min(std::max(1.0 / most_frames_per_second, 20 * last_paint_seconds),
+                  most_seconds_between_frames - last_paint_seconds);
 }
 
 // Each step also takes the centroids of its result, which its measures, the
 // readout's energy and the next step then find ready, and is timed with
 // them, as the batch mode times its steps; a cancel stops that too, and the
-// window measures that step when the stretch ends. While the stretch holds
+// window measures that step when the stretch ends. A step that would end
+// after the stretch's time, if it took as long as the last, is left to the
+// next stretch: the frame between them comes in time. While the stretch holds
 // the diagram the window shows the frame of the state it starts from,
 // painted now if it is not on screen yet.
 void CPlenkoDlg::next_background_step()
@@ -361,6 +374,7 @@ void CPlenkoDlg::next_background_step()
       [this, stretch, seconds = stretch_seconds()](Work_progress& progress) {
         const auto began = std::chrono::steady_clock::now();
         Document::Run& relaxation = stretch->relaxation;
+        double step_seconds = 0;
         try {
           do {
             const auto since = std::chrono::steady_clock::now();
@@ -371,9 +385,10 @@ void CPlenkoDlg::next_background_step()
             ++stretch->steps;
             if (!diagram.take_cell_centroids_ahead(&progress))
               return;
-            stretch->measured.push_back(measures_of(diagram, seconds_since(since)));
+            step_seconds = seconds_since(since);
+            stretch->measured.push_back(measures_of(diagram, step_seconds));
           } while (relaxation.goes_on(diagram) && !progress.stop_requested() &&
-                   !stretch->last_step && seconds_since(began) < seconds);
+                   !stretch->last_step && seconds_since(began) + step_seconds < seconds);
         } catch (...) {
           stretch->failure = std::current_exception();
         }

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
+#include <vector>
 
 // What a user watches while a run steps beside the window: its latest
 // state on screen, however many generators it moves.
@@ -151,5 +154,54 @@ TEST_F(Open_window, CentroidsOfCellsTooSmallToDrawAreLeftOutAndSaidSo)
     QTest::qWait(100);
     EXPECT_GT(share_red(*surface), 0.01);
     EXPECT_EQ(pane_text(*window, CPlenkoDlg::view_message_pane), QString());
+  });
+}
+
+// A run of a million generators paints its latest state, with the
+// readout, before another second of steps has passed, or after each step
+// when one takes longer, even after a paint that took long; between
+// frames, the progress counts the steps as they go. The steps between two
+// frames are timed as the run timed them.
+TEST_F(Open_window, ALargeRunShowsItsStateAtLeastOnceASecondOrOnceAStep)
+{
+  open([this] {
+    dlg.document.random.seed(1);
+    dlg.generator_count = 1000000;
+    QTest::keyClick(window, Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.busy(); }, 60000));
+    ASSERT_EQ(dlg.diagram.number_of_vertices(), 1000000u);
+    dlg.last_paint_seconds = 10;  // as at ten million generators on a slow machine
+    QTest::keyClick(window, Qt::Key_U);
+    std::vector<std::size_t> frames{0};  // the steps done at each frame
+    std::vector<std::size_t> counted_beyond{0};  // the most steps counted since each
+    const std::size_t steps = 40;
+    while (frames.back() < steps) {
+      ASSERT_TRUE(dlg.busy());
+      QTest::qWait(5);
+      if (dlg.document.relaxation.steps_done() != frames.back()) {
+        frames.push_back(dlg.document.relaxation.steps_done());
+        counted_beyond.push_back(0);
+      }
+      const QString text = progress_text(*window);
+      const std::size_t counted = text.section(QLatin1Char(' '), -1).toULong();
+      ASSERT_GT(counted, frames.back()) << text.toStdString();
+      counted_beyond.back() = std::max(counted_beyond.back(), counted - 1 - frames.back());
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.busy(); }, 60000));
+
+    const std::vector<Step_record>& history = dlg.document.history.steps;
+    for (std::size_t f = 1; f + 1 < frames.size(); ++f) {
+      double before_last = 0, all = 0;
+      for (std::size_t step = frames[f - 1] + 1; step <= frames[f]; ++step) {
+        all += history[step].seconds;
+        before_last += step < frames[f] ? history[step].seconds : 0;
+      }
+      EXPECT_LT(before_last, CPlenkoDlg::most_seconds_between_frames)
+          << "steps " << frames[f - 1] + 1 << " to " << frames[f];
+      // Progress ticks ten times a second.
+      if (frames[f] - frames[f - 1] >= 10 && all > 0.3)
+        EXPECT_GT(counted_beyond[f - 1], 0u) << "steps " << frames[f - 1] + 1 << " to " << frames[f];
+    }
   });
 }
