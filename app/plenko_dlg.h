@@ -15,6 +15,7 @@
 #include "render/view.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -86,6 +87,7 @@ public:
     std::atomic<std::size_t> steps{0};  // which the progress shows as they go
     std::vector<Step_record> measured;
     bool run_ended = false;
+    std::chrono::steady_clock::time_point ended;
   };
   // The window shows a run's latest state, no more often than this, and
   // at least once in this many seconds or once a step, whichever is rarer.
@@ -144,6 +146,7 @@ public:
   static constexpr unsigned int density_pane = 9;
 
   double last_paint_seconds = 0;  // of the last stretch of a run
+  std::chrono::steady_clock::time_point last_step_ended;  // of the run, or its start
   Chart_window convergence_chart;
 
   Running_work work;
@@ -174,6 +177,7 @@ protected:
   void OnMButtonDown(CPoint point) override;
   void OnMButtonUp(CPoint point) override;
   void OnMouseWheel(int delta, CPoint point) override;
+  void OnMouseLeave() override;
   void OnTimer(unsigned int id) override;
 
 private:
@@ -270,6 +274,7 @@ private:
   std::string generators_text(std::size_t n) const;
   void plot_history();
   void show_cursor(CPoint position);
+  void hide_cursor();
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
@@ -299,6 +304,8 @@ private:
   bool needs_the_diagram(unsigned int command) const;
   void start_afresh(Start start, unsigned int label);
   void start_run(Document::Run relaxation);
+  void begin_run(Document::Run relaxation);
+  double seconds_since_last_step(std::chrono::steady_clock::time_point now);
   bool refused_for_too_few();
   unsigned int run_label() const;
   std::string minimising_progress() const;
@@ -306,7 +313,7 @@ private:
   void next_background_step();
   void next_repeated_step();
   double stretch_seconds() const;
-  void after_background_steps(const Lloyd_stretch& stretch);
+  void after_background_steps(Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;
   void save_beside(const std::string& path, std::function<void()> then);
   int svg_side() const;

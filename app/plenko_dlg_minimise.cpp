@@ -19,8 +19,7 @@ void CPlenkoDlg::OnAlgorithmsMinimise()
   document.remember();
   Run_description minimising = document.run;
   minimising.method = Relaxation_method::quasi_newton;
-  document.relaxation = Document::Run::until_converged(minimising);
-  ++run_number;
+  begin_run(Document::Run::until_converged(minimising));
   next_background_step();
 }
 

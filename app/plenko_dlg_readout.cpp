@@ -33,16 +33,20 @@ void CPlenkoDlg::update_readout()
   SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));
   const double e = diagram.energy();
-  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY, {significant(e, 7)}));
+  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY,
+                                        {energy_digits(e, diagram.number_of_vertices())}));
   SetStatusText(displacement,
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
                                                           significant(diagram.mean_displacement(), 3),
                                                           significant(diagram.gradient(), 3)}));
   // The edits and seedings between steps are recorded at the paint that
   // shows them, keeping the time of the step they follow.
+  // Before the first step there is no step time to show.
   document.record_measures(0);
   const double step_seconds = document.history.steps.back().seconds;
-  SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
+  SetStatusText(step_time, diagram.lloyd_iterations() == 0
+                               ? std::string()
+                               : format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
   SetStatusText(running, running_text());
   SetStatusText(seed, origin_text(document.origin));
   SetStatusText(density_pane, density_status());
@@ -71,6 +75,11 @@ void CPlenkoDlg::plot_history()
     gradient.push_back(step.gradient);
   }
   convergence_chart.set_points(iteration, above_optimum, {largest, gradient});
+}
+
+void CPlenkoDlg::hide_cursor()
+{
+  SetStatusText(cursor, {});
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)

@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include <chrono>
+
 void CPlenkoDlg::OnTimer(unsigned int id)
 {
   switch (id) {
@@ -24,6 +26,11 @@ void CPlenkoDlg::next_repeated_step()
 {
   if (busy())
     return;
+  if (too_few_to_relax(diagram)) {
+    // Waiting for generators is no part of the first step's time.
+    last_step_ended = std::chrono::steady_clock::now();
+    return;
+  }
   if (document.relaxation.steps_done() == 0)
     document.remember();
   if (steps_run_beside(typical_run_steps)) {

@@ -288,14 +288,28 @@ void CPlenkoDlg::adopt(Prepared_start& made)
 
 // RUNS
 // A run short enough to go unnoticed runs at once, under the wait cursor.
+// Its steps are timed by the wall clock, one after the other from its
+// start, so that their times add up to the run's and count what the
+// window does between them, the painting included.
+
+void CPlenkoDlg::begin_run(Document::Run relaxation)
+{
+  document.relaxation = std::move(relaxation);
+  ++run_number;
+  last_step_ended = std::chrono::steady_clock::now();
+}
+
+double CPlenkoDlg::seconds_since_last_step(std::chrono::steady_clock::time_point now)
+{
+  return std::chrono::duration<double>(now - std::exchange(last_step_ended, now)).count();
+}
 
 void CPlenkoDlg::start_run(Document::Run relaxation)
 {
   if (refused_for_too_few())
     return;
   document.remember();
-  document.relaxation = std::move(relaxation);
-  ++run_number;
+  begin_run(std::move(relaxation));
   const Document::Run& run = document.relaxation;
   const std::size_t steps = run.runs_to_tolerance()
                                 ? typical_run_steps
@@ -392,6 +406,7 @@ void CPlenkoDlg::next_background_step()
         } catch (...) {
           stretch->failure = std::current_exception();
         }
+        stretch->ended = std::chrono::steady_clock::now();
       },
       [this, stretch] {
         after_background_steps(*stretch);
@@ -402,12 +417,19 @@ void CPlenkoDlg::next_background_step()
 }
 
 // The worker's copy of the run takes the window's place, unless the window
-// started another meanwhile; ended there meanwhile, it stays ended.
-void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
+// started another meanwhile; ended there meanwhile, it stays ended. The
+// steps of a stretch share its time and that of the frame before it.
+void CPlenkoDlg::after_background_steps(Lloyd_stretch& stretch)
 {
+  const bool same_run = stretch.run_number == run_number;
+  if (same_run && !stretch.measured.empty()) {
+    const double each = seconds_since_last_step(stretch.ended) / double(stretch.measured.size());
+    for (Step_record& step : stretch.measured)
+      step.seconds = each;
+  }
   for (const Step_record& step : stretch.measured)
     document.history.record(step);
-  if (stretch.run_number == run_number) {
+  if (same_run) {
     const bool ended = document.relaxation.steps_done() >= document.relaxation.most_steps();
     document.relaxation = stretch.relaxation;
     if (ended || stretch.run_ended)

@@ -1,10 +1,13 @@
+#include "app/readout_text.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/diagram/small_diagrams.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -203,5 +206,47 @@ TEST_F(Open_window, ALargeRunShowsItsStateAtLeastOnceASecondOrOnceAStep)
       if (frames[f] - frames[f - 1] >= 10 && all > 0.3)
         EXPECT_GT(counted_beyond[f - 1], 0u) << "steps " << frames[f - 1] + 1 << " to " << frames[f];
     }
+  });
+}
+
+namespace {
+
+constexpr int energy_pane = 2, step_time_pane = 4, cursor_pane = 6;
+
+}  // namespace
+
+// The readout is of the generators on screen: no step time before their
+// first step, the energy of the cells as they are after a click, and no
+// coordinates once the pointer has left the view.
+TEST_F(Open_window, TheReadoutFollowsSeedingsClicksAndThePointer)
+{
+  open([this] {
+    seed(dlg, *window, 2000);
+    QTest::keyClick(window, Qt::Key_L);
+    ASSERT_TRUE(wait_for([this] { return pane_text(*window, step_time_pane).startsWith("step "); }));
+    QTest::keyClick(window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([this] { return pane_text(*window, step_time_pane).isEmpty(); }));
+
+    const QPoint inside = surface->mapToGlobal(QPoint(surface->width() / 2, surface->height() / 2));
+    QCursor::setPos(surface->screen(), inside);
+    ASSERT_TRUE(wait_for([this] { return pane_text(*window, cursor_pane).startsWith("x 0.5"); }))
+        << pane_text(*window, cursor_pane).toStdString();
+    QCursor::setPos(surface->screen(), surface->mapToGlobal(QPoint(-50, surface->height() + 50)));
+    EXPECT_TRUE(wait_for([this] { return pane_text(*window, cursor_pane).isEmpty(); }))
+        << pane_text(*window, cursor_pane).toStdString();
+
+    // A generator more among a million changes n·E in its eighth digit.
+    dlg.document.random.seed(1);
+    dlg.generator_count = 1000000;
+    QTest::keyClick(window, Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.busy(); }, 60000));
+    QTest::qWait(50);
+    const QString before = pane_text(*window, energy_pane);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, pixel_of(0.4, 0.6, surface->size()));
+    ASSERT_EQ(dlg.diagram.number_of_vertices(), 1000001u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane_text(*window, energy_pane) != before; }, 30000))
+        << before.toStdString();
+    EXPECT_EQ(pane_text(*window, energy_pane).toStdString(),
+              "n·E " + energy_digits(dlg.diagram.energy(), dlg.diagram.number_of_vertices()));
   });
 }
