@@ -40,8 +40,8 @@ void CPlenkoDlg::update_readout()
                                                           significant(diagram.mean_displacement(), 3),
                                                           significant(diagram.gradient(), 3)}));
   // The edits and seedings between steps are recorded at the paint that
-  // shows them, keeping the time of the step they follow.
-  // Before the first step there is no step time to show.
+  // shows them, keeping the time of the step they follow; before the first
+  // step there is no time to show.
   document.record_measures(0);
   const double step_seconds = document.history.steps.back().seconds;
   SetStatusText(step_time, diagram.lloyd_iterations() == 0

@@ -155,7 +155,9 @@ void CPlenkoDlg::show_progress()
     break;
   case IDS_PROGRESS_MINIMISING: text = minimising_progress(); break;
   case IDS_PROGRESS_REPEAT:
-  case IDS_PROGRESS_CONVERGING: text = format_resource(work.label, {std::to_string(done + 1)}); break;
+  case IDS_PROGRESS_CONVERGING:
+    text = format_resource(work.label, {std::to_string(done + 1)});
+    break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
   case IDS_PROGRESS_RESTORING:
@@ -368,13 +370,12 @@ double CPlenkoDlg::stretch_seconds() const
 }
 
 // Each step also takes the centroids of its result, which its measures, the
-// readout's energy and the next step then find ready, and is timed with
-// them, as the batch mode times its steps; a cancel stops that too, and the
-// window measures that step when the stretch ends. A step that would end
-// after the stretch's time, if it took as long as the last, is left to the
-// next stretch: the frame between them comes in time. While the stretch holds
-// the diagram the window shows the frame of the state it starts from,
-// painted now if it is not on screen yet.
+// readout's energy and the next step then find ready; a cancel stops that
+// too, and the window measures that step when the stretch ends. A step
+// that would end after the stretch's time, if it took as long as the last,
+// is left to the next stretch: the frame between them comes in time. While
+// the stretch holds the diagram the window shows the frame of the state it
+// starts from, painted now if it is not on screen yet.
 void CPlenkoDlg::next_background_step()
 {
   if (last_frame.rgba.empty())
@@ -395,10 +396,10 @@ void CPlenkoDlg::next_background_step()
             const Document::Run::Outcome outcome = relaxation.step(diagram, &progress);
             stretch->run_ended = outcome == Document::Run::finished;
             if (outcome != Document::Run::stepped)
-              return;
+              break;
             ++stretch->steps;
             if (!diagram.take_cell_centroids_ahead(&progress))
-              return;
+              break;
             step_seconds = seconds_since(since);
             stretch->measured.push_back(measures_of(diagram, step_seconds));
           } while (relaxation.goes_on(diagram) && !progress.stop_requested() &&
