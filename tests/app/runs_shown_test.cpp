@@ -250,3 +250,17 @@ TEST_F(Open_window, TheReadoutFollowsSeedingsClicksAndThePointer)
               "n·E " + energy_digits(dlg.diagram.energy(), dlg.diagram.number_of_vertices()));
   });
 }
+
+TEST_F(Open_window, MinimisingTooFewGeneratorsTakesNoStepAndSaysWhy)
+{
+  open([this] {
+    seed(dlg, *window, 2);
+    const bool could_undo = dlg.document.can_undo();
+    menu_item(*window, QStringLiteral("Algorithms"), QStringLiteral("Minimise energy"))->trigger();
+    QTest::qWait(50);
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), 0u);
+    EXPECT_EQ(dlg.document.can_undo(), could_undo);
+    EXPECT_EQ(pane_text(*window, running_pane), QStringLiteral("Lloyd needs at least 3 generators"));
+  });
+}
