@@ -61,6 +61,8 @@ public:
   // while work holds the diagram: whenever such work may come before the
   // next paint.
   bool frame_worth_keeping() const;
+  bool painting_before_stretch = false;
+  void paint_before_stretch(unsigned int flags, bool stretch_follows);
   // What runs beside the window. While it changes or reads the diagram
   // (`exclusive`), the window leaves the diagram alone and repaints the
   // last frame it drew; work that builds a successor diagram leaves the

@@ -351,12 +351,19 @@ bool CPlenkoDlg::lloyd_run_goes_on() const
   return document.relaxation.goes_on(diagram);
 }
 
-// A run under way may take the diagram for its next stretch at any paint,
-// and a diagram large enough to be written beside the window may be taken
-// by that at any command.
+// The paint before a stretch shows what the window shows again while the
+// stretch holds the diagram; a diagram large enough to be written beside
+// the window may be taken by that after any paint.
 bool CPlenkoDlg::frame_worth_keeping() const
 {
-  return diagram.number_of_vertices() > inline_generators || lloyd_repeat || lloyd_run_goes_on();
+  return diagram.number_of_vertices() > inline_generators || painting_before_stretch;
+}
+
+void CPlenkoDlg::paint_before_stretch(unsigned int flags, bool stretch_follows)
+{
+  painting_before_stretch = stretch_follows;
+  RedrawWindow(flags);
+  painting_before_stretch = false;
 }
 
 // Painting takes the window's time but also the worker's, which waits for
@@ -380,7 +387,7 @@ void CPlenkoDlg::next_background_step()
 {
   if (last_frame.rgba.empty())
     InvalidateRect(nullptr, false);
-  RedrawWindow(RDW_UPDATENOW);
+  paint_before_stretch(RDW_UPDATENOW, true);
   auto stretch = std::make_shared<Lloyd_stretch>();
   stretch->relaxation = document.relaxation;
   stretch->run_number = run_number;
@@ -439,7 +446,7 @@ void CPlenkoDlg::after_background_steps(Lloyd_stretch& stretch)
   if (stretch.steps > 0)
     document.record_measures(0);
   const auto since = std::chrono::steady_clock::now();
-  RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+  paint_before_stretch(RDW_INVALIDATE | RDW_UPDATENOW, lloyd_run_goes_on());
   last_paint_seconds = seconds_since(since);
   if (stretch.steps > 0 && diagram.trajectory.full())
     report_full_trajectory();
