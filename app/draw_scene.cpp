@@ -17,7 +17,8 @@
 // ones before it. The rings set no width: they take the width in force.
 // The density's picture lies beneath them all. Cells a few pixels wide show
 // as pictures of how densely their generators lie, or how many of them are
-// not hexagons: their edges and points would only paint the picture black.
+// not hexagons: their edges and points would only paint the picture black,
+// and their centroids' rings, wider than the cells, red.
 // Stipples show the generators alone.
 void CPlenkoDlg::DrawScene()
 {
@@ -88,7 +89,7 @@ void CPlenkoDlg::draw_layers(bool edges_hidden)
     draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
   if (show_generators && !edges_hidden)
     draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
-  if (show_centroids)
+  if (show_centroids && !edges_hidden)
     draw_centroid_rings(layers, diagram, view, 1, 0, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "render/view.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -48,13 +49,21 @@ public:
   // does writing them.
   static constexpr std::size_t inline_generators = 50000;
   // A run whose generators times its steps (a hundred for a run to a
-  // tolerance) exceed this.
+  // tolerance or a repetition) exceed this.
   static constexpr std::size_t inline_step_work = 50000;
+  static constexpr std::size_t typical_run_steps = 100;
+  bool steps_run_beside(std::size_t steps) const
+  {
+    return diagram.number_of_vertices() * steps > inline_step_work;
+  }
   // A point file longer than this, at about 20 bytes a point.
   static constexpr std::uintmax_t inline_file_bytes = 20 * inline_generators;
-  // A paint of more generators than this keeps the frame it drew, which
-  // the window shows again while work holds the diagram.
-  static constexpr std::size_t framed_generators = 50000;
+  // Whether a paint keeps the frame it drew, which the window shows again
+  // while work holds the diagram: whenever such work may come before the
+  // next paint.
+  bool frame_worth_keeping() const;
+  bool painting_before_stretch = false;
+  void paint_before_stretch(unsigned int flags, bool stretch_follows);
   // What runs beside the window. While it changes or reads the diagram
   // (`exclusive`), the window leaves the diagram alone and repaints the
   // last frame it drew; work that builds a successor diagram leaves the
@@ -78,12 +87,15 @@ public:
     std::exception_ptr failure;  // of the step that failed: those before it stay
     Document::Run relaxation;  // the worker's copy of the run
     unsigned int run_number = 0;
-    std::size_t steps = 0;
+    std::atomic<std::size_t> steps{0};  // which the progress shows as they go
     std::vector<Step_record> measured;
     bool run_ended = false;
+    std::chrono::steady_clock::time_point ended;
   };
-  // The window shows a run's latest state, no more often than this.
+  // The window shows a run's latest state, no more often than this, and
+  // at least once in this many seconds or once a step, whichever is rarer.
   static constexpr double most_frames_per_second = 30;
+  static constexpr double most_seconds_between_frames = 1;
 
   // What the user works on; the window follows every change it reports.
   Document document;
@@ -143,6 +155,7 @@ public:
   static constexpr unsigned int density_pane = 9;
 
   double last_paint_seconds = 0;  // of the last stretch of a run
+  std::chrono::steady_clock::time_point last_step_ended;  // of the run, or its start
   Chart_window convergence_chart;
 
   Running_work work;
@@ -152,6 +165,7 @@ public:
   std::vector<Diagram::Point> waiting_clicks;  // inserted once the work ends
   Frame_image last_frame;
   bool paint_failed = false;  // whether the last paint failed
+  bool too_few_told = false;  // steps were asked of too few generators
 
 protected:
   bool OnInitDialog() override;
@@ -172,6 +186,7 @@ protected:
   void OnMButtonDown(CPoint point) override;
   void OnMButtonUp(CPoint point) override;
   void OnMouseWheel(int delta, CPoint point) override;
+  void OnMouseLeave() override;
   void OnTimer(unsigned int id) override;
 
 private:
@@ -270,9 +285,11 @@ private:
   void report_full_trajectory();
   void painted_each_step();
   void update_readout();
+  std::string running_text() const;
   std::string generators_text(std::size_t n) const;
   void plot_history();
   void show_cursor(CPoint position);
+  void hide_cursor();
   bool has_client_area() const;
   void move_selected_vertex(CPoint position);
   void place_source(CPoint position);
@@ -298,22 +315,27 @@ private:
   void insert_waiting_clicks();
   void cancel_work();
   void show_progress();
+  std::size_t steps_done_so_far() const;
   bool needs_the_diagram(unsigned int command) const;
   void start_afresh(Start start, unsigned int label);
   void start_run(Document::Run relaxation);
+  void begin_run(Document::Run relaxation);
+  double seconds_since_last_step(std::chrono::steady_clock::time_point now);
+  bool refused_for_too_few();
   unsigned int run_label() const;
   std::string minimising_progress() const;
   void run_lloyd_inline();
   void next_background_step();
   void next_repeated_step();
   double stretch_seconds() const;
-  void after_background_steps(const Lloyd_stretch& stretch);
+  void after_background_steps(Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;
   void save_beside(const std::string& path, std::function<void()> then);
   int svg_side() const;
   void export_svg_beside(const std::string& path);
   // `then` runs once the file is written.
-  void write_beside(unsigned int label, std::function<void()> write, std::function<void()> then);
+  void write_beside(unsigned int label, std::function<void(Work_progress&)> write,
+                    std::function<void()> then);
 
   void start_drawing();
   bool set_pixel_format(HDC dc);
@@ -327,6 +349,7 @@ private:
   void draw_stipples();
   void draw_density();
   void show_view_status(bool edges_hidden);
+  unsigned int hidden_layers_message(bool edges_hidden) const;
 
   Layer_arrays layers;
   Density_layer density_layer;

@@ -153,8 +153,8 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
-    document.relaxation = document.lloyd_steps(std::numeric_limits<std::size_t>::max());
-    ++run_number;
+    refused_for_too_few();
+    begin_run(document.lloyd_steps(std::numeric_limits<std::size_t>::max()));
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {
     KillTimer(lloyd_timer);
@@ -177,16 +177,15 @@ void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)
   ui->SetText(format_resource(IDS_UNTIL_CONVERGED, {shortest_digits(document.run.tolerance)}));
 }
 
-// One step of the run, timed with the measures of the pass after it, which
-// the next step takes its centroids from. The step moves the picked
-// generator with the others, so the pick is let go.
+// One step of the run, with the measures of the pass after it, which the
+// next step takes its centroids from. The step moves the picked generator
+// with the others, so the pick is let go.
 void CPlenkoDlg::relax()
 {
-  const auto since = std::chrono::steady_clock::now();
   if (document.relaxation.step(diagram, nullptr) != Document::Run::stepped)
     document.relaxation.end();
   diagram.energy();
-  document.record_measures(seconds_since(since));
+  document.record_measures(seconds_since_last_step(std::chrono::steady_clock::now()));
   selected_vertex = nullptr;
   if (diagram.trajectory.full())
     report_full_trajectory();

@@ -116,7 +116,8 @@ void CPlenkoDlg::OnFileQuit()
 void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then)
 {
   const Generator_history::State state = document.present();
-  write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); },
+  write_beside(IDS_PROGRESS_SAVING,
+               [this, path](Work_progress& progress) { save_points(diagram, path, &progress); },
                [this, state, then = std::move(then)] {
                  document.mark_saved(state);
                  then();
@@ -140,7 +141,7 @@ void CPlenkoDlg::export_svg_beside(const std::string& path)
   const bool stipples = show_stipples;
   const Dot_radius radius = stipple_radius;
   write_beside(IDS_PROGRESS_EXPORTING,
-               [this, shown, side, path, stipples, radius] {
+               [this, shown, side, path, stipples, radius](Work_progress&) {
                  if (stipples)
                    save_stipple_svg(diagram, radius, side, path);
                  else
@@ -151,15 +152,15 @@ void CPlenkoDlg::export_svg_beside(const std::string& path)
 
 // A file written from the diagram, which the worker holds meanwhile; a file
 // that cannot be written is reported when the work ends.
-void CPlenkoDlg::write_beside(unsigned int label, std::function<void()> write,
+void CPlenkoDlg::write_beside(unsigned int label, std::function<void(Work_progress&)> write,
                               std::function<void()> then)
 {
   auto error = std::make_shared<std::string>();
   start_work(
       label, true, std::make_shared<Work_progress>(),
-      [error, write = std::move(write)](Work_progress&) {
+      [error, write = std::move(write)](Work_progress& progress) {
         try {
-          write();
+          write(progress);
         } catch (const File_error& e) {
           *error = e.what();
         }

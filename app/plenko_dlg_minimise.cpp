@@ -14,13 +14,12 @@
 
 void CPlenkoDlg::OnAlgorithmsMinimise()
 {
-  if (diagram.number_of_vertices() < 3)
+  if (refused_for_too_few())
     return;
   document.remember();
   Run_description minimising = document.run;
   minimising.method = Relaxation_method::quasi_newton;
-  document.relaxation = Document::Run::until_converged(minimising);
-  ++run_number;
+  begin_run(Document::Run::until_converged(minimising));
   next_background_step();
 }
 
@@ -40,6 +39,6 @@ std::string CPlenkoDlg::minimising_progress() const
   const std::vector<Step_record>& steps = document.history.steps;
   const double gradient = steps.empty() ? 0 : steps.back().gradient;
   return format_resource(IDS_PROGRESS_MINIMISING,
-                         {std::to_string(document.relaxation.steps_done() + 1),
+                         {std::to_string(steps_done_so_far() + 1),
                           significant(gradient, 3)});
 }

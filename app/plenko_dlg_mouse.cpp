@@ -94,6 +94,13 @@ void CPlenkoDlg::OnMouseMove(CPoint point)
   CDialog::OnMouseMove(point);
 }
 
+// Coordinates are of a point in the view: outside it there are none.
+void CPlenkoDlg::OnMouseLeave()
+{
+  hide_cursor();
+  CDialog::OnMouseLeave();
+}
+
 // The generator is taken out and put in again where the cursor is; landing
 // on another generator merges the two, and the drag goes on with that one.
 // A selection dropped since the press moves nothing until the next press.

@@ -33,21 +33,33 @@ void CPlenkoDlg::update_readout()
   SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));
   const double e = diagram.energy();
-  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY, {significant(e, 7)}));
+  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY,
+                                        {energy_digits(e, diagram.number_of_vertices())}));
   SetStatusText(displacement,
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
                                                           significant(diagram.mean_displacement(), 3),
                                                           significant(diagram.gradient(), 3)}));
   // The edits and seedings between steps are recorded at the paint that
-  // shows them, keeping the time of the step they follow.
+  // shows them, keeping the time of the step they follow; before the first
+  // step there is no time to show.
   document.record_measures(0);
   const double step_seconds = document.history.steps.back().seconds;
-  SetStatusText(step_time, format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
-  SetStatusText(running, lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string());
+  SetStatusText(step_time, diagram.lloyd_iterations() == 0
+                               ? std::string()
+                               : format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
+  SetStatusText(running, running_text());
   SetStatusText(seed, origin_text(document.origin));
   SetStatusText(density_pane, density_status());
   if (convergence_chart.is_shown())
     plot_history();
+}
+
+// The repetition waits on too few generators for more, saying why.
+std::string CPlenkoDlg::running_text() const
+{
+  if ((too_few_told || lloyd_repeat) && too_few_to_relax(diagram))
+    return too_few_generators_message;
+  return lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string();
 }
 
 // n·E approaches the hexagonal optimum by orders of magnitude: its distance
@@ -63,6 +75,11 @@ void CPlenkoDlg::plot_history()
     gradient.push_back(step.gradient);
   }
   convergence_chart.set_points(iteration, above_optimum, {largest, gradient});
+}
+
+void CPlenkoDlg::hide_cursor()
+{
+  SetStatusText(cursor, {});
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)

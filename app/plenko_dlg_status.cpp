@@ -20,6 +20,19 @@ std::string with_value(std::string text, const std::string& value)
 
 }  // namespace
 
+// What of the shown layers small cells leave out, or 0 for nothing.
+unsigned int CPlenkoDlg::hidden_layers_message(bool edges_hidden) const
+{
+  if (!edges_hidden)
+    return 0;
+  const bool edges = show_voronoi_edges || show_delaunay_edges;
+  if (edges && show_centroids)
+    return IDS_EDGES_AND_CENTROIDS_HIDDEN;
+  if (show_centroids)
+    return IDS_CENTROIDS_HIDDEN;
+  return edges ? IDS_EDGES_HIDDEN : 0;
+}
+
 // While "Add source" waits for its click, the view's pane of the status bar
 // says so; then it tells what the view leaves out and, for cells by sides,
 // their share of six-sided ones, counted once per change of the generators,
@@ -42,8 +55,8 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     else
       text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
   }
-  if (edges_hidden && (show_voronoi_edges || show_delaunay_edges))
-    text += (text.empty() ? "" : "  ") + LoadString(IDS_EDGES_HIDDEN);
+  if (const unsigned int hidden = hidden_layers_message(edges_hidden))
+    text += (text.empty() ? "" : "  ") + LoadString(hidden);
   if (drawing_hint_revision == diagram.revision())
     text += (text.empty() ? "" : "  ") + LoadString(IDS_DRAW_BY_DENSITY);
   if (document.undo_history.lost_a_state())

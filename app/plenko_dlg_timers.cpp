@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include <chrono>
+
 void CPlenkoDlg::OnTimer(unsigned int id)
 {
   switch (id) {
@@ -17,15 +19,21 @@ void CPlenkoDlg::OnTimer(unsigned int id)
   }
 }
 
-// Ticks while steps run beside the window are let pass. Repetition runs
-// beside the window wherever a run to convergence would: a hundred steps.
+// Ticks while steps run beside the window are let pass: each stretch
+// there starts the next itself, so the progress bar stays up between them.
+// Repetition runs beside the window wherever a run to convergence would.
 void CPlenkoDlg::next_repeated_step()
 {
   if (busy())
     return;
+  if (too_few_to_relax(diagram)) {
+    // Waiting for generators is no part of the first step's time.
+    last_step_ended = std::chrono::steady_clock::now();
+    return;
+  }
   if (document.relaxation.steps_done() == 0)
     document.remember();
-  if (diagram.number_of_vertices() * 100 > inline_step_work) {
+  if (steps_run_beside(typical_run_steps)) {
     next_background_step();
     return;
   }

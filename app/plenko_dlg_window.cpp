@@ -90,7 +90,7 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // A minimised window gets no paint here: the desktop shows the icon that
 // OnInitDialog gave the window.
 // While work beside the window holds the diagram, the last frame drawn is
-// shown again; it is kept only for diagrams large enough to be held so.
+// shown again; it is kept whenever such work may come.
 // The viewport is set again at every paint: OpenGL looks up the drawable's
 // size when the viewport changes, and a size notice can come before the
 // display server has applied it, which would leave the old height drawn.
@@ -124,7 +124,7 @@ void CPlenkoDlg::draw_and_keep_frame(HDC dc, const CRect& client)
 {
   update_readout();
   DrawScene();
-  if (diagram.number_of_vertices() > framed_generators)
+  if (frame_worth_keeping())
     last_frame = read_back_drawn_frame(dc, client);
   else
     last_frame = Frame_image();

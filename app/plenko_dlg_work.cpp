@@ -146,16 +146,17 @@ void CPlenkoDlg::show_progress()
   int percent = -1;
   std::string text;
   const Document::Run& run = document.relaxation;
+  const std::size_t done = steps_done_so_far();
   switch (work.label) {
   case IDS_PROGRESS_LLOYD:
-    percent = int(100 * run.steps_done() / std::max<std::size_t>(run.most_steps(), 1));
-    text = format_resource(work.label, {std::to_string(run.steps_done() + 1),
-                                        std::to_string(run.most_steps())});
+    percent = int(100 * done / std::max<std::size_t>(run.most_steps(), 1));
+    text = format_resource(work.label,
+                           {std::to_string(done + 1), std::to_string(run.most_steps())});
     break;
   case IDS_PROGRESS_MINIMISING: text = minimising_progress(); break;
   case IDS_PROGRESS_REPEAT:
   case IDS_PROGRESS_CONVERGING:
-    text = format_resource(work.label, {std::to_string(run.steps_done() + 1)});
+    text = format_resource(work.label, {std::to_string(done + 1)});
     break;
   case IDS_PROGRESS_SEEDING:
   case IDS_PROGRESS_LOADING:
@@ -163,9 +164,19 @@ void CPlenkoDlg::show_progress()
     percent = int(100 * work.progress->fraction());
     text = format_resource(work.label, {std::to_string(percent)});
     break;
+  case IDS_PROGRESS_SAVING:
+    percent = int(100 * work.progress->fraction());
+    text = LoadString(work.label);
+    break;
   default: text = LoadString(work.label); break;
   }
   ShowProgress(text, percent, LoadString(IDS_CANCEL_WORK));
+}
+
+// The steps of the run, with those of the stretch under way as they go.
+std::size_t CPlenkoDlg::steps_done_so_far() const
+{
+  return document.relaxation.steps_done() + (work.stretch ? work.stretch->steps.load() : 0);
 }
 
 // What reads or changes the generators waits for the work to end.
@@ -216,6 +227,7 @@ void CPlenkoDlg::follow(const Document::Change& change)
 {
   if (change.replaced || change.domain)
     selected_vertex = nullptr;
+  too_few_told = false;
   if (change.domain)
     follow_domain();
   InvalidateRect(nullptr, false);
@@ -280,19 +292,45 @@ void CPlenkoDlg::adopt(Prepared_start& made)
 
 // RUNS
 // A run short enough to go unnoticed runs at once, under the wait cursor.
+// Its steps are timed by the wall clock, one after the other from its
+// start, so that their times add up to the run's and count what the
+// window does between them, the painting included.
+
+void CPlenkoDlg::begin_run(Document::Run relaxation)
+{
+  document.relaxation = std::move(relaxation);
+  ++run_number;
+  last_step_ended = std::chrono::steady_clock::now();
+}
+
+double CPlenkoDlg::seconds_since_last_step(std::chrono::steady_clock::time_point now)
+{
+  return std::chrono::duration<double>(now - std::exchange(last_step_ended, now)).count();
+}
 
 void CPlenkoDlg::start_run(Document::Run relaxation)
 {
+  if (refused_for_too_few())
+    return;
   document.remember();
-  document.relaxation = std::move(relaxation);
-  ++run_number;
+  begin_run(std::move(relaxation));
   const Document::Run& run = document.relaxation;
-  // a typical run to convergence
-  const std::size_t steps = run.runs_to_tolerance() ? 100 : std::min<std::size_t>(run.most_steps(), 100);
-  if (diagram.number_of_vertices() * steps <= inline_step_work)
+  const std::size_t steps = run.runs_to_tolerance()
+                                ? typical_run_steps
+                                : std::min(run.most_steps(), typical_run_steps);
+  if (!steps_run_beside(steps))
     run_lloyd_inline();
   else
     next_background_step();
+}
+
+// Steps asked of too few generators change nothing; the status bar says
+// why until the generators change.
+bool CPlenkoDlg::refused_for_too_few()
+{
+  too_few_told = too_few_to_relax(diagram);
+  InvalidateRect(nullptr, false);
+  return too_few_told;
 }
 
 // Each step is painted before the next one starts, so the user watches the
@@ -315,20 +353,43 @@ bool CPlenkoDlg::lloyd_run_goes_on() const
   return document.relaxation.goes_on(diagram);
 }
 
+// The paint before a stretch shows what the window shows again while the
+// stretch holds the diagram; a diagram large enough to be written beside
+// the window may be taken by that after any paint.
+bool CPlenkoDlg::frame_worth_keeping() const
+{
+  return diagram.number_of_vertices() > inline_generators || painting_before_stretch;
+}
+
+void CPlenkoDlg::paint_before_stretch(unsigned int flags, bool stretch_follows)
+{
+  painting_before_stretch = stretch_follows;
+  RedrawWindow(flags);
+  painting_before_stretch = false;
+}
+
 // Painting takes the window's time but also the worker's, which waits for
 // it: a stretch lasts a frame's time at least, and long enough that
-// painting takes a small share of the run.
+// painting takes a small share of the run, unless the frame after it would
+// then come too late.
 double CPlenkoDlg::stretch_seconds() const
 {
-  return std::max(1.0 / most_frames_per_second, 20 * last_paint_seconds);
+  return std::min(std::max(1.0 / most_frames_per_second, 20 * last_paint_seconds),
+                  most_seconds_between_frames - last_paint_seconds);
 }
 
 // Each step also takes the centroids of its result, which its measures, the
-// readout's energy and the next step then find ready, and is timed with
-// them, as the batch mode times its steps; a cancel stops that too, and the
-// window measures that step when the stretch ends.
+// readout's energy and the next step then find ready; a cancel stops that
+// too, and the window measures that step when the stretch ends. A step
+// that would end after the stretch's time, if it took as long as the last,
+// is left to the next stretch: the frame between them comes in time. While
+// the stretch holds the diagram the window shows the frame of the state it
+// starts from, painted now if it is not on screen yet.
 void CPlenkoDlg::next_background_step()
 {
+  if (last_frame.rgba.empty())
+    InvalidateRect(nullptr, false);
+  paint_before_stretch(RDW_UPDATENOW, true);
   auto stretch = std::make_shared<Lloyd_stretch>();
   stretch->relaxation = document.relaxation;
   stretch->run_number = run_number;
@@ -337,22 +398,25 @@ void CPlenkoDlg::next_background_step()
       [this, stretch, seconds = stretch_seconds()](Work_progress& progress) {
         const auto began = std::chrono::steady_clock::now();
         Document::Run& relaxation = stretch->relaxation;
+        double step_seconds = 0;
         try {
           do {
             const auto since = std::chrono::steady_clock::now();
             const Document::Run::Outcome outcome = relaxation.step(diagram, &progress);
             stretch->run_ended = outcome == Document::Run::finished;
             if (outcome != Document::Run::stepped)
-              return;
+              break;
             ++stretch->steps;
             if (!diagram.take_cell_centroids_ahead(&progress))
-              return;
-            stretch->measured.push_back(measures_of(diagram, seconds_since(since)));
+              break;
+            step_seconds = seconds_since(since);
+            stretch->measured.push_back(measures_of(diagram, step_seconds));
           } while (relaxation.goes_on(diagram) && !progress.stop_requested() &&
-                   !stretch->last_step && seconds_since(began) < seconds);
+                   !stretch->last_step && seconds_since(began) + step_seconds < seconds);
         } catch (...) {
           stretch->failure = std::current_exception();
         }
+        stretch->ended = std::chrono::steady_clock::now();
       },
       [this, stretch] {
         after_background_steps(*stretch);
@@ -363,12 +427,19 @@ void CPlenkoDlg::next_background_step()
 }
 
 // The worker's copy of the run takes the window's place, unless the window
-// started another meanwhile; ended there meanwhile, it stays ended.
-void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
+// started another meanwhile; ended there meanwhile, it stays ended. The
+// steps of a stretch share its time and that of the frame before it.
+void CPlenkoDlg::after_background_steps(Lloyd_stretch& stretch)
 {
+  const bool same_run = stretch.run_number == run_number;
+  if (same_run && !stretch.measured.empty()) {
+    const double each = seconds_since_last_step(stretch.ended) / double(stretch.measured.size());
+    for (Step_record& step : stretch.measured)
+      step.seconds = each;
+  }
   for (const Step_record& step : stretch.measured)
     document.history.record(step);
-  if (stretch.run_number == run_number) {
+  if (same_run) {
     const bool ended = document.relaxation.steps_done() >= document.relaxation.most_steps();
     document.relaxation = stretch.relaxation;
     if (ended || stretch.run_ended)
@@ -377,10 +448,10 @@ void CPlenkoDlg::after_background_steps(const Lloyd_stretch& stretch)
   if (stretch.steps > 0)
     document.record_measures(0);
   const auto since = std::chrono::steady_clock::now();
-  RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+  paint_before_stretch(RDW_INVALIDATE | RDW_UPDATENOW, lloyd_run_goes_on());
   last_paint_seconds = seconds_since(since);
   if (stretch.steps > 0 && diagram.trajectory.full())
     report_full_trajectory();
-  if (stretch.steps > 0 && !lloyd_repeat && !busy() && lloyd_run_goes_on())
+  if (stretch.steps > 0 && !busy() && lloyd_run_goes_on())
     next_background_step();
 }

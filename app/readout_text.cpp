@@ -2,7 +2,9 @@
 
 #include "app/platform/resources.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 std::string format_resource(unsigned int id, std::initializer_list<std::string> arguments)
@@ -23,6 +25,12 @@ std::string significant(double value, int digits)
   char text[32];
   std::snprintf(text, sizeof text, "%.*g", digits, value);
   return text;
+}
+
+std::string energy_digits(double energy, std::size_t n)
+{
+  const int digits_of_n = n > 0 ? int(std::ceil(std::log10(double(n)))) : 0;
+  return significant(energy, std::max(7, digits_of_n + 2));
 }
 
 std::string shortest_digits(double value)

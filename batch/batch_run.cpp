@@ -102,6 +102,8 @@ Relaxation_report relax(Document& document, const Run_options& o, Standard_outpu
   report.stopped = signals.received() != 0;
   if (report.stopped)
     return report;
+  if (too_few_to_relax(document.diagram) && (o.until || o.steps > 0))
+    std::cerr << "plenko: " << too_few_generators_message << "\n";
   Progress progress(document.random.last_seed());
   auto since = std::chrono::steady_clock::now();
   auto after_step = [&] {

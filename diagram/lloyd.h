@@ -2,6 +2,7 @@
 #define PLENKO_LLOYD_H
 
 #include "diagram/cells_ahead.h"
+#include "diagram/fewest_generators.h"
 #include "diagram/moving_points.h"
 #include "diagram/period.h"
 #include "diagram/work_shares.h"
@@ -17,7 +18,7 @@
 template <class Gt, class Tds>
 bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
 {
-  if (this->number_of_vertices() < 3)
+  if (too_few_to_relax(*this))
     return true;
   std::vector<Point> before;
   bool moved = false;

@@ -2,6 +2,7 @@
 #define PLENKO_RELAXATION_H
 
 #include "diagram/energy_minimisation.h"
+#include "diagram/fewest_generators.h"
 #include "diagram/memory_budget.h"
 #include "diagram/run_description.h"
 #include "diagram/work_progress.h"
@@ -60,7 +61,7 @@ public:
 
   bool goes_on(const Diagram& d) const
   {
-    if (done >= most || d.number_of_vertices() < 3)
+    if (done >= most || too_few_to_relax(d))
       return false;
     return !(to_tolerance && done > 0 && has_converged(d, run));
   }

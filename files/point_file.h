@@ -2,6 +2,7 @@
 #define PLENKO_FILES_POINT_FILE_H
 
 #include "diagram/diagram.h"
+#include "diagram/work_progress.h"
 #include "files/file_error.h"
 
 #include <cstddef>
@@ -36,7 +37,9 @@ std::string repeated_points_merged(std::size_t merged);
 
 // The generators in finite-vertex order. The file appears under `path` only
 // once it is complete: it is written beside it and then renamed, so a failed
-// save leaves whatever file was there before.
-void save_points(const Diagram& diagram, const std::string& path);
+// save leaves whatever file was there before. `progress` hears of the
+// generators written.
+void save_points(const Diagram& diagram, const std::string& path,
+                 Work_progress* progress = nullptr);
 
 #endif

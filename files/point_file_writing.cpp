@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -18,9 +19,12 @@ char* write_coordinate(char* out, float value)
 
 }  // namespace
 
-void save_points(const Diagram& diagram, const std::string& path)
+void save_points(const Diagram& diagram, const std::string& path, Work_progress* progress)
 {
   Part_file file(path);
+  if (progress)
+    progress->start(diagram.number_of_vertices());
+  std::size_t since_told = 0;
   std::vector<char> block(1 << 20);
   const std::size_t longest_line = 2 * 32 + 2;
   char* out = block.data();
@@ -32,7 +36,10 @@ void save_points(const Diagram& diagram, const std::string& path)
     if (std::size_t(block.data() + block.size() - out) < longest_line) {
       file.write(block.data(), std::size_t(out - block.data()));
       out = block.data();
+      if (progress)
+        progress->advance(std::exchange(since_told, 0));
     }
+    ++since_told;
     out = write_coordinate(out, v->point().x());
     *out++ = ',';
     out = write_coordinate(out, v->point().y());
@@ -40,4 +47,6 @@ void save_points(const Diagram& diagram, const std::string& path)
   }
   file.write(block.data(), std::size_t(out - block.data()));
   file.commit();
+  if (progress)
+    progress->advance(since_told);
 }

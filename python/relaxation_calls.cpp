@@ -42,8 +42,12 @@ private:
 
 }  // namespace
 
+// Steps asked of too few generators change nothing, with a warning that says so.
 Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::object& progress)
 {
+  if (too_few_to_relax(document.diagram) && relaxation.most_steps() > 0 &&
+      PyErr_WarnEx(PyExc_UserWarning, too_few_generators_message, 1) != 0)
+    throw py::error_already_set();
   Work working(*this, true);
   Relaxation_record record;
   const Clock::time_point start = Clock::now();

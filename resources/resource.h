@@ -146,4 +146,8 @@
 #define IDS_FIT_TO_PICTURE 860
 #define IDS_DRAW_BY_DENSITY 861
 
+// The window's runs: what the view leaves out of small cells
+#define IDS_CENTROIDS_HIDDEN 800
+#define IDS_EDGES_AND_CENTROIDS_HIDDEN 801
+
 #endif

@@ -90,5 +90,8 @@ std::vector<String_entry> strings()
        "count as white and take dots of its own.\n\nFit the domain to the picture, "
        "a rectangle 1 wide and %4 tall?"},
       {IDS_DRAW_BY_DENSITY, "R draws generators by the density"},
+      {IDS_CENTROIDS_HIDDEN, "Centroids hidden at this zoom: cells are smaller than 3 pixels."},
+      {IDS_EDGES_AND_CENTROIDS_HIDDEN,
+       "Edges and centroids hidden at this zoom: cells are smaller than 3 pixels."},
   };
 }

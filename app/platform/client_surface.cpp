@@ -81,6 +81,8 @@ bool Client_surface::event(QEvent* event)
     paint_now();
     return true;
   }
+  if (event->type() == QEvent::Leave)
+    guarded([this] { owner.OnMouseLeave(); });
   return QWindow::event(event);
 }
 

@@ -160,6 +160,7 @@ void CWnd::OnMouseMove(CPoint) {}
 void CWnd::OnMButtonDown(CPoint) {}
 void CWnd::OnMButtonUp(CPoint) {}
 void CWnd::OnMouseWheel(int, CPoint) {}
+void CWnd::OnMouseLeave() {}
 
 void CWnd::OnSysCommand(unsigned int id)
 {

@@ -91,6 +91,8 @@ protected:
   virtual void OnMButtonUp(CPoint point);
   // `delta` in eighths of a degree, 120 to a notch; positive away from the user.
   virtual void OnMouseWheel(int delta, CPoint point);
+  // The pointer left the client area.
+  virtual void OnMouseLeave();
   virtual void OnSysCommand(unsigned int id);
   // Runs the command `id`, or with `ui` asks for its menu item's state.
   // False when the window has no handler for it.

@@ -560,3 +560,20 @@ TEST(Batch, BadPicturesExitOneByName)
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.csv")));
   }
 }
+
+// Steps asked of one or two generators change nothing, and the run says why.
+TEST(Batch, TooFewGeneratorsTakeNoStepAndSaySo)
+{
+  Temporary_folder folder;
+  for (const char* arguments : {"--batch --random 2 --steps 3 --log -",
+                                "--batch --random 1 --until 0.001 --log -",
+                                "--batch --random 2 --method quasi-newton --until 0.001 --log -"}) {
+    const Outcome run = plenko(folder, arguments);
+    EXPECT_EQ(run.status, 0) << arguments << run.err;
+    EXPECT_EQ(lines(run.out).size(), 2u) << arguments;  // the header and step 0
+    EXPECT_EQ(run.err, "plenko: Lloyd needs at least 3 generators\n") << arguments;
+  }
+  const Outcome three = plenko(folder, "--batch --random 3 --steps 3 --log -");
+  EXPECT_EQ(lines(three.out).size(), 5u);
+  EXPECT_EQ(three.err, "");
+}

@@ -58,7 +58,9 @@ TEST(PointFile, SavedGeneratorsLoadBackBitForBit)
                          Point(0.33333334f, std::numeric_limits<float>::epsilon())})
     saved.insert(p);
   const std::string file = folder.file("points.csv");
-  save_points(saved, file);
+  Work_progress progress;
+  save_points(saved, file, &progress);
+  EXPECT_EQ(progress.fraction(), 1);
 
   EXPECT_EQ(read_points(file), generators_in_order(saved));
   Diagram loaded;

@@ -516,3 +516,25 @@ def test_a_relaxation_reads_its_small_gradient():
     assert r.gradient < 1e-3
     assert "gradient=0.000000" not in repr(r)
     assert f"gradient={r.gradient:.6g})" in repr(r)
+
+
+@pytest.mark.parametrize("relax", [
+    lambda d: d.lloyd(steps=3),
+    lambda d: d.minimise(),
+    lambda d: d.minimise(method="quasi-newton"),
+])
+@pytest.mark.parametrize("count", [1, 2])
+def test_too_few_generators_take_no_step_and_warn(relax, count):
+    d = plenko.Diagram.random(count, seed=4)
+    before = d.points.copy()
+    with pytest.warns(UserWarning, match="^Lloyd needs at least 3 generators$"):
+        relax(d)
+    assert d.iterations == 0 and np.array_equal(d.points, before)
+
+
+def test_three_generators_relax_without_a_warning():
+    d = plenko.Diagram.random(3, seed=4)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        d.lloyd(steps=3)
+    assert d.iterations == 3
