@@ -50,6 +50,72 @@ void check_options_apply(const Run_options& o, const CLI::Option* height, const 
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
 }
 
+// THE SVG ON PAPER
+// A page, a scale, the domain's outline and the dots' radius in millimetres.
+
+void check_dot_bounds(const Run_options& o)
+{
+  const Svg_paper& p = o.paper;
+  if (p.least_dot && p.greatest_dot && *p.least_dot > *p.greatest_dot)
+    throw CLI::ValidationError("--dot-min", "is more than --dot-max");
+}
+
+CLI::Validator page_check()
+{
+  return CLI::Validator(
+      [](std::string& text) {
+        return page_named(text) ? std::string()
+                                : "\"" + text + "\" is not a page: " + std::string(page_names);
+      },
+      page_names);
+}
+
+void describe_paper(CLI::App& app, Run_options& o, CLI::Option* svg, CLI::Option* stipples)
+{
+  const auto on_page = [&o](const std::string& name) {
+    const Page_size page = *page_named(name);
+    o.paper.sizing = Svg_paper::page;
+    o.paper.page_width = page.width;
+    o.paper.page_height = page.height;
+  };
+  const auto at_scale = [&o](double mm) {
+    o.paper.sizing = Svg_paper::scale;
+    o.paper.mm_per_unit = mm;
+  };
+  const CLI::Validator mm = number_from(Svg_paper::least_mm, Svg_paper::greatest_mm);
+  CLI::Option* page = app.add_option_function<std::string>(
+                             "--page", on_page,
+                             "The SVG on a page, in millimetres, the domain fitted within a "
+                             "margin of 10 mm and centred")
+                          ->type_name("PAGE")
+                          ->check(page_check());
+  CLI::Option* scale = app.add_option_function<double>("--scale", at_scale,
+                                                       "The SVG at MM millimetres per domain unit")
+                           ->type_name("MM")
+                           ->check(mm);
+  CLI::Option* outline = app.add_flag("--outline", o.paper.outline,
+                                      "The domain's outline in the SVG, as a rectangle");
+  CLI::Option* dot_mm = app.add_option("--dot-mm", o.paper.dot_radius,
+                                       "Radius of the SVG's stipple dots in millimetres: of "
+                                       "every dot, or by tone of a dot of the mean mass "
+                                       "(default: 0.3 mean spacings)")
+                            ->type_name("MM")
+                            ->check(mm);
+  CLI::Option* dot_min = app.add_option("--dot-min", o.paper.least_dot,
+                                        "The SVG's stipple dots at least MM in radius")
+                             ->type_name("MM")
+                             ->check(mm);
+  CLI::Option* dot_max = app.add_option("--dot-max", o.paper.greatest_dot,
+                                        "The SVG's stipple dots at most MM in radius")
+                             ->type_name("MM")
+                             ->check(mm);
+  page->excludes(scale);
+  for (CLI::Option* option : {page, scale, outline, dot_mm, dot_min, dot_max})
+    option->needs(svg);
+  for (CLI::Option* option : {dot_mm, dot_min, dot_max})
+    option->needs(stipples);
+}
+
 void describe(CLI::App& app, Run_options& o)
 {
   app.description(
@@ -159,6 +225,7 @@ void describe(CLI::App& app, Run_options& o)
     if (max_steps->count() > 0 && !o.until)
       throw CLI::RequiresError("--max-steps", "--until or --until-largest");
     check_options_apply(o, height, omega);
+    check_dot_bounds(o);
     check_results_apart(o);
   });
   CLI::Option* save = app.add_option("--save", o.save, "Save the generators to a point file")
@@ -170,9 +237,10 @@ void describe(CLI::App& app, Run_options& o)
   CLI::Option* png = app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")
                          ->type_name("FILE")
                          ->check(file_name(Name_use::output));
-  CLI::Option* size = app.add_option("--size", o.size,
-                                     "Width and height of the PNG and SVG pictures; of stipples, "
-                                     "the longer side, the domain keeping its aspect")
+  CLI::Option* size = app.add_option("--size", o.paper.side,
+                                     "Width and height of the PNG picture and the SVG's longer "
+                                     "side; of stipples, the PNG's longer side too, the domain "
+                                     "keeping its aspect")
                           ->type_name("PIXELS")
                           ->check(whole_number(1, 16384))
                           ->capture_default_str();
@@ -181,7 +249,7 @@ void describe(CLI::App& app, Run_options& o)
                                         "SVG's dots in the order a pen plotter had best draw them");
   const std::map<std::string, Dot_radius> radii = {{"fixed", Dot_radius::fixed},
                                                    {"tone", Dot_radius::tone}};
-  CLI::Option* dot_radius = app.add_option("--dot-radius", o.dot_radius,
+  CLI::Option* dot_radius = app.add_option("--dot-radius", o.paper.dots,
                                            "fixed: the stipples' dots all alike (the default); "
                                            "tone: each growing as the square root of its "
                                            "cell's mass")
@@ -197,6 +265,7 @@ void describe(CLI::App& app, Run_options& o)
        {random, grid, hex, load, seeding, domain, height, density, gamma, steps, until, until_largest,
         method, omega, save, svg, png, size, stipples, dot_radius, log})
     option->needs(batch);
+  describe_paper(app, o, svg, stipples);
   app.footer(
       "FILE and IMAGE name files, never empty. \"-\" is standard output for --log, and refused\n"
       "by every other option (./- names a file called -). The result files are checked before\n"

@@ -84,5 +84,7 @@ std::vector<String_entry> strings()
       {IDS_RANDOM_BY_DENSITY, "Random by density\tR"},
       {IDS_DENSITY_NO_MEMORY,
        "Not enough memory to weigh %1 by γ %2: the density stays weighed by γ %3."},
+      {IDS_PAGE_CHECK, "Please enter a page: %1."},
+      {IDS_OPTIONAL_MM_CHECK, "Please enter a length from %1 to %2 mm, or nothing."},
   };
 }
