@@ -83,8 +83,9 @@ void trajectories(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
 
 }  // namespace
 
-// The domain at its aspect, y upwards, the layers cut to it; strokes keep their width
-// in pixels whatever the scale.
+// The domain at its aspect, y upwards, the layers cut to it; lines are a
+// pixel wide, as the window draws them, in domain units: renderers and
+// plotters that know no non-scaling strokes draw them so too.
 void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_paper& paper,
               const std::string& path)
 {
@@ -93,9 +94,9 @@ void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_pape
   Svg_text svg(path);
   start_svg_sheet(svg, frame, paper, diagram.domain());
   const Domain_size size = domain_size(diagram.domain());
-  svg << "<style>path, circle { vector-effect: non-scaling-stroke; stroke-width: 1px }</style>\n"
-      << "<clipPath id=\"domain\"><rect width=\"" << size.width << "\" height=\"" << size.height
-      << "\"/></clipPath>\n<g clip-path=\"url(#domain)\">\n";
+  svg << "<clipPath id=\"domain\"><rect width=\"" << size.width << "\" height=\"" << size.height
+      << "\"/></clipPath>\n<g clip-path=\"url(#domain)\" fill=\"none\" stroke-width=\""
+      << 1 / frame.pixels_per_unit << "\">\n";
   if (layers.delaunay_edges)
     delaunay_edges(svg, diagram);
   if (layers.voronoi_edges)

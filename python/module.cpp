@@ -9,6 +9,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -131,6 +132,12 @@ void png(Scripted_diagram& d, const std::filesystem::path& path, long long size,
   });
 }
 
+std::string shortest(double value)
+{
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 // Pages and scales as the batch mode's --page and --scale take them.
 Svg_paper paper(long long size, const std::optional<std::string>& page, std::optional<double> scale,
                 bool outline)
@@ -151,9 +158,8 @@ Svg_paper paper(long long size, const std::optional<std::string>& page, std::opt
   }
   if (scale) {
     if (!(Svg_paper::least_mm <= *scale && *scale <= Svg_paper::greatest_mm))
-      throw py::value_error("scale must be from " + py::str(py::float_(Svg_paper::least_mm)).cast<std::string>() +
-                            " to " + py::str(py::float_(Svg_paper::greatest_mm)).cast<std::string>() +
-                            " mm per unit");
+      throw py::value_error("scale must be from " + shortest(Svg_paper::least_mm) + " to " +
+                            shortest(Svg_paper::greatest_mm) + " mm per unit");
     paper.sizing = Svg_paper::scale;
     paper.mm_per_unit = *scale;
   }
