@@ -59,7 +59,7 @@ std::vector<Dialog_template> dialog_templates()
       }};
 
   const Dialog_template export_svg{
-      IDD_DIALOG_EXPORT_SVG, "Export SVG", 236, 176, "MS Shell Dlg", 8,
+      IDD_DIALOG_EXPORT_SVG, "Export SVG", 236, 190, "MS Shell Dlg", 8,
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 179, 7, 50, 14},
@@ -74,17 +74,17 @@ std::vector<Dialog_template> dialog_templates()
            10},
           {Control_kind::edit_box, IDC_EDIT_SVG_SCALE, "", 0, 104, 57, 64, 12},
           {Control_kind::check_box, IDC_CHECK_OUTLINE, "Outline of the domain", 0, 12, 78, 150, 10},
-          {Control_kind::static_text, -1, "Stipples", 0, 12, 98, 150, 8},
-          {Control_kind::static_text, -1, "Dot radius, mm", 0, 12, 112, 88, 8},
-          {Control_kind::edit_box, IDC_EDIT_DOT_RADIUS, "", 0, 104, 110, 64, 12},
-          {Control_kind::static_text, -1, "empty: 0.3 spacings", 0, 172, 112, 62, 8},
-          {Control_kind::check_box, IDC_CHECK_TONE, "By tone: √ of the cell's mass", 0, 12, 128,
+          {Control_kind::static_text, -1, "Stipples' dots", 0, 12, 98, 150, 8},
+          {Control_kind::static_text, -1, "Radius, mm", 0, 12, 113, 88, 8},
+          {Control_kind::edit_box, IDC_EDIT_DOT_RADIUS, "", 0, 104, 111, 64, 12},
+          {Control_kind::static_text, -1, "empty: 0.3 mean spacings", 0, 104, 125, 120, 8},
+          {Control_kind::check_box, IDC_CHECK_TONE, "By tone: √ of the cell's mass", 0, 12, 140,
            150, 10},
-          {Control_kind::static_text, -1, "Radius within, mm", 0, 12, 146, 88, 8},
-          {Control_kind::edit_box, IDC_EDIT_LEAST_DOT, "", 0, 104, 144, 30, 12},
-          {Control_kind::static_text, -1, "to", 0, 138, 146, 10, 8},
-          {Control_kind::edit_box, IDC_EDIT_GREATEST_DOT, "", 0, 150, 144, 30, 12},
-          {Control_kind::static_text, -1, "empty: no bound", 0, 184, 146, 50, 8},
+          {Control_kind::static_text, -1, "Radius within, mm", 0, 12, 158, 88, 8},
+          {Control_kind::edit_box, IDC_EDIT_LEAST_DOT, "", 0, 104, 156, 28, 12},
+          {Control_kind::static_text, -1, "to", 0, 134, 158, 8, 8},
+          {Control_kind::edit_box, IDC_EDIT_GREATEST_DOT, "", 0, 144, 156, 28, 12},
+          {Control_kind::static_text, -1, "empty: no bound", 0, 104, 170, 120, 8},
       }};
 
   return {about, main_window, options, period, export_picture, export_svg};
