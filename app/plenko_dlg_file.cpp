@@ -57,12 +57,37 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
 // The kinds of IDS_PICTURE_FILTER, counted from 1.
 constexpr int png_kind = 1, svg_kind = 3;
 
+namespace {
+
+// Lloyd (repeat) takes no step while the export's dialogs are up: their
+// loops run its timer, and a step beside the window would hold the diagram
+// that the export then reads.
+class Repeat_paused {
+public:
+  explicit Repeat_paused(CPlenkoDlg& window) : window(window)
+  {
+    if (window.lloyd_repeat)
+      window.KillTimer(CPlenkoDlg::lloyd_timer);
+  }
+  ~Repeat_paused()
+  {
+    if (window.lloyd_repeat)
+      window.SetTimer(CPlenkoDlg::lloyd_timer, CPlenkoDlg::lloyd_period_ms);
+  }
+
+private:
+  CPlenkoDlg& window;
+};
+
+}  // namespace
+
 // A PNG or JPEG shows the domain alone at the size asked for, with the
 // view's layers, or the view as shown; an SVG lies on the paper asked for.
 // One of many generators is written beside the window. A PNG is drawn here,
 // by the window's own DrawScene, which only this thread may run.
 void CPlenkoDlg::OnFileExportpicture()
 {
+  const Repeat_paused paused(*this);
   const std::string path = chosen_file(false, show_stipples ? "svg" : "png", IDS_PICTURE_FILTER,
                                        show_stipples ? svg_kind : png_kind);
   if (path.empty())

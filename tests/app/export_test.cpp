@@ -168,3 +168,31 @@ TEST_F(Export, PngIsTheDomainAtTheSizeChosen)
     EXPECT_TRUE(dlg.view.copies_shown());
   });
 }
+
+// Lloyd (repeat) takes no step while the export's dialogs are up, so that
+// none beside the window holds the diagram the export reads, and goes on
+// after.
+TEST_F(Export, RepeatedStepsWaitForTheExport)
+{
+  open([&] {
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([&] { return dlg.ticks[CPlenkoDlg::lloyd_timer] > 2; }));
+    int ticks_meanwhile = -1;
+    when_modal_opens([&](QWidget& file_dialog) {
+      const int before = dlg.ticks[CPlenkoDlg::lloyd_timer];
+      QTest::qWait(200);
+      ticks_meanwhile = dlg.ticks[CPlenkoDlg::lloyd_timer] - before;
+      auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(folder.file("steps.png")));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    answer_dialog(QStringLiteral("Export picture"), [](QWidget& dialog) { set_edit(dialog, 0, "200"); });
+    export_picture();
+    EXPECT_EQ(ticks_meanwhile, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(folder.file("steps.png"))).size(), QSize(200, 200));
+    const std::size_t iterations = dlg.diagram.lloyd_iterations();
+    EXPECT_TRUE(wait_for([&] { return dlg.diagram.lloyd_iterations() > iterations + 1; }));
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+  });
+}
