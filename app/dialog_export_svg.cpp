@@ -48,7 +48,7 @@ void CDialogExportSvg::exchange_page(CDataExchange* dx)
     return;
   dx->last_control = IDC_EDIT_SVG_PAGE;
   if (!dx->save_and_validate) {
-    SetDlgItemText(IDC_EDIT_SVG_PAGE, page_name({paper.page_width, paper.page_height}));
+    SetDlgItemText(IDC_EDIT_SVG_PAGE, page_name(paper.page_size));
     return;
   }
   const std::optional<Page_size> page = page_named(GetDlgItemText(IDC_EDIT_SVG_PAGE));
@@ -57,8 +57,7 @@ void CDialogExportSvg::exchange_page(CDataExchange* dx)
     dx->Fail();
     return;
   }
-  paper.page_width = page->width;
-  paper.page_height = page->height;
+  paper.page_size = *page;
 }
 
 // Empty for none.

@@ -73,10 +73,8 @@ CLI::Validator page_check()
 void describe_paper(CLI::App& app, Run_options& o, CLI::Option* svg, CLI::Option* stipples)
 {
   const auto on_page = [&o](const std::string& name) {
-    const Page_size page = *page_named(name);
     o.paper.sizing = Svg_paper::page;
-    o.paper.page_width = page.width;
-    o.paper.page_height = page.height;
+    o.paper.page_size = *page_named(name);
   };
   const auto at_scale = [&o](double mm) {
     o.paper.sizing = Svg_paper::scale;
@@ -85,8 +83,9 @@ void describe_paper(CLI::App& app, Run_options& o, CLI::Option* svg, CLI::Option
   const CLI::Validator mm = number_from(Svg_paper::least_mm, Svg_paper::greatest_mm);
   CLI::Option* page = app.add_option_function<std::string>(
                              "--page", on_page,
-                             "The SVG on a page, in millimetres, the domain fitted within a "
-                             "margin of 10 mm and centred")
+                             "The SVG on a page, in millimetres (a width alone: as tall as "
+                             "the drawing needs), the domain fitted within a margin of 10 mm "
+                             "and centred")
                           ->type_name("PAGE")
                           ->check(page_check());
   CLI::Option* scale = app.add_option_function<double>("--scale", at_scale,

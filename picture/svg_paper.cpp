@@ -39,7 +39,7 @@ std::string shortest(double value)
 
 }  // namespace
 
-const char* const page_names = "A4, A3, letter or WIDTHxHEIGHTmm";
+const char* const page_names = "A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm";
 
 namespace {
 
@@ -60,9 +60,9 @@ std::optional<Page_size> page_named(const std::string& name)
   if (text.size() > 2 && text.compare(text.size() - 2, 2, "mm") == 0)
     text.resize(text.size() - 2);
   const std::size_t by = text.find('x');
-  if (by == std::string::npos)
-    return std::nullopt;
   const std::optional<double> width = millimetres(text.substr(0, by));
+  if (by == std::string::npos)
+    return width ? std::optional<Page_size>(Page_size{*width, 0}) : std::nullopt;
   const std::optional<double> height = millimetres(text.substr(by + 1));
   if (!width || !height)
     return std::nullopt;
@@ -74,6 +74,8 @@ std::string page_name(const Page_size& page)
   for (const Named_page& named : named_pages)
     if (named.size.width == page.width && named.size.height == page.height)
       return named.name;
+  if (page.height == 0)
+    return shortest(page.width) + "mm";
   return shortest(page.width) + "x" + shortest(page.height) + "mm";
 }
 
@@ -82,8 +84,32 @@ Domain_size domain_size(const Domain& domain)
   return {domain.width(), domain.kind == Domain::periodic ? domain.height : 1.0};
 }
 
-// On a page the domain is centred, the page's room around it shared out
-// evenly; in pixels or at a scale the picture is the domain alone.
+namespace {
+
+// Within the margins, or on half the page where they would take more.
+double room(double page_side)
+{
+  return std::max(page_side - 2 * Svg_paper::margin, page_side / 2);
+}
+
+// The domain centred, the page's room around it shared out evenly; a page
+// of no height is as tall as the domain within the margins.
+void on_page(Svg_frame& frame, const Page_size& page, const Domain_size& d)
+{
+  const double across = room(page.width) / d.width;
+  frame.mm_per_unit = page.height > 0 ? std::min(across, room(page.height) / d.height) : across;
+  const double height = page.height > 0 ? page.height : d.height * across + page.width - room(page.width);
+  frame.w = page.width / frame.mm_per_unit;
+  frame.h = height / frame.mm_per_unit;
+  frame.x = -(frame.w - d.width) / 2;
+  frame.y = -(frame.h - d.height) / 2;
+  frame.width = shortest(page.width) + "mm";
+  frame.height = shortest(height) + "mm";
+}
+
+}  // namespace
+
+// In pixels or at a scale the picture is the domain alone.
 Svg_frame svg_frame(const Svg_paper& paper, const Domain& domain)
 {
   const Domain_size d = domain_size(domain);
@@ -101,15 +127,7 @@ Svg_frame svg_frame(const Svg_paper& paper, const Domain& domain)
     frame.width = shortest(d.width * paper.mm_per_unit) + "mm";
     frame.height = shortest(d.height * paper.mm_per_unit) + "mm";
   } else {
-    const double room_w = std::max(paper.page_width - 2 * Svg_paper::margin, paper.page_width / 2);
-    const double room_h = std::max(paper.page_height - 2 * Svg_paper::margin, paper.page_height / 2);
-    frame.mm_per_unit = std::min(room_w / d.width, room_h / d.height);
-    frame.w = paper.page_width / frame.mm_per_unit;
-    frame.h = paper.page_height / frame.mm_per_unit;
-    frame.x = -(frame.w - d.width) / 2;
-    frame.y = -(frame.h - d.height) / 2;
-    frame.width = shortest(paper.page_width) + "mm";
-    frame.height = shortest(paper.page_height) + "mm";
+    on_page(frame, paper.page_size, d);
   }
   frame.pixels_per_unit = frame.mm_per_unit / mm_per_pixel;
   return frame;

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// A page's width and height in millimetres; a height of 0 makes the page
+// as tall as the drawing on it needs.
+struct Page_size {
+  double width, height;
+};
+
 // How an SVG picture lies on paper, for a printer or a pen plotter: the
 // window's export dialog, the batch mode and Python all fill this one
 // description. Lengths on paper are in millimetres; a size in pixels is
@@ -24,7 +30,7 @@ struct Svg_paper {
 
   Sizing sizing = pixels;
   int side = 1024;
-  double page_width = 210, page_height = 297;
+  Page_size page_size{210, 297};
   double mm_per_unit = 100;
 
   // The stipples' dots: fixed, or by tone (see Dot_radius) around the
@@ -37,12 +43,10 @@ struct Svg_paper {
   bool outline = false;  // the domain's boundary, as a rectangle
 };
 
-// A page by name, in any case: "A4", "A3", "letter", or "WIDTHxHEIGHTmm"
-// ("210x297mm", the "mm" optional). None for anything else or a side
-// outside least_mm .. greatest_mm.
-struct Page_size {
-  double width, height;
-};
+// A page by name, in any case: "A4", "A3", "letter", "WIDTHxHEIGHTmm"
+// ("210x297mm") or "WIDTHmm", as tall as the drawing needs (height 0); the
+// "mm" is optional. None for anything else or a side outside least_mm ..
+// greatest_mm.
 std::optional<Page_size> page_named(const std::string& name);
 // The page's name as page_named takes it: "A4" for A4's size.
 std::string page_name(const Page_size& page);

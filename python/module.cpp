@@ -153,8 +153,7 @@ Svg_paper paper(long long size, const std::optional<std::string>& page, std::opt
     if (!named)
       throw py::value_error("page must be " + std::string(page_names) + ", not \"" + *page + "\"");
     paper.sizing = Svg_paper::page;
-    paper.page_width = named->width;
-    paper.page_height = named->height;
+    paper.page_size = *named;
   }
   if (scale) {
     if (!(Svg_paper::least_mm <= *scale && *scale <= Svg_paper::greatest_mm))
@@ -310,7 +309,8 @@ void define_diagram(py::module_& m)
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
            "page"_a = py::none(), "scale"_a = py::none(), "outline"_a = false,
            ("Draws the diagram as an SVG picture, the domain's longer side" + sizes +
-            " Or on a page (\"A4\", \"A3\", \"letter\" or \"210x297mm\"), fitted within "
+            " Or on a page (\"A4\", \"A3\", \"letter\", \"210x297mm\" or \"300mm\", as tall as "
+            "the drawing needs), fitted within "
             "a margin of 10 mm, or at a scale in mm per domain unit; outline draws the "
             "domain's boundary.")
                .c_str())

@@ -69,7 +69,7 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::edit_box, IDC_EDIT_SVG_PIXELS, "", 0, 104, 11, 64, 12},
           {Control_kind::radio_button, IDC_RADIO_SVG_PAGE, "Page", 0, 12, 30, 90, 10},
           {Control_kind::edit_box, IDC_EDIT_SVG_PAGE, "", 0, 104, 29, 64, 12},
-          {Control_kind::static_text, -1, "A4, A3, letter or 210x297mm", 0, 104, 43, 120, 8},
+          {Control_kind::static_text, -1, "A4, A3, letter, 210x297mm or 300mm", 0, 104, 43, 120, 8},
           {Control_kind::radio_button, IDC_RADIO_SVG_SCALE, "Scale, mm per unit", 0, 12, 58, 90,
            10},
           {Control_kind::edit_box, IDC_EDIT_SVG_SCALE, "", 0, 104, 57, 64, 12},

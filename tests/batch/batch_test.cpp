@@ -313,8 +313,8 @@ TEST(Batch, SvgOnPaperForPlottersAndPrint)
     const char* arguments;
     const char* first_line;
   } refused[] = {
-      {"--svg b.svg --page B5", "plenko: --page: \"B5\" is not a page: A4, A3, letter or WIDTHxHEIGHTmm"},
-      {"--svg b.svg --page 0x100mm", "plenko: --page: \"0x100mm\" is not a page: A4, A3, letter or WIDTHxHEIGHTmm"},
+      {"--svg b.svg --page B5", "plenko: --page: \"B5\" is not a page: A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm"},
+      {"--svg b.svg --page 0x100mm", "plenko: --page: \"0x100mm\" is not a page: A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm"},
       {"--svg b.svg --scale 0", "plenko: --scale: \"0\" is not a number from 0.001 to 10000"},
       {"--svg b.svg --page A4 --scale 10", "plenko: --page excludes --scale"},
       {"--svg b.svg --stipples --dot-mm -1", "plenko: --dot-mm: \"-1\" is not a number from 0.001 to 10000"},

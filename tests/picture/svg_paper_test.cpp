@@ -66,6 +66,7 @@ TEST(SvgPaper, PagesByNameOrSize)
       {"A5", false, 0, 0},         {"100x", false, 0, 0},        {"x50mm", false, 0, 0},
       {"0x50", false, 0, 0},       {"-10x50", false, 0, 0},      {"100x50cm", false, 0, 0},
       {"20000x50", false, 0, 0},   {"", false, 0, 0},            {"100 x 50", false, 0, 0},
+      {"300mm", true, 300, 0},     {"300", true, 300, 0},        {"0mm", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +80,7 @@ TEST(SvgPaper, PagesByNameOrSize)
   }
   EXPECT_EQ(page_name({297, 420}), "A3");
   EXPECT_EQ(page_name({100, 50}), "100x50mm");
+  EXPECT_EQ(page_name({300, 0}), "300mm");
 }
 
 // On a page the domain is as large as the margins allow at its aspect and
@@ -96,13 +98,21 @@ TEST(SvgPaper, FramesTheDomainOnThePage)
   EXPECT_NEAR(frame.y, -53.5 / 190, 1e-12);
 
   Svg_paper landscape = a4;
-  landscape.page_width = 297;
-  landscape.page_height = 210;
+  landscape.page_size = {297, 210};
   frame = svg_frame(landscape, {Domain::periodic, 2});
   EXPECT_DOUBLE_EQ(frame.mm_per_unit, 95);  // the height fills the 190 mm within the margins
   EXPECT_NEAR(frame.x, -(297.0 / 95 - 1) / 2, 1e-12);
   EXPECT_NEAR(frame.y, -10.0 / 95, 1e-12);
   EXPECT_DOUBLE_EQ(frame.h, 210.0 / 95);
+
+  // A page 300 mm wide, as tall as a domain twice as tall as wide needs.
+  Svg_paper strip = a4;
+  strip.page_size = {300, 0};
+  frame = svg_frame(strip, {Domain::periodic, 2});
+  EXPECT_EQ(frame.width, "300mm");
+  EXPECT_EQ(frame.height, "580mm");
+  EXPECT_DOUBLE_EQ(frame.mm_per_unit, 280);
+  EXPECT_NEAR(frame.y, -10.0 / 280, 1e-12);
 
   Svg_paper scale;
   scale.sizing = Svg_paper::scale;

@@ -282,7 +282,7 @@ def test_svg_on_a_page_or_at_a_scale(tmp_path):
 
 
 @pytest.mark.parametrize("paper, reason", [
-    ({"page": "B5"}, 'page must be A4, A3, letter or WIDTHxHEIGHTmm, not "B5"'),
+    ({"page": "B5"}, 'page must be A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm, not "B5"'),
     ({"scale": 0.0}, "scale must be from 0.001 to 10000 mm per unit"),
     ({"page": "A4", "scale": 10.0}, "give one"),
 ])
