@@ -10,9 +10,10 @@
 
 #include <filesystem>
 
-std::string chosen_file(bool open, const char* extension, unsigned int filter)
+std::string chosen_file(bool open, const char* extension, unsigned int filter, int first_kind)
 {
   CFileDialog dialog(open, extension, LoadString(filter));
+  dialog.filter_index = first_kind;
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 

@@ -6,9 +6,9 @@
 #include "app/platform/worker_thread.h"
 #include "command_line/opening.h"
 #include "diagram/diagram.h"
-#include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
 #include "document/document.h"
+#include "picture/svg_paper.h"
 #include "render/frame.h"
 #include "render/density_layer.h"
 #include "render/frame_image.h"
@@ -135,7 +135,11 @@ public:
   bool show_cells_by_sides = false;
   bool show_periodic_copies = false;
   bool show_stipples = false;
-  Dot_radius stipple_radius = Dot_radius::fixed;  // of the next SVG of stipples
+  // How the next exported pictures are sized: an SVG, and a PNG or JPEG
+  // of the domain alone (the domain's longer side in pixels) or as shown.
+  Svg_paper svg_paper;
+  unsigned int picture_side = 2048;
+  bool picture_as_shown = false;
   bool show_density = false;
   // A gamma set in Options while work held the diagram, for when it ends.
   std::optional<double> waiting_gamma;
@@ -265,7 +269,8 @@ private:
   void change_domain(const Domain& domain);
   void OnViewStipples();
   void OnUpdateViewStipples(CCmdUI* ui);
-  bool ask_dot_radius();
+  bool ask_svg_paper();
+  bool ask_picture_size();
   void OnFileOpendensity();
   void OnFileCleardensity();
   void OnUpdateFileCleardensity(CCmdUI* ui);
@@ -296,6 +301,8 @@ private:
   void pan_by_keys(int steps_x, int steps_y);
   void emit_from_sources();
   void export_picture(const std::string& path);
+  void save_drawn(int width, int height, const std::function<void()>& draw, const std::string& path);
+  void draw_domain_alone(int width, int height);
   void insert_at(CPoint position);
 
   // UNDO, REDO AND UNSAVED CHANGES
@@ -331,7 +338,6 @@ private:
   void after_background_steps(Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;
   void save_beside(const std::string& path, std::function<void()> then);
-  int svg_side() const;
   void export_svg_beside(const std::string& path);
   // `then` runs once the file is written.
   void write_beside(unsigned int label, std::function<void(Work_progress&)> write,

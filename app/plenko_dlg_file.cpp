@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include "app/dialog_export_picture.h"
+#include "app/dialog_export_svg.h"
 #include "app/file_commands.h"
 #include "app/platform/message_box.h"
 #include "files/point_file.h"
@@ -7,7 +9,6 @@
 #include "picture/picture.h"
 #include "resources/resource.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -53,43 +54,113 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
   }
 }
 
-// The picture is of the view as it is: its layers, at the client area's size.
-// An SVG of many generators is written beside the window. A PNG is drawn
-// here, by the window's own DrawScene, which only this thread may run.
+// The kinds of IDS_PICTURE_FILTER, counted from 1.
+constexpr int png_kind = 1, svg_kind = 3;
+
+namespace {
+
+// Lloyd (repeat) takes no step while the export's dialogs are up: their
+// loops run its timer, and a step beside the window would hold the diagram
+// that the export then reads.
+class Repeat_paused {
+public:
+  explicit Repeat_paused(CPlenkoDlg& window) : window(window)
+  {
+    if (window.lloyd_repeat)
+      window.KillTimer(CPlenkoDlg::lloyd_timer);
+  }
+  ~Repeat_paused()
+  {
+    if (window.lloyd_repeat)
+      window.SetTimer(CPlenkoDlg::lloyd_timer, CPlenkoDlg::lloyd_period_ms);
+  }
+
+private:
+  CPlenkoDlg& window;
+};
+
+}  // namespace
+
+// A PNG or JPEG shows the domain alone at the size asked for, with the
+// view's layers, or the view as shown; an SVG lies on the paper asked for.
+// One of many generators is written beside the window. A PNG is drawn here,
+// by the window's own DrawScene, which only this thread may run.
 void CPlenkoDlg::OnFileExportpicture()
 {
-  const std::string path = chosen_file(false, "png", IDS_PICTURE_FILTER);
+  const Repeat_paused paused(*this);
+  const std::string path = chosen_file(false, show_stipples ? "svg" : "png", IDS_PICTURE_FILTER,
+                                       show_stipples ? svg_kind : png_kind);
   if (path.empty())
     return;
-  const bool svg = picture_format(path) == Picture_format::svg;
-  if (svg && show_stipples && !ask_dot_radius())
+  const Picture_format format = picture_format(path);
+  if (format == Picture_format::svg) {
+    if (!ask_svg_paper())
+      return;
+    if (diagram.number_of_vertices() > inline_generators) {
+      export_svg_beside(path);
+      return;
+    }
+  } else if (format != Picture_format::unknown && !ask_picture_size()) {
     return;
-  if (svg && diagram.number_of_vertices() > inline_generators)
-    export_svg_beside(path);
-  else
-    at_once(*this, path, [this](const std::string& path) { export_picture(path); });
+  }
+  at_once(*this, path, [this](const std::string& path) { export_picture(path); });
 }
 
-// The PNG is the window's own frame, its view included, drawn offscreen by
-// the same DrawScene; the window's context is let go for it and bound again
-// after. The SVG shows the whole square, or the stipples over the whole
-// domain. The name's ending says which.
+// Before an SVG: false when the user cancelled.
+bool CPlenkoDlg::ask_svg_paper()
+{
+  CDialogExportSvg dialog(this);
+  dialog.paper = svg_paper;
+  if (dialog.DoModal() != IDOK)
+    return false;
+  svg_paper = dialog.paper;
+  return true;
+}
+
+// Before a PNG or JPEG: false when the user cancelled.
+bool CPlenkoDlg::ask_picture_size()
+{
+  CDialogExportPicture dialog(this);
+  dialog.side = picture_side;
+  dialog.as_shown = picture_as_shown;
+  if (dialog.DoModal() != IDOK)
+    return false;
+  picture_side = dialog.side;
+  picture_as_shown = dialog.as_shown;
+  return true;
+}
+
+// The name's ending says which picture; the SVG shows the stipples over
+// the whole domain when they are shown.
 void CPlenkoDlg::export_picture(const std::string& path)
 {
   check_picture_format(path, {Picture_format::png, Picture_format::jpeg, Picture_format::svg});
   if (picture_format(path) == Picture_format::svg && show_stipples) {
-    save_stipple_svg(diagram, stipple_radius, svg_side(), path);
+    save_stipple_svg(diagram, svg_paper, path);
     return;
   }
   if (picture_format(path) == Picture_format::svg) {
-    save_svg(diagram, shown_layers(), svg_side(), svg_side(), path);
+    save_svg(diagram, shown_layers(), svg_paper, path);
     return;
   }
-  CRect client;
-  GetClientRect(&client);
+  if (picture_as_shown) {
+    CRect client;
+    GetClientRect(&client);
+    save_drawn(client.Width(), client.Height(), [this] { DrawScene(); }, path);
+    return;
+  }
+  const Picture_size size = picture_size(diagram.domain(), int(picture_side));
+  save_drawn(size.width, size.height, [this, size] { draw_domain_alone(size.width, size.height); },
+             path);
+}
+
+// Drawn offscreen, the window's context let go for it and bound again after.
+void CPlenkoDlg::save_drawn(int width, int height, const std::function<void()>& draw,
+                            const std::string& path)
+{
   wglMakeCurrent(nullptr, nullptr);
   try {
-    save_image(client.Width(), client.Height(), [this] { DrawScene(); }, path);
+    save_image(width, height, draw, path);
   } catch (...) {
     if (gl_context)
       wglMakeCurrent(GetDC(), gl_context);
@@ -97,6 +168,29 @@ void CPlenkoDlg::export_picture(const std::string& path)
   }
   if (gl_context)
     wglMakeCurrent(GetDC(), gl_context);
+}
+
+// The frame through a view of the domain alone, without its copies,
+// covering the picture exactly (its aspect rounded to whole pixels would
+// otherwise leave a margin a pixel wide); the window's own view comes back
+// after.
+void CPlenkoDlg::draw_domain_alone(int width, int height)
+{
+  struct Kept {
+    CPlenkoDlg& window;
+    const View view;
+    const bool copies;
+    ~Kept()
+    {
+      window.view = view;
+      window.show_periodic_copies = copies;
+    }
+  } kept{*this, view, show_periodic_copies};
+  show_periodic_copies = false;
+  view = View();
+  view.resize(width, height);
+  view.set_stretched(true);
+  DrawScene();
 }
 
 // The history as the batch mode logs a run: the values the chart plots.
@@ -124,28 +218,18 @@ void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then
                });
 }
 
-// The whole square, square, as large as the window shows it fitted: the
-// window's own shape would stretch it.
-int CPlenkoDlg::svg_side() const
-{
-  CRect client;
-  GetClientRect(&client);
-  return std::min(client.Width(), client.Height());
-}
-
-// The layers and the size are taken now: the window may change them meanwhile.
+// The layers and the paper are taken now: the window may change them meanwhile.
 void CPlenkoDlg::export_svg_beside(const std::string& path)
 {
   const Frame_layers shown = shown_layers();
-  const int side = svg_side();
   const bool stipples = show_stipples;
-  const Dot_radius radius = stipple_radius;
+  const Svg_paper paper = svg_paper;
   write_beside(IDS_PROGRESS_EXPORTING,
-               [this, shown, side, path, stipples, radius](Work_progress&) {
+               [this, shown, path, stipples, paper](Work_progress&) {
                  if (stipples)
-                   save_stipple_svg(diagram, radius, side, path);
+                   save_stipple_svg(diagram, paper, path);
                  else
-                   save_svg(diagram, shown, side, side, path);
+                   save_svg(diagram, shown, paper, path);
                },
                [] {});
 }

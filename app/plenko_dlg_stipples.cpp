@@ -1,6 +1,5 @@
 #include "app/plenko_dlg.h"
 
-#include "app/dialog_stipples.h"
 #include "resources/resource.h"
 
 // STIPPLES
@@ -21,15 +20,4 @@ void CPlenkoDlg::OnViewStipples()
 void CPlenkoDlg::OnUpdateViewStipples(CCmdUI* ui)
 {
   ui->SetCheck(show_stipples);
-}
-
-// Before an SVG of stipples: false when the user cancelled.
-bool CPlenkoDlg::ask_dot_radius()
-{
-  CDialogStipples dialog(this);
-  dialog.radius = stipple_radius;
-  if (dialog.DoModal() != IDOK)
-    return false;
-  stipple_radius = dialog.radius;
-  return true;
 }

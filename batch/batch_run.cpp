@@ -148,13 +148,13 @@ void save_results(const Document& document, const Run_options& o)
   if (!o.save.empty())
     save_points(d, o.save);
   if (!o.svg.empty() && o.stipples)
-    save_stipple_svg(d, o.dot_radius, o.size, o.svg);
+    save_stipple_svg(d, o.paper, o.svg);
   else if (!o.svg.empty())
-    save_svg(d, Frame_layers(), o.size, o.size, o.svg);
+    save_svg(d, Frame_layers(), o.paper, o.svg);
   if (!o.png.empty() && o.stipples)
-    save_stipple_image(d, o.dot_radius, o.size, o.png);
+    save_stipple_image(d, o.paper.dots, o.paper.side, o.png);
   else if (!o.png.empty())
-    save_image(d, Frame_layers(), o.size, o.size, o.png);
+    save_image(d, Frame_layers(), o.paper.side, o.paper.side, o.png);
   if (!o.log.empty() && !names_standard_output(o.log))
     save_step_log(document.history.steps, o.log);
   results.commit();

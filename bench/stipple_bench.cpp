@@ -53,6 +53,8 @@ void stipples_after_lloyd(benchmark::State& state)
   const std::string svg =
       (std::filesystem::temp_directory_path() / "plenko-stipple-bench.svg").string();
   double steps = 0, order = 0, picture = 0, travel = 0, curve = 0, bound = 0, random_ratio = 0;
+  Svg_paper tone_dots;
+  tone_dots.dots = Dot_radius::tone;
   for (auto _ : state) {
     Diagram d;
     Random_source source;
@@ -69,7 +71,7 @@ void stipples_after_lloyd(benchmark::State& state)
     Dot_order path;
     const double ordering = seconds_of([&] { path = plotting_order(relaxed); });
     order += ordering;
-    picture += seconds_of([&] { save_stipple_svg(d, Dot_radius::tone, 1024, svg); });
+    picture += seconds_of([&] { save_stipple_svg(d, tone_dots, svg); });
     travel = pen_travel(relaxed, path);
     curve = pen_travel(relaxed, hilbert_order(relaxed));
     bound = shortest_path_bound(relaxed);

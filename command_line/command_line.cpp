@@ -61,6 +61,71 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
     throw CLI::RequiresError("--size", "--svg or --png");
 }
 
+// THE SVG ON PAPER
+// A page, a scale, the domain's outline and the dots' radius in millimetres.
+
+void check_dot_bounds(const Run_options& o)
+{
+  const Svg_paper& p = o.paper;
+  if (p.least_dot && p.greatest_dot && *p.least_dot > *p.greatest_dot)
+    throw CLI::ValidationError("--dot-min", "is more than --dot-max");
+}
+
+CLI::Validator page_check()
+{
+  return CLI::Validator(
+      [](std::string& text) {
+        return page_named(text) ? std::string()
+                                : "\"" + text + "\" is not a page: " + std::string(page_names);
+      },
+      page_names);
+}
+
+void describe_paper(CLI::App& app, Run_options& o, CLI::Option* svg, CLI::Option* stipples)
+{
+  const auto on_page = [&o](const std::string& name) {
+    o.paper.sizing = Svg_paper::page;
+    o.paper.page_size = *page_named(name);
+  };
+  const auto at_scale = [&o](double mm) {
+    o.paper.sizing = Svg_paper::scale;
+    o.paper.mm_per_unit = mm;
+  };
+  const CLI::Validator mm = number_from(Svg_paper::least_mm, Svg_paper::greatest_mm);
+  CLI::Option* page = app.add_option_function<std::string>(
+                             "--page", on_page,
+                             "The SVG on a page, in millimetres (a width alone: as tall as "
+                             "the drawing needs), the domain fitted within a margin of 10 mm "
+                             "and centred")
+                          ->type_name("PAGE")
+                          ->check(page_check());
+  CLI::Option* scale = app.add_option_function<double>("--scale", at_scale,
+                                                       "The SVG at MM millimetres per domain unit")
+                           ->type_name("MM")
+                           ->check(mm);
+  CLI::Option* outline = app.add_flag("--outline", o.paper.outline,
+                                      "The domain's outline in the SVG, as a rectangle");
+  CLI::Option* dot_mm = app.add_option("--dot-mm", o.paper.dot_radius,
+                                       "Radius of the SVG's stipple dots in millimetres: of "
+                                       "every dot, or by tone of a dot of the mean mass "
+                                       "(default: 0.3 mean spacings)")
+                            ->type_name("MM")
+                            ->check(mm);
+  CLI::Option* dot_min = app.add_option("--dot-min", o.paper.least_dot,
+                                        "The SVG's stipple dots at least MM in radius")
+                             ->type_name("MM")
+                             ->check(mm);
+  CLI::Option* dot_max = app.add_option("--dot-max", o.paper.greatest_dot,
+                                        "The SVG's stipple dots at most MM in radius")
+                             ->type_name("MM")
+                             ->check(mm);
+  page->excludes(scale);
+  for (CLI::Option* option : {page, scale, outline, dot_mm, dot_min, dot_max})
+    option->needs(svg);
+  for (CLI::Option* option : {dot_mm, dot_min, dot_max})
+    option->needs(stipples);
+}
+
 // The groups of the usage. Options of the first two the window takes as
 // the batch mode does; every option added under the last needs --batch. An
 // option takes the group of those added before it.
@@ -191,9 +256,9 @@ void describe_results(CLI::App& app, Run_options& o)
   app.add_option("--png", o.png, "Save a PNG or JPEG picture, as the name ends")
       ->type_name("FILE")
       ->check(file_name(Name_use::output));
-  app.add_option("--size", o.size,
-                 "Width and height of the PNG and SVG pictures; of stipples, the longer side, "
-                 "the domain keeping its aspect")
+  app.add_option("--size", o.paper.side,
+                 "Width and height of the PNG picture and the SVG's longer side; of stipples, "
+                 "the PNG's longer side too, the domain keeping its aspect")
       ->type_name("PIXELS")
       ->check(whole_number(1, 16384))
       ->capture_default_str();
@@ -201,7 +266,7 @@ void describe_results(CLI::App& app, Run_options& o)
                                        "Pictures of the generators as black dots on white; the "
                                        "SVG's dots in the order a pen plotter had best draw them");
   const Choices<Dot_radius> radii = {{"fixed", Dot_radius::fixed}, {"tone", Dot_radius::tone}};
-  taking_one_of(app.add_option("--dot-radius", o.dot_radius,
+  taking_one_of(app.add_option("--dot-radius", o.paper.dots,
                                "fixed: the stipples' dots all alike (the default); tone: each "
                                "growing as the square root of its cell's mass"),
                 radii)
@@ -224,6 +289,7 @@ void describe(CLI::App& app, Run_options& o)
   describe_start(app, o);
   describe_run(app, o);
   describe_results(app, o);
+  describe_paper(app, o, app.get_option("--svg"), app.get_option("--stipples"));
   app.get_option("FILE")->excludes(batch);
   for (CLI::Option* option : app.get_options([](const CLI::Option* option) {
          return option->get_group() == batch_group;
@@ -232,6 +298,7 @@ void describe(CLI::App& app, Run_options& o)
   describe_values_with_options(app);
   app.callback([&o, &app] {
     check_options_apply(o, app);
+    check_dot_bounds(o);
     check_results_apart(o);
     if (o.run.domain.kind == Domain::rectangle)
       o.run.domain = Domain::rectangle_of(o.run.domain.height);

@@ -1,8 +1,8 @@
 #ifndef PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 #define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 
-#include "diagram/dot_radius.h"
 #include "diagram/run_description.h"
+#include "picture/svg_paper.h"
 
 #include <cstddef>
 #include <string>
@@ -31,10 +31,11 @@ struct Run_options {
   bool until = false;
   // The results; the log may go to standard output.
   std::string save, svg, png, log;
-  int size = 1024;
-  // The pictures show the generators as stipples, black dots on white.
+  // The pictures show the generators as stipples, black dots on white,
+  // sized as `paper` says. The SVG lies on it; its side in pixels is the
+  // PNG's too.
   bool stipples = false;
-  Dot_radius dot_radius = Dot_radius::fixed;
+  Svg_paper paper;
 };
 
 // "-" names standard output where a name may: for the log alone.

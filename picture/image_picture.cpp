@@ -4,6 +4,7 @@
 #include "diagram/memory_budget.h"
 #include "files/part_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +25,14 @@ void require_memory_for_picture(int width, int height, const std::string& path)
 }
 
 }  // namespace
+
+Picture_size picture_size(const Domain& domain, int side)
+{
+  const double h = domain_size(domain).height / domain_size(domain).width;
+  if (h <= 1)
+    return {side, std::max(1, int(side * h + 0.5))};
+  return {std::max(1, int(side / h + 0.5)), side};
+}
 
 void save_image(int width, int height, const std::function<void()>& draw, const std::string& path)
 {

@@ -2,6 +2,7 @@
 #define PLENKO_PICTURE_PICTURE_H
 
 #include "diagram/stipple_dots.h"
+#include "picture/svg_paper.h"
 #include "render/frame.h"
 
 #include <functional>
@@ -24,6 +25,12 @@ void check_picture_format(const std::string& path, std::initializer_list<Picture
 // beyond it, at twice it even with the memory for them.
 constexpr int largest_picture_side = 16384;
 
+// The domain at its own aspect with its longer side `side` pixels long.
+struct Picture_size {
+  int width, height;
+};
+Picture_size picture_size(const Domain& domain, int side);
+
 // The frame as the window draws it, pixel for pixel, as PNG or JPEG as the
 // extension says. A picture that clearly cannot fit in the memory left is
 // refused with a File_error before Mesa is asked for it.
@@ -34,24 +41,19 @@ void save_image(const Diagram& diagram, const Frame_layers& layers, int width, i
 // window's own frame, pixel for pixel, when `draw` is its own drawing.
 void save_image(int width, int height, const std::function<void()>& draw, const std::string& path);
 
-// Lines, points and circles over a viewBox of the unit square, stretched
-// over width x height pixels as the window stretches it; lines and points
-// keep their widths in pixels.
-void save_svg(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+// Lines, points and circles over the domain, on the paper asked for; lines
+// and points keep their widths in pixels.
+void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_paper& paper,
               const std::string& path);
 
 // STIPPLES
-// The generators as black dots on white (see Dot_radius), the domain at
-// its own aspect with its longer side `side` pixels long.
-struct Picture_size {
-  int width, height;
-};
-Picture_size picture_size(const Domain& domain, int side);
+// The generators as black dots on white (see Dot_radius).
 
-// One filled circle per generator, in plotting order; a comment gives the
-// pen's travel from the first to the last.
-void save_stipple_svg(const Diagram& diagram, Dot_radius radius, int side, const std::string& path);
-// The same dots drawn as PNG or JPEG, as the extension says.
+// One filled circle per generator, in plotting order, sized as the paper
+// says; a comment gives the pen's travel from the first to the last.
+void save_stipple_svg(const Diagram& diagram, const Svg_paper& paper, const std::string& path);
+// The same dots drawn as PNG or JPEG, as the extension says, the domain's
+// longer side `side` pixels long.
 void save_stipple_image(const Diagram& diagram, Dot_radius radius, int side,
                         const std::string& path);
 

@@ -1,6 +1,6 @@
 #include "picture/picture.h"
 
-#include "picture/svg_text.h"
+#include "picture/svg_sheet.h"
 
 #include <string>
 
@@ -11,19 +11,20 @@ typedef Diagram::Point Point;
 // Squares of `size` pixels centred on the points, as OpenGL draws points.
 class Squares {
 public:
-  Squares(Svg_text& svg, float size, int width, int height)
-      : svg(svg), w(size / float(width)), h(size / float(height))
+  Squares(Svg_text& svg, float size, const Svg_frame& frame)
+      : svg(svg), side(size / float(frame.pixels_per_unit))
   {
   }
 
   void operator()(const Point& p)
   {
-    svg << "M" << Point(p.x() - w / 2, p.y() - h / 2) << "h" << w << "v" << h << "h" << -w << "z";
+    svg << "M" << Point(p.x() - side / 2, p.y() - side / 2) << "h" << side << "v" << side << "h"
+        << -side << "z";
   }
 
 private:
   Svg_text& svg;
-  const float w, h;
+  const float side;
 };
 
 void line(Svg_text& svg, const Point& from, const Point& to)
@@ -40,23 +41,24 @@ void delaunay_edges(Svg_text& svg, const Diagram& d)
   svg << "\"/>\n";
 }
 
-// As the window draws them: each edge's part inside the square, built in
+// As the window draws them: each edge's part inside the domain, built in
 // double precision.
 void voronoi_edges(Svg_text& svg, const Diagram& d)
 {
+  const Domain_size size = domain_size(d.domain());
   svg << "<path stroke=\"#000000\" d=\"";
   for (auto e = d.finite_edges_begin(); e != d.finite_edges_end(); ++e) {
     Voronoi_stretch s;
-    if (d.voronoi_edge_in_box(*e, 0, 0, 1, d.domain().height, s))
+    if (d.voronoi_edge_in_box(*e, 0, 0, size.width, size.height, s))
       line(svg, Point(float(s.x0), float(s.y0)), Point(float(s.x1), float(s.y1)));
   }
   svg << "\"/>\n";
 }
 
-void generators(Svg_text& svg, const Diagram& d, int width, int height)
+void generators(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
 {
   svg << "<path fill=\"#000000\" d=\"";
-  Squares square(svg, 3, width, height);
+  Squares square(svg, 3, frame);
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
     square(v->point());
   svg << "\"/>\n";
@@ -70,10 +72,10 @@ void centroids(Svg_text& svg, const Diagram& d)
   svg << "</g>\n";
 }
 
-void trajectories(Svg_text& svg, const Diagram& d, int width, int height)
+void trajectories(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
 {
   svg << "<path fill=\"#ff0000\" d=\"";
-  Squares square(svg, 1, width, height);
+  Squares square(svg, 1, frame);
   for (const Point& p : d.trajectory)
     square(p);
   svg << "\"/>\n";
@@ -81,30 +83,31 @@ void trajectories(Svg_text& svg, const Diagram& d, int width, int height)
 
 }  // namespace
 
-// The unit square is stretched over the picture as over the window
-// (preserveAspectRatio none), with y upwards; strokes keep their width in
-// pixels whatever the stretch.
-void save_svg(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+// The domain at its aspect, y upwards, the layers cut to it; lines are a
+// pixel wide, as the window draws them, in domain units: renderers and
+// plotters that know no non-scaling strokes draw them so too.
+void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_paper& paper,
               const std::string& path)
 {
   check_picture_format(path, {Picture_format::svg});
+  const Svg_frame frame = svg_frame(paper, diagram.domain());
   Svg_text svg(path);
-  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-      << "\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"none\">\n"
-      << "<style>path, circle { vector-effect: non-scaling-stroke; stroke-width: 1px }</style>\n"
-      << "<rect width=\"1\" height=\"1\" fill=\"#ffffff\"/>\n"
-      << "<g transform=\"matrix(1 0 0 -1 0 1)\">\n";
+  start_svg_sheet(svg, frame, paper, diagram.domain());
+  const Domain_size size = domain_size(diagram.domain());
+  svg << "<clipPath id=\"domain\"><rect width=\"" << size.width << "\" height=\"" << size.height
+      << "\"/></clipPath>\n<g clip-path=\"url(#domain)\" fill=\"none\" stroke-width=\""
+      << 1 / frame.pixels_per_unit << "\">\n";
   if (layers.delaunay_edges)
     delaunay_edges(svg, diagram);
   if (layers.voronoi_edges)
     voronoi_edges(svg, diagram);
   if (layers.generators)
-    generators(svg, diagram, width, height);
+    generators(svg, diagram, frame);
   if (layers.centroids)
     centroids(svg, diagram);
   if (layers.trajectories)
-    trajectories(svg, diagram, width, height);
-  svg << "</g>\n</svg>\n";
+    trajectories(svg, diagram, frame);
+  svg << "</g>\n";
+  end_svg_sheet(svg);
   svg.commit();
 }

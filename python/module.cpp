@@ -9,6 +9,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -114,21 +115,63 @@ Frame_layers layers(bool voronoi, bool delaunay, bool generators, bool centroids
 }
 
 // Sizes as the batch mode's --size takes them.
-template <bool png>
-void picture(Scripted_diagram& d, const std::filesystem::path& path, long long size, bool voronoi,
-             bool delaunay, bool generators, bool centroids)
+void check_size(long long size)
 {
   if (!(1 <= size && size <= largest_picture_side))
     throw py::value_error("size must be a whole number of pixels from 1 to " +
                           std::to_string(largest_picture_side) + ", not " + std::to_string(size));
-  const std::string name = path.string();
+}
+
+void png(Scripted_diagram& d, const std::filesystem::path& path, long long size, bool voronoi,
+         bool delaunay, bool generators, bool centroids)
+{
+  check_size(size);
   const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
   d.writing([&](const Diagram& diagram) {
-    if (png)
-      save_image(diagram, shown, int(size), int(size), name);
-    else
-      save_svg(diagram, shown, int(size), int(size), name);
+    save_image(diagram, shown, int(size), int(size), path.string());
   });
+}
+
+std::string shortest(double value)
+{
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// Pages and scales as the batch mode's --page and --scale take them.
+Svg_paper paper(long long size, const std::optional<std::string>& page, std::optional<double> scale,
+                bool outline)
+{
+  check_size(size);
+  Svg_paper paper;
+  paper.side = int(size);
+  paper.outline = outline;
+  if (page && scale)
+    throw py::value_error("page and scale are each a size of the picture: give one");
+  if (page) {
+    const std::optional<Page_size> named = page_named(*page);
+    if (!named)
+      throw py::value_error("page must be " + std::string(page_names) + ", not \"" + *page + "\"");
+    paper.sizing = Svg_paper::page;
+    paper.page_size = *named;
+  }
+  if (scale) {
+    if (!(Svg_paper::least_mm <= *scale && *scale <= Svg_paper::greatest_mm))
+      throw py::value_error("scale must be from " + shortest(Svg_paper::least_mm) + " to " +
+                            shortest(Svg_paper::greatest_mm) + " mm per unit");
+    paper.sizing = Svg_paper::scale;
+    paper.mm_per_unit = *scale;
+  }
+  return paper;
+}
+
+void svg(Scripted_diagram& d, const std::filesystem::path& path, long long size, bool voronoi,
+         bool delaunay, bool generators, bool centroids, const std::optional<std::string>& page,
+         std::optional<double> scale, bool outline)
+{
+  const Svg_paper on = paper(size, page, scale, outline);
+  const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
+  d.writing([&](const Diagram& diagram) { save_svg(diagram, shown, on, path.string()); });
 }
 
 std::string place_name(const Domain& domain)
@@ -271,10 +314,16 @@ void define_diagram(py::module_& m)
              d.writing([&](const Diagram& diagram) { save_points(diagram, path.string()); });
            },
            "path"_a, "Writes the generators as a point file, which plenko.load reads back.")
-      .def("svg", &picture<false>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
+      .def("svg", &svg, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
-           ("Draws the diagram as an SVG picture" + sizes).c_str())
-      .def("png", &picture<true>, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
+           "page"_a = py::none(), "scale"_a = py::none(), "outline"_a = false,
+           ("Draws the diagram as an SVG picture, the domain's longer side" + sizes +
+            " Or on a page (\"A4\", \"A3\", \"letter\", \"210x297mm\" or \"300mm\", as tall as "
+            "the drawing needs), fitted within "
+            "a margin of 10 mm, or at a scale in mm per domain unit; outline draws the "
+            "domain's boundary.")
+               .c_str())
+      .def("png", &png, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
            ("Draws the diagram as a PNG or JPEG picture, as the name ends," + sizes +
             " Raises FileError, before any drawing, when it cannot fit in memory.")

@@ -57,17 +57,46 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
       }};
 
-  const Dialog_template stipples{
-      IDD_DIALOG_STIPPLES, "Export stipples", 216, 62, "MS Shell Dlg", 8,
+  const Dialog_template export_picture{
+      IDD_DIALOG_EXPORT_PICTURE, "Export picture", 216, 62, "MS Shell Dlg", 8,
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
           {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
-          {Control_kind::static_text, -1, "Dot radius", 0, 12, 10, 80, 8},
-          {Control_kind::radio_button, IDC_RADIO_FIXED_RADIUS, "Fixed", 0, 12, 24, 140, 10},
-          {Control_kind::radio_button, IDC_RADIO_TONE_RADIUS, "Tone: √ of the cell's mass", 0, 12,
-           38, 140, 10},
+          {Control_kind::radio_button, IDC_RADIO_PICTURE_SIDE, "Longer side, pixels", 0, 12, 12, 82,
+           10},
+          {Control_kind::edit_box, IDC_EDIT_PICTURE_SIDE, "", 0, 96, 11, 50, 12},
+          {Control_kind::radio_button, IDC_RADIO_AS_SHOWN, "As shown on screen", 0, 12, 32, 140, 10},
       }};
 
-  return {about, main_window, options, period, rectangle, stipples};
+  const Dialog_template export_svg{
+      IDD_DIALOG_EXPORT_SVG, "Export SVG", 236, 190, "MS Shell Dlg", 8,
+      style::caption | style::system_menu, 0,
+      {
+          {Control_kind::default_push_button, 1, "OK", 0, 179, 7, 50, 14},
+          {Control_kind::push_button, 2, "Annuler", 0, 179, 24, 50, 14},
+          {Control_kind::radio_button, IDC_RADIO_SVG_PIXELS, "Longer side, pixels", 0, 12, 12, 90,
+           10},
+          {Control_kind::edit_box, IDC_EDIT_SVG_PIXELS, "", 0, 104, 11, 64, 12},
+          {Control_kind::radio_button, IDC_RADIO_SVG_PAGE, "Page", 0, 12, 30, 90, 10},
+          {Control_kind::edit_box, IDC_EDIT_SVG_PAGE, "", 0, 104, 29, 64, 12},
+          {Control_kind::static_text, -1, "A4, A3, letter, 210x297mm or 300mm", 0, 104, 43, 120, 8},
+          {Control_kind::radio_button, IDC_RADIO_SVG_SCALE, "Scale, mm per unit", 0, 12, 58, 90,
+           10},
+          {Control_kind::edit_box, IDC_EDIT_SVG_SCALE, "", 0, 104, 57, 64, 12},
+          {Control_kind::check_box, IDC_CHECK_OUTLINE, "Outline of the domain", 0, 12, 78, 150, 10},
+          {Control_kind::static_text, -1, "Stipples' dots", 0, 12, 98, 150, 8},
+          {Control_kind::static_text, -1, "Radius, mm", 0, 12, 113, 88, 8},
+          {Control_kind::edit_box, IDC_EDIT_DOT_RADIUS, "", 0, 104, 111, 64, 12},
+          {Control_kind::static_text, -1, "empty: 0.3 mean spacings", 0, 104, 125, 120, 8},
+          {Control_kind::check_box, IDC_CHECK_TONE, "By tone: √ of the cell's mass", 0, 12, 140,
+           150, 10},
+          {Control_kind::static_text, -1, "Radius within, mm", 0, 12, 158, 88, 8},
+          {Control_kind::edit_box, IDC_EDIT_LEAST_DOT, "", 0, 104, 156, 28, 12},
+          {Control_kind::static_text, -1, "to", 0, 134, 158, 8, 8},
+          {Control_kind::edit_box, IDC_EDIT_GREATEST_DOT, "", 0, 144, 156, 28, 12},
+          {Control_kind::static_text, -1, "empty: no bound", 0, 104, 170, 120, 8},
+      }};
+
+  return {about, main_window, options, period, rectangle, export_picture, export_svg};
 }

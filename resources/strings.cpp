@@ -93,5 +93,7 @@ std::vector<String_entry> strings()
       {IDS_CENTROIDS_HIDDEN, "Centroids hidden at this zoom: cells are smaller than 3 pixels."},
       {IDS_EDGES_AND_CENTROIDS_HIDDEN,
        "Edges and centroids hidden at this zoom: cells are smaller than 3 pixels."},
+      {IDS_PAGE_CHECK, "Please enter a page: %1."},
+      {IDS_OPTIONAL_MM_CHECK, "Please enter a length from %1 to %2 mm, or nothing."},
   };
 }

@@ -3,6 +3,7 @@
 #include "app/platform/icon_painter.h"
 #include "app/platform/resources.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,9 @@ QWidget* build_control(const Control_template& control, const Dialog_units& unit
   case Control_kind::icon: widget = build_icon(control, place.size(), panel); break;
   case Control_kind::radio_button:
     widget = new QRadioButton(QString::fromStdString(control.text), panel);
+    break;
+  case Control_kind::check_box:
+    widget = new QCheckBox(QString::fromStdString(control.text), panel);
     break;
   }
   widget->setGeometry(place);

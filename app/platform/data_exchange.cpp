@@ -118,6 +118,17 @@ void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value)
       value = k;
 }
 
+void DDX_Check(CDataExchange* dx, int control_id, bool& value)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = control_id;
+  if (dx->save_and_validate)
+    value = dx->dialog.IsDlgButtonChecked(control_id);
+  else
+    dx->dialog.CheckDlgButton(control_id, value);
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, double& value)
 {
   if (dx->failed())

@@ -39,4 +39,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max);
 // as its place among them: 0 for the first, -1 for none.
 void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value);
 
+// Whether the check box is checked.
+void DDX_Check(CDataExchange* dx, int control_id, bool& value);
+
 #endif

@@ -4,9 +4,9 @@
 #include "app/platform/dialog_window.h"
 #include "app/platform/win_app.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 const Command_entry<CDialog> CDialog::commands[2] = {
     {IDOK, &CDialog::OnOK, nullptr},
@@ -85,14 +85,14 @@ void CDialog::SetDlgItemText(int id, const std::string& text)
 bool CDialog::IsDlgButtonChecked(int id) const
 {
   Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
-  auto* button = dynamic_cast<QRadioButton*>(window ? window->control(id) : nullptr);
+  auto* button = dynamic_cast<QAbstractButton*>(window ? window->control(id) : nullptr);
   return button && button->isChecked();
 }
 
 void CDialog::CheckDlgButton(int id, bool checked)
 {
   Dialog_window* window = Dialog_window::of(this);
-  if (auto* button = dynamic_cast<QRadioButton*>(window ? window->control(id) : nullptr))
+  if (auto* button = dynamic_cast<QAbstractButton*>(window ? window->control(id) : nullptr))
     button->setChecked(checked);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -25,6 +26,14 @@ QStringList name_filters(const std::string& filter)
   return filters;
 }
 
+// "svg" of "SVG picture (*.svg)": the extension of the kind's first
+// pattern; none for "All files (*)".
+QString first_extension(const QString& name_filter)
+{
+  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)"));
+  return pattern.match(name_filter).captured(1);
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(bool open, const std::string& default_extension, const std::string& filter)
@@ -44,8 +53,18 @@ int CFileDialog::DoModal()
   dialog.setObjectName(QStringLiteral("file_dialog"));
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setNameFilters(name_filters(filter));
-  dialog.setDefaultSuffix(QString::fromStdString(default_extension));
+  const QStringList filters = name_filters(filter);
+  dialog.setNameFilters(filters);
+  // The name typed is checked against existing files with the suffix
+  // added, so it follows the kind chosen from the start.
+  const auto follow_kind = [&dialog, this](const QString& kind) {
+    const QString extension = first_extension(kind);
+    dialog.setDefaultSuffix(extension.isEmpty() ? QString::fromStdString(default_extension) : extension);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, follow_kind);
+  const QString first = filters.value(filter_index - 1, filters.value(0));
+  dialog.selectNameFilter(first);
+  follow_kind(first);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return IDCANCEL;
   path = dialog.selectedFiles().front().toStdString();

@@ -6,10 +6,13 @@
 // Asks for a file to open (`open`) or to save to, over the window in front.
 // `filter` lists the kinds offered as pairs of a description and its
 // patterns, each part ended by '|': "Points (*.csv)|*.csv|All files|*||".
-// A file saved without an extension gets `default_extension`.
+// A file saved without an extension gets that of the kind chosen, or
+// `default_extension` under a kind of any extension ("*").
 class CFileDialog {
 public:
   CFileDialog(bool open, const std::string& default_extension, const std::string& filter);
+
+  int filter_index = 1;  // the kind offered first, counted from 1
 
   int DoModal();  // IDOK when a file was chosen, otherwise IDCANCEL
   std::string GetPathName() const { return path; }

@@ -20,8 +20,17 @@ constexpr unsigned int app_window = 1u << 6;  // shown in the task bar
 constexpr unsigned int status_bar = 1u << 7;  // a status bar below the client area
 }  // namespace style
 
-// The radio buttons of one dialog form one group: checking one unchecks the others.
-enum class Control_kind { push_button, default_push_button, static_text, edit_box, icon, radio_button };
+// The radio buttons of one dialog form one group: checking one unchecks the
+// others. A check box is checked or not on its own.
+enum class Control_kind {
+  push_button,
+  default_push_button,
+  static_text,
+  edit_box,
+  icon,
+  radio_button,
+  check_box
+};
 
 // Positions and sizes are in dialog units of the template's font.
 struct Control_template {

@@ -560,6 +560,9 @@ TEST_F(DensityWindow, ExportsAndTheDefectMapKeepWorking)
       auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_NE(name, nullptr);
       name->setText(QString::fromStdString(folder.file("frame.png")));
+      answer_dialog(QStringLiteral("Export picture"), [](QWidget& dialog) {
+        check_button(dialog, QStringLiteral("As shown on screen"));
+      });
       QTest::keyClick(name, Qt::Key_Return);
     });
     command("File", "Export picture…\tCtrl+E");

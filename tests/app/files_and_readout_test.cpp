@@ -133,8 +133,8 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
   });
 }
 
-// The exported PNG is the frame on screen, at the client area's size and
-// through the same view, panned here.
+// Exported "As shown on screen", the PNG is the frame on screen, at the
+// client area's size and through the same view, panned here.
 TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
 {
   Temporary_folder folder;
@@ -149,6 +149,8 @@ TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
     const QImage shown = grab(*client_surface(window)).convertToFormat(QImage::Format_RGB32);
 
     choose_file(folder.file("frame.png"));
+    answer_dialog(QStringLiteral("Export picture"),
+                  [](QWidget& dialog) { check_button(dialog, QStringLiteral("As shown on screen")); });
     choose(window, "File", "Export picture…\tCtrl+E");
     const QImage exported = QImage(QString::fromStdString(folder.file("frame.png")))
                                 .convertToFormat(QImage::Format_RGB32);
@@ -156,11 +158,12 @@ TEST_F(MainDialog, ExportedPictureIsTheFrameAsShown)
     EXPECT_TRUE(exported == shown);
 
     choose_file(folder.file("frame.svg"));
+    answer_dialog(QStringLiteral("Export SVG"), [](QWidget& dialog) { set_edit(dialog, 0, "700"); });
     choose(window, "File", "Export picture…\tCtrl+E");
     const std::string svg = Temporary_folder::contents(folder.file("frame.svg"));
     EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);
     EXPECT_NE(svg.find("<circle"), std::string::npos);
-    expect_square_svg(svg, std::min(shown.width(), shown.height()));
+    expect_square_svg(svg, 700);
 
     // The window draws on after the export.
     const int before = dlg.paints;
@@ -188,6 +191,7 @@ TEST_F(MainDialog, LargeSavesAndPicturesAreWrittenBesideTheWindow)
     EXPECT_EQ(read_points(folder.file("many.csv")).size(), n);
 
     choose_file(folder.file("many.svg"));
+    answer_dialog(QStringLiteral("Export SVG"), [](QWidget&) {});
     choose(window, "File", "Export picture…\tCtrl+E");
     EXPECT_TRUE(dlg.diagram_taken());
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 // The rectangle domain in the window: its height asked for, its aspect on
 // screen, and the Domain menu's kinds as one choice.
 
@@ -65,6 +68,11 @@ TEST_F(Rectangle, RectangleAsksItsHeightAndTheMenuMarksTheKindInForce)
 
     dlg.generator_count = 300;
     QTest::keyClick(window, Qt::Key_R);
+    // Draws are of 15 bits: points that land on the same spot of the top
+    // side merge.
+    std::set<std::pair<float, float>> projected;
+    for (auto p = dlg.diagram.points_begin(); p != dlg.diagram.points_end(); ++p)
+      projected.emplace(p->x(), std::min(p->y(), 0.5f));
     choose_rectangle(QStringLiteral("0.5"));
     EXPECT_EQ(dlg.diagram.domain(), (Domain{Domain::rectangle, 0.5}));
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
@@ -73,7 +81,7 @@ TEST_F(Rectangle, RectangleAsksItsHeightAndTheMenuMarksTheKindInForce)
     EXPECT_DOUBLE_EQ(dlg.view.domain_height(), 0.5);
     const View::Xy top_left = dlg.view.to_pixel(0, 0.5), bottom_right = dlg.view.to_pixel(1, 0);
     EXPECT_NEAR((bottom_right.y - top_left.y) / (bottom_right.x - top_left.x), 0.5, 0.01);
-    EXPECT_EQ(dlg.diagram.number_of_vertices(), 300u);
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), projected.size());
     for (auto p = dlg.diagram.points_begin(); p != dlg.diagram.points_end(); ++p)
       EXPECT_TRUE(dlg.diagram.domain().contains(p->x(), p->y())) << *p;
 

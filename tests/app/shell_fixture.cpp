@@ -3,6 +3,7 @@
 #include "app/plenko_app.h"
 #include "resources/resource.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
@@ -57,6 +58,43 @@ void when_modal_opens(const std::function<void(QWidget& window)>& script)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     script(*window);
   });
+}
+
+void answer_dialog(const QString& title, const std::function<void(QWidget& dialog)>& fill)
+{
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, title, fill] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible() || dialog->windowTitle() != title)
+      return;
+    poll->stop();
+    poll->deleteLater();
+    fill(*dialog);
+    if (!dialog->isVisible())
+      return;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("OK"))
+        button->click();
+  });
+  poll->start(20);
+}
+
+void check_button(QWidget& dialog, const QString& text, bool checked)
+{
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    if (button->text() == text) {
+      if (button->isChecked() != checked)
+        button->click();
+      return;
+    }
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+void set_edit(QWidget& dialog, int edit, const QString& text)
+{
+  const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+  ASSERT_LT(edit, edits.size());
+  edits[edit]->setText(text);
 }
 
 bool wait_for(const std::function<bool()>& condition)

@@ -38,6 +38,14 @@ void answer_next_message_box(QString& text);
 // box), from inside its own loop, once it is on screen.
 void when_modal_opens(const std::function<void(QWidget& window)>& script);
 
+// Runs `fill` on the next dialog captioned `title` once it shows, then
+// presses its OK unless `fill` closed it.
+void answer_dialog(const QString& title, const std::function<void(QWidget& dialog)>& fill);
+// Checks the radio button or check box of that text in `dialog`, or sets
+// the edit box at `edit` (counted in the template's order) to `text`.
+void check_button(QWidget& dialog, const QString& text, bool checked = true);
+void set_edit(QWidget& dialog, int edit, const QString& text);
+
 bool wait_for(const std::function<bool()>& condition);
 // The text shown beside the progress bar: empty while none shows.
 QString progress_text(QWidget& window);

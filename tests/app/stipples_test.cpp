@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -80,29 +80,16 @@ protected:
 
 };
 
-// Answers the next "Export stipples" dialog: notes which radius it offers
-// checked, checks `choice` and presses OK.
-void answer_stipples_dialog(const QString& choice, QString* offered)
+// Answers the next "Export SVG" dialog: notes whether it offers the dots
+// by tone, sets them by tone or not and presses OK.
+void answer_svg_dialog(bool tone, bool* offered_tone)
 {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, choice, offered] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible() || dialog->windowTitle() != "Export stipples")
-      return;
-    poll->stop();
-    poll->deleteLater();
-    const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
-    for (QRadioButton* radio : radios)
-      if (radio->isChecked())
-        *offered = radio->text();
-    for (QRadioButton* radio : radios)
-      if (radio->text() == choice)
-        radio->click();
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-      if (button->text() == "OK")
-        button->click();
+  answer_dialog(QStringLiteral("Export SVG"), [tone, offered_tone](QWidget& dialog) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      if (box->text() == QStringLiteral("By tone: √ of the cell's mass"))
+        *offered_tone = box->isChecked();
+    check_button(dialog, QStringLiteral("By tone: √ of the cell's mass"), tone);
   });
-  poll->start(20);
 }
 
 // The circles of a stipple SVG, as their centres' text.
@@ -162,8 +149,8 @@ TEST_F(Stipples, ViewStipplesShowsEachGeneratorAsADotAtEveryZoom)
   });
 }
 
-// The SVG of stipples asks for the dots' radius, offering the last one
-// chosen, and holds one circle for each generator; Cancel writes nothing.
+// The SVG of stipples asks how to size the dots, offering the last choice,
+// and holds one circle for each generator; Cancel writes nothing.
 TEST_F(Stipples, ExportAsksForTheRadiusAndWritesEveryGeneratorOnce)
 {
   Temporary_folder folder;
@@ -173,12 +160,12 @@ TEST_F(Stipples, ExportAsksForTheRadiusAndWritesEveryGeneratorOnce)
     QTest::keyClick(window, Qt::Key_L);
     menu_item(*window, QStringLiteral("View"), QStringLiteral("Stipples"))->trigger();
 
-    QString offered;
+    bool offered_tone = true;
     choose_file(folder.file("tone.svg"));
-    answer_stipples_dialog(QStringLiteral("Tone: √ of the cell's mass"), &offered);
+    answer_svg_dialog(true, &offered_tone);
     menu_item(*window, QStringLiteral("File"), QStringLiteral("Export picture…\tCtrl+E"))->trigger();
-    EXPECT_EQ(offered, QStringLiteral("Fixed"));
-    EXPECT_EQ(dlg.stipple_radius, Dot_radius::tone);
+    EXPECT_FALSE(offered_tone);
+    EXPECT_EQ(dlg.svg_paper.dots, Dot_radius::tone);
     const std::string svg = Temporary_folder::contents(folder.file("tone.svg"));
     std::multiset<std::string> expected;
     for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v)
@@ -187,16 +174,16 @@ TEST_F(Stipples, ExportAsksForTheRadiusAndWritesEveryGeneratorOnce)
     EXPECT_NE(svg.find("<!-- 300 dots in plotting order: pen travel "), std::string::npos);
 
     choose_file(folder.file("again.svg"));
-    answer_stipples_dialog(QStringLiteral("Fixed"), &offered);
+    answer_svg_dialog(false, &offered_tone);
     QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(offered, QStringLiteral("Tone: √ of the cell's mass"));
-    EXPECT_EQ(dlg.stipple_radius, Dot_radius::fixed);
+    EXPECT_TRUE(offered_tone);
+    EXPECT_EQ(dlg.svg_paper.dots, Dot_radius::fixed);
 
     choose_file(folder.file("cancelled.svg"));
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll] {
       QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog || dialog->windowTitle() != "Export stipples")
+      if (!dialog || dialog->windowTitle() != "Export SVG")
         return;
       poll->stop();
       poll->deleteLater();

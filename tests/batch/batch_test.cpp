@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -384,6 +385,86 @@ TEST(Batch, FitDensityMakesTheRectangleThePictureFills)
   for (const Point& p : read_points(folder.file("square.csv")))
     in_margins += p.x() < 1.0 / 6 || p.x() > 5.0 / 6;
   EXPECT_GT(in_margins, 10u);
+}
+
+// An attribute of the first element `element` of the SVG, "" without it.
+std::string attribute(const std::string& svg, const std::string& element, const std::string& name)
+{
+  const std::size_t at = svg.find("<" + element + " ");
+  if (at == std::string::npos)
+    return "";
+  const std::string tag = svg.substr(at, svg.find('>', at) - at);
+  const std::size_t value = tag.find(" " + name + "=\"");
+  if (value == std::string::npos)
+    return "";
+  const std::size_t from = value + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+std::vector<double> numbers(const std::string& text)
+{
+  std::istringstream in(text);
+  std::vector<double> read;
+  for (double x; in >> x;)
+    read.push_back(x);
+  return read;
+}
+
+// For a plotter or a printer: a page in millimetres with the domain fitted
+// in a viewBox of domain units, dots of radii in millimetres and the
+// domain's outline; bad values are refused before any work.
+TEST(Batch, SvgOnPaperForPlottersAndPrint)
+{
+  Temporary_folder folder;
+  Outcome run = plenko(folder, "--batch --domain periodic --height 0.5 --random 300 --steps 2 "
+                               "--stipples --svg a4.svg --page A4 --outline --dot-mm 0.5");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string svg = Temporary_folder::contents(folder.file("a4.svg"));
+  EXPECT_EQ(attribute(svg, "svg", "width"), "210mm");
+  EXPECT_EQ(attribute(svg, "svg", "height"), "297mm");
+  // 190 mm across within the margins: the domain 1 x 0.5 centred on the page.
+  const std::vector<double> box = numbers(attribute(svg, "svg", "viewBox"));
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_NEAR(box[0], -10.0 / 190, 1e-12);
+  EXPECT_NEAR(box[2], 210.0 / 190, 1e-12);
+  EXPECT_NEAR(box[1] + box[3] / 2, 0.25, 1e-12);
+  EXPECT_EQ(attribute(svg, "path", "d"), "M0 0H1V0.5H0Z");
+  EXPECT_NEAR(std::stod(attribute(svg, "circle", "r")), 0.5 / 190, 1e-8);
+
+  run = plenko(folder, "--batch --random 300 --steps 2 --stipples --dot-radius tone --svg s.svg "
+                       "--scale 100 --dot-min 0.2 --dot-max 0.3");
+  ASSERT_EQ(run.status, 0) << run.err;
+  svg = Temporary_folder::contents(folder.file("s.svg"));
+  EXPECT_EQ(attribute(svg, "svg", "width"), "100mm");
+  EXPECT_EQ(attribute(svg, "svg", "viewBox"), "0 0 1 1");
+  EXPECT_EQ(attribute(svg, "path", "d"), "");
+  int circles = 0;
+  for (std::size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1), ++circles) {
+    const double r = std::stod(attribute(svg.substr(at), "circle", "r"));
+    ASSERT_GE(r, 0.002f);
+    ASSERT_LE(r, 0.003f);
+  }
+  EXPECT_EQ(circles, 300);
+
+  const struct {
+    const char* arguments;
+    const char* first_line;
+  } refused[] = {
+      {"--svg b.svg --page B5", "plenko: --page: \"B5\" is not a page: A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm"},
+      {"--svg b.svg --page 0x100mm", "plenko: --page: \"0x100mm\" is not a page: A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm"},
+      {"--svg b.svg --scale 0", "plenko: --scale: \"0\" is not a number from 0.001 to 10000"},
+      {"--svg b.svg --page A4 --scale 10", "plenko: --page excludes --scale"},
+      {"--svg b.svg --stipples --dot-mm -1", "plenko: --dot-mm: \"-1\" is not a number from 0.001 to 10000"},
+      {"--svg b.svg --dot-mm 1", "plenko: --dot-mm requires --stipples"},
+      {"--png b.png --stipples --outline", "plenko: --outline requires --svg"},
+      {"--svg b.svg --stipples --dot-min 2 --dot-max 1", "plenko: --dot-min: is more than --dot-max"},
+  };
+  for (const auto& c : refused) {
+    run = plenko(folder, std::string("--batch ") + c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(lines(run.err).at(0), c.first_line);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.file("b.svg")));
 }
 
 // A failed file ends the run with status 1 and one line naming it, and

@@ -40,7 +40,7 @@ Read_svg read_svg(const std::string& path)
       read.width = a.value("width").toString().toStdString();
       read.height = a.value("height").toString().toStdString();
       read.view_box = a.value("viewBox").toString().toStdString();
-    } else if (xml.isStartElement() && xml.name() == u"g")
+    } else if (xml.isStartElement() && xml.name() == u"g" && a.hasAttribute("transform"))
       read.transform = a.value("transform").toString().toStdString();
     else if (xml.isStartElement() && xml.name() == u"circle") {
       read.centres.push_back({a.value("cx").toDouble(), a.value("cy").toDouble()});
@@ -88,6 +88,14 @@ int black_pixels(const Rgb_image& image)
   return n;
 }
 
+Svg_paper pixels(int side, Dot_radius dots)
+{
+  Svg_paper paper;
+  paper.side = side;
+  paper.dots = dots;
+  return paper;
+}
+
 }  // namespace
 
 // Read back as a plotter reads it: each generator's circle once, in the
@@ -101,7 +109,7 @@ TEST(StippleSvg, HoldsOneCirclePerGeneratorAlongThePensPath)
   source.seed(3);
   d.generate_random(5000, true, source);
   const std::string file = folder.file("dots.svg");
-  save_stipple_svg(d, Dot_radius::fixed, 500, file);
+  save_stipple_svg(d, pixels(500, Dot_radius::fixed), file);
 
   const Read_svg svg = read_svg(file);
   ASSERT_TRUE(svg.well_formed);
@@ -145,7 +153,7 @@ TEST(StippleSvg, ShowsAPeriodicDomainAtItsAspect)
     source.seed(4);
     d.generate_random(300, true, source);
     const std::string file = folder.file("periodic.svg");
-    save_stipple_svg(d, Dot_radius::tone, 400, file);
+    save_stipple_svg(d, pixels(400, Dot_radius::tone), file);
     const Read_svg svg = read_svg(file);
     ASSERT_TRUE(svg.well_formed);
     EXPECT_EQ(svg.width, c.width);

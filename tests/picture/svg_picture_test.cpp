@@ -12,6 +12,13 @@ int occurrences(const std::string& text, const std::string& word)
   return n;
 }
 
+Svg_paper pixels(int side)
+{
+  Svg_paper paper;
+  paper.side = side;
+  return paper;
+}
+
 }  // namespace
 
 TEST(SvgPicture, HoldsTheShownLayersOverTheUnitSquare)
@@ -22,19 +29,19 @@ TEST(SvgPicture, HoldsTheShownLayersOverTheUnitSquare)
   d.trajectory.push_back(Point(0.5f, 0.5f));
   const std::string file = folder.file("frame.svg");
 
-  save_svg(d, Frame_layers(), 400, 200, file);
+  save_svg(d, Frame_layers(), pixels(400), file);
   std::string svg = Temporary_folder::contents(file);
-  EXPECT_NE(svg.find("width=\"400\" height=\"200\" viewBox=\"0 0 1 1\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"400\" height=\"400\" viewBox=\"0 0 1 1\""), std::string::npos);
   EXPECT_EQ(occurrences(svg, "stroke=\"#000000\""), 1);  // Voronoi edges
   // Two segments from the centre across the square each way, none outside it.
   EXPECT_NE(svg.find("M0.5 0.5L0.5 0"), std::string::npos);
   // Five edges, the one dual to the diagonal of no length, and four squares.
   EXPECT_EQ(occurrences(svg, "M"), 5 + 4);
-  // Generators are 3 pixels square: 3/400 of the width, 3/200 of the height.
-  EXPECT_NE(svg.find("M0.24625 0.2425h0.0075v0.015h-0.0075z"), std::string::npos);
+  // Generators are 3 pixels square: 3/400 of the side.
+  EXPECT_NE(svg.find("M0.24625 0.24625h0.0075v0.0075h-0.0075z"), std::string::npos);
   EXPECT_EQ(occurrences(svg, "#0000ff") + occurrences(svg, "#ff0000"), 0);
 
-  save_svg(d, Frame_layers{true, false, false, true, true}, 400, 200, file);
+  save_svg(d, Frame_layers{true, false, false, true, true}, pixels(400), file);
   svg = Temporary_folder::contents(file);
   EXPECT_EQ(occurrences(svg, "stroke=\"#0000ff\""), 1);
   EXPECT_EQ(occurrences(svg, "stroke=\"#000000\""), 0);

@@ -6,6 +6,7 @@ import os
 import struct
 import subprocess
 import warnings
+import xml.etree.ElementTree
 import zlib
 
 import numpy as np
@@ -298,6 +299,32 @@ def test_pictures_have_the_size_asked_for(tmp_path, domain):
     assert int.from_bytes(header[16:20], "big") == int.from_bytes(header[20:24], "big") == 300
     d.svg(str(tmp_path / "d.svg"), size=300, delaunay=True)
     assert "<svg" in (tmp_path / "d.svg").read_text()
+
+
+# On paper as the batch mode's --page, --scale and --outline lay it out.
+def test_svg_on_a_page_or_at_a_scale(tmp_path):
+    d = plenko.Diagram.random(50, seed=1, **TORUS)
+    d.svg(tmp_path / "page.svg", page="a3", outline=True)
+    root = xml.etree.ElementTree.parse(tmp_path / "page.svg").getroot()
+    assert (root.get("width"), root.get("height")) == ("297mm", "420mm")
+    x, y, w, h = map(float, root.get("viewBox").split())
+    assert w == pytest.approx(297 / 277) and x == pytest.approx(-(w - 1) / 2)
+    assert any(p.get("class") == "outline" for p in root.iter("{http://www.w3.org/2000/svg}path"))
+    d.svg(tmp_path / "scale.svg", scale=50)
+    root = xml.etree.ElementTree.parse(tmp_path / "scale.svg").getroot()
+    assert (root.get("width"), root.get("viewBox")) == ("50mm", "0 0 1 " + root.get("viewBox").split()[3])
+    assert not any(p.get("class") == "outline" for p in root.iter("{http://www.w3.org/2000/svg}path"))
+
+
+@pytest.mark.parametrize("paper, reason", [
+    ({"page": "B5"}, 'page must be A4, A3, letter, WIDTHxHEIGHTmm or WIDTHmm, not "B5"'),
+    ({"scale": 0.0}, "scale must be from 0.001 to 10000 mm per unit"),
+    ({"page": "A4", "scale": 10.0}, "give one"),
+])
+def test_svg_paper_refused_before_drawing(tmp_path, paper, reason):
+    with pytest.raises(ValueError, match=reason):
+        plenko.Diagram.random(10, seed=1).svg(tmp_path / "d.svg", **paper)
+    assert list(tmp_path.iterdir()) == []
 
 
 # Sizes as the batch mode's --size takes them: Mesa crashes at 32768 pixels
