@@ -109,7 +109,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Domain: Unit square | Periodic | - | Hexagonal period (height √3/2) | Period height...",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged\tU | "
       "- | Minimise energy | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
@@ -122,8 +122,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       QStringList items;
       for (QAction* item : popup->menu()->actions())
-        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-      shown << popup->text() + ": " + items.join(QStringLiteral(" | "));
+        items << (item->isSeparator() ? QStringLiteral("-") : shown_text(item->text()));
+      shown << shown_text(popup->text()) + ": " + items.join(QStringLiteral(" | "));
     }
     EXPECT_EQ(shown, expected);
   });

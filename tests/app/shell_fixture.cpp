@@ -181,10 +181,21 @@ void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image)
   EXPECT_GT(checked, 0);
 }
 
+QString shown_text(const QString& text)
+{
+  QString shown;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    if (text[k] == QLatin1Char('&') && k + 1 < text.size())
+      ++k;
+    shown += text[k];
+  }
+  return shown;
+}
+
 QMenu* menu_popup(QWidget& window, const QString& title)
 {
   for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
-    if (popup->text() == title)
+    if (shown_text(popup->text()) == title)
       return popup->menu();
   }
   return nullptr;
@@ -194,7 +205,7 @@ QAction* menu_item(QWidget& window, const QString& popup, const QString& text)
 {
   if (QMenu* menu = menu_popup(window, popup)) {
     for (QAction* item : menu->actions()) {
-      if (item->text() == text)
+      if (shown_text(item->text()) == text)
         return item;
     }
   }

@@ -61,6 +61,9 @@ CPoint device_pixel(const QWindow& surface, QPoint p);
 void expect_generators_drawn(const CPlenkoDlg& dlg, const QImage& image);
 void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image);
 
+// A menu's text as it shows, without the '&' before a mnemonic.
+QString shown_text(const QString& text);
+// Popups and items are found by the text they show.
 QMenu* menu_popup(QWidget& window, const QString& title);
 QAction* menu_item(QWidget& window, const QString& popup, const QString& text);
 // Opens the popup with a click on its title and clicks the item, as a user does.
