@@ -286,8 +286,9 @@ private:
   void cancel_work();
   void show_progress();
   bool needs_the_diagram(unsigned int command) const;
-  void start_afresh(Start start, unsigned int label);
-  void start_run(Document::Run relaxation);
+  // `what` names the command for Undo, by its string resource.
+  void start_afresh(Start start, unsigned int label, unsigned int what);
+  void start_run(Document::Run relaxation, unsigned int what);
   unsigned int run_label() const;
   std::string minimising_progress() const;
   void run_lloyd_inline();

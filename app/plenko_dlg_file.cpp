@@ -27,7 +27,7 @@ void CPlenkoDlg::open_points()
 {
   const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
   if (!path.empty())
-    start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING);
+    start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING, IDS_DID_OPEN);
 }
 
 void CPlenkoDlg::OnFileSavepoints()

@@ -16,7 +16,7 @@ void CPlenkoDlg::OnAlgorithmsMinimise()
 {
   if (diagram.number_of_vertices() < 3)
     return;
-  document.remember();
+  document.remember(LoadString(IDS_DID_MINIMISE));
   Run_description minimising = document.run;
   minimising.method = Relaxation_method::quasi_newton;
   document.relaxation = Document::Run::until_converged(minimising);

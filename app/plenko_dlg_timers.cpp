@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include "resources/resource.h"
+
 void CPlenkoDlg::OnTimer(unsigned int id)
 {
   switch (id) {
@@ -24,7 +26,7 @@ void CPlenkoDlg::next_repeated_step()
   if (busy())
     return;
   if (document.relaxation.steps_done() == 0)
-    document.remember();
+    document.remember(LoadString(IDS_DID_LLOYD_RUN));
   if (diagram.number_of_vertices() * 100 > inline_step_work) {
     next_background_step();
     return;

@@ -37,6 +37,19 @@ int CDialog::DoModal()
   return result;
 }
 
+std::string CDialog::GetDlgItemLabel(int id) const
+{
+  const Dialog_template* resource = FindDialogTemplate(template_id);
+  if (!resource)
+    return {};
+  const std::vector<Control_template>& controls = resource->controls;
+  for (std::size_t k = 1; k < controls.size(); ++k) {
+    if (controls[k].id == id && controls[k - 1].kind == Control_kind::static_text)
+      return controls[k - 1].text;
+  }
+  return {};
+}
+
 void CDialog::EndDialog(int result)
 {
   if (Dialog_window* window = Dialog_window::of(this))

@@ -8,9 +8,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 namespace {
@@ -154,14 +160,29 @@ TEST(MainWindow, HelpListsTheKeyboardShortcutsAndShowsAbout)
   Recording_dlg dlg;
   run_modal(dlg, [](QWidget& window) {
     QString shortcuts, about;
-    when_modal_opens([&shortcuts](QWidget& box) {
-      shortcuts = qobject_cast<QMessageBox*>(&box)->text();
+    int rows = 0, wrapped_cells = 0;
+    when_modal_opens([&](QWidget& box) {
+      // Laid out as the box's label lays it out, at the label's width.
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QTextDocument shown;
+      shown.setDefaultFont(label->font());
+      shown.setHtml(label->text());
+      shown.setTextWidth(label->contentsRect().width());
+      shortcuts = shown.toPlainText();
+      for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable())
+          continue;
+        ++rows;
+        wrapped_cells += block.layout()->lineCount() > 1;
+      }
       QTest::keyClick(&box, Qt::Key_Escape);
     });
     menu_item(window, QStringLiteral("Help"), QStringLiteral("Keyboard shortcuts"))->trigger();
-    for (const char* key : {"R\t", "U\t", "Ctrl+L\t", "Escape\t", "Home\t", "Ctrl+E\t",
+    for (const char* key : {"Ctrl+L", "Escape", "Home", "Ctrl+E", "Ctrl+Shift+Z",
                             "Open density image…", "View > Density", "Clear density"})
       EXPECT_TRUE(shortcuts.contains(QString::fromUtf8(key))) << key;
+    EXPECT_GE(rows, 2 * 15);  // a key and what it does, a cell each
+    EXPECT_EQ(wrapped_cells, 0);
 
     when_modal_opens([&about](QWidget& box) {
       about = box.windowTitle();
