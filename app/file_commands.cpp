@@ -9,9 +9,10 @@
 
 #include <filesystem>
 
-std::string chosen_file(bool open, const char* extension, unsigned int filter)
+std::string chosen_file(bool open, const char* extension, unsigned int filter,
+                        const std::string& name)
 {
-  CFileDialog dialog(open, extension, LoadString(filter));
+  CFileDialog dialog(open, extension, LoadString(filter), name);
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 

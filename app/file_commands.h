@@ -9,9 +9,11 @@
 
 // What the commands that read or write files share.
 
-// Asks for a file, offering the kinds of the string resource `filter`;
-// empty when the user chose none.
-std::string chosen_file(bool open, const char* extension, unsigned int filter);
+// Asks for a file, offering the kinds of the string resource `filter` and
+// proposing `name` (a path, or a name for the folder last used); empty when
+// the user chose none.
+std::string chosen_file(bool open, const char* extension, unsigned int filter,
+                        const std::string& name = {});
 
 // Runs `work` on the path under the wait cursor; false when it failed
 // with a File_error, which the user was shown.

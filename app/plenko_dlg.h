@@ -270,6 +270,7 @@ private:
 
   // UNDO, REDO AND UNSAVED CHANGES
   void restore_generators(Start::Kind undo_or_redo);
+  void show_title();
   void save_changes_then(std::function<void()> next);
   void save_points_then(std::function<void()> next);
   void close_window();

@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/platform/message_box.h"
+#include "app/readout_text.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
 #include "picture/picture.h"
@@ -30,16 +31,27 @@ void CPlenkoDlg::open_points()
     start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING, IDS_DID_OPEN);
 }
 
+void CPlenkoDlg::show_title()
+{
+  SetDocumentTitle(document.saved_path(), document.changed_since_saved());
+}
+
 void CPlenkoDlg::OnFileSavepoints()
 {
   save_points_then([] {});
 }
 
 // While a step still holds the diagram, the file is written after it, on
-// the worker.
+// the worker. The name proposed is the file's the generators came from or
+// went to last, or else one that says how many they are.
 void CPlenkoDlg::save_points_then(std::function<void()> next)
 {
-  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER);
+  const std::string& last = document.saved_path();
+  const std::string proposed =
+      last.empty() ? format_resource(IDS_POINTS_FILE_NAME,
+                                     {std::to_string(diagram.number_of_vertices())})
+                   : last;
+  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER, proposed);
   if (path.empty())
     return;
   if (busy() || diagram.number_of_vertices() > inline_generators) {
@@ -48,7 +60,8 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
   }
   const Generator_history::State state = document.present();
   if (at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); })) {
-    document.mark_saved(state);
+    document.mark_saved(state, path);
+    show_title();
     next();
   }
 }
@@ -102,7 +115,8 @@ void CPlenkoDlg::export_picture(const std::string& path)
 // The history as the batch mode logs a run: the values the chart plots.
 void CPlenkoDlg::OnFileExporthistory()
 {
-  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER);
+  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER,
+                                      LoadString(IDS_HISTORY_FILE_NAME));
   if (!path.empty())
     at_once(*this, path,
             [this](const std::string& path) { save_step_log(document.history.steps, path); });
@@ -117,8 +131,9 @@ void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then
 {
   const Generator_history::State state = document.present();
   write_beside(IDS_PROGRESS_SAVING, [this, path] { save_points(diagram, path); },
-               [this, state, then = std::move(then)] {
-                 document.mark_saved(state);
+               [this, state, path, then = std::move(then)] {
+                 document.mark_saved(state, path);
+                 show_title();
                  then();
                });
 }

@@ -97,8 +97,10 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // A paint that cannot get its memory shows the last frame kept, or an
 // empty one, and is reported; the paints that fail after it, until one
 // succeeds, are the same failure and pass in silence.
+// Whatever changed the generators asked for this paint: the title follows.
 void CPlenkoDlg::OnPaint()
 {
+  show_title();
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);

@@ -93,7 +93,7 @@ Document::Change Document::adopt(Prepared_start& made)
     random = made.random;
   origin = made.origin;
   if (made.kind == Start::file)
-    saved.mark(present());
+    saved.mark(present(), made.path);
   history = Measure_history();
   record_measures(0);
   return change;

@@ -98,8 +98,13 @@ public:
   // SAVED STATE: whether the generators shown are those last saved or
   // loaded; Undo back to them makes them unchanged again.
   Generator_history::State present() const { return undo_history.present(); }
-  void mark_saved(Generator_history::State state) { saved.mark(state); }
+  void mark_saved(Generator_history::State state, const std::string& path)
+  {
+    saved.mark(state, path);
+  }
   bool changed_since_saved() const { return saved.changed(present()); }
+  // The file last saved to or loaded from; empty before any.
+  const std::string& saved_path() const { return saved.path(); }
 
 private:
   bool keeps_undo() const;

@@ -63,6 +63,7 @@ struct Prepared_start {
   Generators_origin origin;
   std::size_t merged = 0;  // repeated points of the file or the array
   std::string what;        // the start's
+  std::string path;        // file: the file's
 };
 
 // Makes the start the plan describes. Throws Not_enough_memory before the

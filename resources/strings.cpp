@@ -100,5 +100,7 @@ std::vector<String_entry> strings()
       {IDS_DID_LLOYD_RUN, "Lloyd run"},
       {IDS_DID_MINIMISE, "Energy minimisation"},
       {IDS_DID_DOMAIN, "Domain change"},
+      {IDS_POINTS_FILE_NAME, "points-%1.csv"},
+      {IDS_HISTORY_FILE_NAME, "history.csv"},
   };
 }

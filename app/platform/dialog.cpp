@@ -4,6 +4,7 @@
 #include "app/platform/dialog_window.h"
 #include "app/platform/win_app.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -48,6 +49,20 @@ std::string CDialog::GetDlgItemLabel(int id) const
       return controls[k - 1].text;
   }
   return {};
+}
+
+void CDialog::SetDocumentTitle(const std::string& path, bool modified)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  const Dialog_template* resource = FindDialogTemplate(template_id);
+  if (!window || !resource)
+    return;
+  const QString caption = QString::fromStdString(resource->caption);
+  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+  // Qt shows "[*]" as the desktop's mark of unsaved changes, or not at all.
+  window->setWindowTitle(name.isEmpty() ? caption + QStringLiteral("[*]")
+                                        : name + QStringLiteral("[*] — ") + caption);
+  window->setWindowModified(modified);
 }
 
 void CDialog::EndDialog(int result)

@@ -3,7 +3,10 @@
 #include "app/platform/dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -25,10 +28,26 @@ QStringList name_filters(const std::string& filter)
   return filters;
 }
 
+// One folder for every kind of file, kept in the settings so that the
+// next run starts where this one left off.
+const QString folder_key = QStringLiteral("file_dialog/last_folder");
+
+QString last_folder()
+{
+  const QString folder = QSettings().value(folder_key).toString();
+  return QDir(folder).exists() ? folder : QString();
+}
+
+void remember_folder_of(const QString& file)
+{
+  QSettings().setValue(folder_key, QFileInfo(file).absolutePath());
+}
+
 }  // namespace
 
-CFileDialog::CFileDialog(bool open, const std::string& default_extension, const std::string& filter)
-    : open(open), default_extension(default_extension), filter(filter)
+CFileDialog::CFileDialog(bool open, const std::string& default_extension, const std::string& filter,
+                         const std::string& file_name)
+    : open(open), default_extension(default_extension), filter(filter), file_name(file_name)
 {
 }
 
@@ -46,8 +65,15 @@ int CFileDialog::DoModal()
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(name_filters(filter));
   dialog.setDefaultSuffix(QString::fromStdString(default_extension));
+  const QString folder = last_folder();
+  if (!folder.isEmpty())
+    dialog.setDirectory(folder);
+  if (!file_name.empty())
+    dialog.selectFile(QString::fromStdString(file_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return IDCANCEL;
-  path = dialog.selectedFiles().front().toStdString();
+  const QString chosen = dialog.selectedFiles().front();
+  remember_folder_of(chosen);
+  path = chosen.toStdString();
   return IDOK;
 }

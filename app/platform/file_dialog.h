@@ -6,10 +6,13 @@
 // Asks for a file to open (`open`) or to save to, over the window in front.
 // `filter` lists the kinds offered as pairs of a description and its
 // patterns, each part ended by '|': "Points (*.csv)|*.csv|All files|*||".
-// A file saved without an extension gets `default_extension`.
+// A file saved without an extension gets `default_extension`. The dialog
+// opens in the folder of the last file chosen, in this run or an earlier
+// one, proposing `file_name`: a name there, or a path with a folder of its own.
 class CFileDialog {
 public:
-  CFileDialog(bool open, const std::string& default_extension, const std::string& filter);
+  CFileDialog(bool open, const std::string& default_extension, const std::string& filter,
+              const std::string& file_name = {});
 
   int DoModal();  // IDOK when a file was chosen, otherwise IDCANCEL
   std::string GetPathName() const { return path; }
@@ -18,6 +21,7 @@ private:
   const bool open;
   const std::string default_extension;
   const std::string filter;
+  const std::string file_name;
   std::string path;
 };
 

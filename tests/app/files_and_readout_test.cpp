@@ -121,7 +121,7 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
     QTest::keyClick(&window, Qt::Key_R);
     QTest::keyClick(&window, Qt::Key_L);
     // Taken as saved: the question Open asks first is tested with Undo.
-    dlg.document.mark_saved(dlg.document.present());
+    dlg.document.mark_saved(dlg.document.present(), {});
     choose_file(file);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(generators(dlg.diagram), shown);

@@ -61,7 +61,7 @@ TEST(MainWindow, OpensOnTwentyGeneratorsWithVoronoiEdgesAndNoDelaunayEdges)
   Recording_dlg dlg;
   run_modal(dlg, [&dlg](QWidget& window) {
     ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("CGAL - 2D Voronoi diagram"));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     EXPECT_EQ(dlg.generator_count, 20u);
 
@@ -290,7 +290,7 @@ TEST(NoOpenGL, WindowOpensWorksAndCloses)
     ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
     EXPECT_EQ(dlg.gl_context, nullptr);
     EXPECT_EQ(dlg.pixel_format, 1);  // none was chosen, and describing the first failed
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("CGAL - 2D Voronoi diagram"));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     dlg.RedrawWindow();
     window.close();
