@@ -96,8 +96,8 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // display server has applied it, which would leave the old height drawn.
 // A paint that cannot get its memory shows the last frame kept, or an
 // empty one, and is reported; the paints that fail after it, until one
-// succeeds, are the same failure and pass in silence.
-// Whatever changed the generators asked for this paint: the title follows.
+// succeeds, are the same failure and pass in silence. Whatever changed the
+// generators asked for the paint, so the title follows them here.
 void CPlenkoDlg::OnPaint()
 {
   show_title();
