@@ -315,6 +315,7 @@ private:
   void draw_layers(bool edges_hidden);
   void draw_stipples();
   void draw_density();
+  std::vector<Pixel_picture> side_legend_pictures();
   void show_view_status(bool edges_hidden);
 
   Layer_arrays layers;

@@ -64,6 +64,7 @@ void CPlenkoDlg::start_drawing()
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
     return;
   set_fixed_frame_state();
+  smooth_where_multisampled();
 }
 
 bool CPlenkoDlg::set_pixel_format(HDC dc)
@@ -83,6 +84,7 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
   view.resize(cx, cy);
+  view.set_pixel_ratio(GetDevicePixelRatio());
   set_frame_viewport(cx, cy);
   InvalidateRect(nullptr, false);
 }

@@ -214,7 +214,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
     EXPECT_EQ(dlg.document.run.tolerance, 0.01);
     QMenu* algorithms = menu_popup(window, QStringLiteral("Algorithms"));
     algorithms->popup(window.mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(algorithms->actions()[3]->text(), "Lloyd until converged (tolerance 0.01)\tU");
+    EXPECT_EQ(shown_text(algorithms->actions()[3]->text()), "Lloyd until converged (tolerance 0.01)\tU");
     algorithms->hide();
 
     const int paints = dlg.paints;
