@@ -32,9 +32,27 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
   return dialog.DoModal();
 }
 
+namespace {
+
+// The polls that wait for a message box: a test that expects none leaves
+// its poll waiting, which would answer the next test's box into a string
+// gone with the test.
+QObject& message_box_polls()
+{
+  static QObject polls;
+  return polls;
+}
+
+}  // namespace
+
+void stop_waiting_for_message_boxes()
+{
+  qDeleteAll(message_box_polls().children());
+}
+
 void answer_next_message_box(QString& text)
 {
-  auto* poll = new QTimer;
+  auto* poll = new QTimer(&message_box_polls());
   QObject::connect(poll, &QTimer::timeout, [poll, &text] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       text = box->text();
@@ -341,6 +359,7 @@ void MainDialog::SetUp()
 
 void MainDialog::TearDown()
 {
+  stop_waiting_for_message_boxes();
   theApp.main_window = nullptr;
 }
 
@@ -356,7 +375,7 @@ void Open_window::open(const std::function<void()>& script)
 void choose_file(const std::string& path, QString* message)
 {
   if (message) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&message_box_polls());
     QObject::connect(poll, &QTimer::timeout, [poll, message] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         *message = box->text();

@@ -31,8 +31,10 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
 // answered and its text kept in `message`.
 void choose_file(const std::string& path, QString* message = nullptr);
 
-// The text of the next message box, which is then closed with OK.
+// The text of the next message box, which is then closed with OK. The
+// wait goes on until a box comes or the test ends.
 void answer_next_message_box(QString& text);
+void stop_waiting_for_message_boxes();
 
 // Runs `script` on the next modal window to open (a dialog or a message
 // box), from inside its own loop, once it is on screen.
