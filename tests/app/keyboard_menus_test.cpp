@@ -127,6 +127,7 @@ struct Menu_key {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   const char* opens;
+  bool in_drawn_area;  // the key goes to the drawn client area, which a click gives it
 };
 
 class MenuFromKeyboard : public MainDialog, public testing::WithParamInterface<Menu_key> {};
@@ -138,7 +139,10 @@ TEST_P(MenuFromKeyboard, OpensItsPopup)
     window.activateWindow();
     ASSERT_TRUE(wait_for([&window] { return QApplication::activeWindow() == &window; }));
     QMenu* expected = menu_popup(window, QString::fromUtf8(row.opens));
-    QTest::keyClick(&window, row.key, row.modifiers);
+    if (row.in_drawn_area)
+      QTest::keyClick(client_surface(window), row.key, row.modifiers);
+    else
+      QTest::keyClick(&window, row.key, row.modifiers);
     EXPECT_TRUE(wait_for([expected] { return QApplication::activePopupWidget() == expected; }));
     QTest::keyClick(expected, Qt::Key_Escape);
   });
@@ -147,9 +151,11 @@ TEST_P(MenuFromKeyboard, OpensItsPopup)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuFromKeyboard,
-    testing::Values(Menu_key{"AltF", Qt::Key_F, Qt::AltModifier, "File"},
-                    Menu_key{"AltA", Qt::Key_A, Qt::AltModifier, "Algorithms"},
-                    Menu_key{"F10", Qt::Key_F10, Qt::NoModifier, "File"}),
+    testing::Values(Menu_key{"AltF", Qt::Key_F, Qt::AltModifier, "File", false},
+                    Menu_key{"AltA", Qt::Key_A, Qt::AltModifier, "Algorithms", false},
+                    Menu_key{"F10", Qt::Key_F10, Qt::NoModifier, "File", false},
+                    Menu_key{"AltVInTheDrawnArea", Qt::Key_V, Qt::AltModifier, "View", true},
+                    Menu_key{"F10InTheDrawnArea", Qt::Key_F10, Qt::NoModifier, "File", true}),
     [](const testing::TestParamInfo<Menu_key>& info) { return std::string(info.param.name); });
 
 // Within an open menu, an item's mnemonic chooses it.
