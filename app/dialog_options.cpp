@@ -13,8 +13,7 @@ void DDV_over_relaxation(CDataExchange* dx, double omega)
 {
   if (dx->failed() || !dx->save_and_validate || (1 <= omega && omega < 2))
     return;
-  AfxMessageBox(LoadString(IDS_OMEGA_RANGE), MB_ICONEXCLAMATION | MB_OK);
-  dx->Fail();
+  dx->Fail(LoadString(IDS_OMEGA_RANGE), MB_ICONEXCLAMATION | MB_OK);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/plenko_dlg.h"
+#include "app/platform/text_bitmap.h"
 #include "diagram/stipple_dots.h"
 #include "render/centroid_rings.h"
 #include "render/dot_drawing.h"
@@ -42,11 +43,11 @@ void CPlenkoDlg::DrawScene()
   }
   if (!lloyd_repeat && selected_vertex != Diagram::Vertex_handle() && right_button_down &&
       left_button_down)
-    draw_lines(circumcircle_lines(diagram, selected_vertex, view), 2.0f, 0, 1, 0);
+    draw_lines(circumcircle_lines(diagram, selected_vertex, view), view.device_pixels(2), 0, 1, 0);
   draw_sources();
   end_view_frame();
   if (show_cells_by_sides)
-    draw_side_legend(view);
+    draw_side_legend(view, side_legend_pictures());
   glFlush();
   show_view_status(edges_hidden);
 }
@@ -84,13 +85,24 @@ void CPlenkoDlg::draw_layers(bool edges_hidden)
     draw_filled_triangles(cells.xy, cells.rgb);
   }
   if (show_delaunay_edges && !edges_hidden)
-    draw_lines(layers.delaunay_edges(diagram, view), 1.0f, 0, 0, 1);
+    draw_lines(layers.delaunay_edges(diagram, view), view.device_pixels(1), 0, 0, 1);
   if (show_voronoi_edges && !edges_hidden)
-    draw_lines(layers.voronoi_edges(diagram, view), 1.0f, 0, 0, 0);
+    draw_lines(layers.voronoi_edges(diagram, view), view.device_pixels(1), 0, 0, 0);
   if (show_generators && !edges_hidden)
-    draw_points(layers.generators(diagram, view), 3.0f, 0, 0, 0);
+    draw_points(layers.generators(diagram, view), view.device_pixels(3), 0, 0, 0);
   if (show_centroids && !edges_hidden)
     draw_centroid_rings(layers, diagram, view, 1, 0, 0);
+}
+
+// The key's labels in the window's own font, as sharp as its other text.
+std::vector<Pixel_picture> CPlenkoDlg::side_legend_pictures()
+{
+  std::vector<Pixel_picture> pictures;
+  for (const std::string& label : side_legend_labels()) {
+    Text_bitmap text = DrawTextBitmap(*this, label);
+    pictures.push_back({text.width, text.height, std::move(text.rgb)});
+  }
+  return pictures;
 }
 
 // What pictures and batch mode draw of the whole square.
@@ -112,7 +124,8 @@ bool CPlenkoDlg::cells_too_small_for_edges() const
 // A small orange square around each source, the same size at every zoom.
 void CPlenkoDlg::draw_sources() const
 {
-  const double half_x = 4 / view.scale_x(), half_y = 4 / view.scale_y();
+  const double half = view.device_pixels(4);
+  const double half_x = half / view.scale_x(), half_y = half / view.scale_y();
   View_vertices corners(view);
   for (const Diagram::Point& s : document.sources) {
     const double x0 = s.x() - half_x, x1 = s.x() + half_x;
@@ -123,5 +136,5 @@ void CPlenkoDlg::draw_sources() const
       corners.add(square[(k + 1) % 4][0], square[(k + 1) % 4][1]);
     }
   }
-  draw_lines(corners.take(), 1.0f, 1, 0.5f, 0);
+  draw_lines(corners.take(), view.device_pixels(1), 1, 0.5f, 0);
 }

@@ -10,9 +10,10 @@
 
 #include <filesystem>
 
-std::string chosen_file(bool open, const char* extension, unsigned int filter, int first_kind)
+std::string chosen_file(bool open, const char* extension, unsigned int filter,
+                        const std::string& name, int first_kind)
 {
-  CFileDialog dialog(open, extension, LoadString(filter));
+  CFileDialog dialog(open, extension, LoadString(filter), name);
   dialog.filter_index = first_kind;
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }

@@ -307,6 +307,7 @@ private:
 
   // UNDO, REDO AND UNSAVED CHANGES
   void restore_generators(Start::Kind undo_or_redo);
+  void show_title();
   void save_changes_then(std::function<void()> next);
   void save_points_then(std::function<void()> next);
   void close_window();
@@ -324,8 +325,9 @@ private:
   void show_progress();
   std::size_t steps_done_so_far() const;
   bool needs_the_diagram(unsigned int command) const;
-  void start_afresh(Start start, unsigned int label);
-  void start_run(Document::Run relaxation);
+  // `what` names the command for Undo, by its string resource.
+  void start_afresh(Start start, unsigned int label, unsigned int what);
+  void start_run(Document::Run relaxation, unsigned int what);
   void begin_run(Document::Run relaxation);
   double seconds_since_last_step(std::chrono::steady_clock::time_point now);
   bool refused_for_too_few();
@@ -354,6 +356,7 @@ private:
   void draw_layers(bool edges_hidden);
   void draw_stipples();
   void draw_density();
+  std::vector<Pixel_picture> side_legend_pictures();
   void show_view_status(bool edges_hidden);
   unsigned int hidden_layers_message(bool edges_hidden) const;
 

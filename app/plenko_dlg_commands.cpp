@@ -75,24 +75,24 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 
 void CPlenkoDlg::OnGeneratorsClear()
 {
-  start_afresh(Start(), IDS_PROGRESS_SEEDING);
+  start_afresh(Start(), IDS_PROGRESS_SEEDING, IDS_DID_CLEAR);
 }
 
 void CPlenkoDlg::OnGeneratorsRandom()
 {
-  start_afresh(Start::random_generators(generator_count), IDS_PROGRESS_SEEDING);
+  start_afresh(Start::random_generators(generator_count), IDS_PROGRESS_SEEDING, IDS_DID_RANDOM);
 }
 
 void CPlenkoDlg::OnGeneratorsOnagrid()
 {
-  start_afresh(Start::on_a_grid(generator_count), IDS_PROGRESS_SEEDING);
+  start_afresh(Start::on_a_grid(generator_count), IDS_PROGRESS_SEEDING, IDS_DID_GRID);
 }
 
 // The generators there are and the new ones make the diagram afresh: the
 // result is the triangulation that inserting the new ones would give.
 void CPlenkoDlg::OnGeneratorsAddrandom()
 {
-  start_afresh(Start::added_random(generator_count), IDS_PROGRESS_SEEDING);
+  start_afresh(Start::added_random(generator_count), IDS_PROGRESS_SEEDING, IDS_DID_ADD_RANDOM);
 }
 
 // The next left-button release places the source; until then the cursor
@@ -138,12 +138,12 @@ void CPlenkoDlg::OnEditOptions()
 // Lloyd steps, over-relaxed by omega when that is the method.
 void CPlenkoDlg::OnAlgorithmsLloyd()
 {
-  start_run(document.lloyd_steps(1));
+  start_run(document.lloyd_steps(1), IDS_DID_LLOYD_STEP);
 }
 
 void CPlenkoDlg::OnAlgorithmsLloyd100()
 {
-  start_run(document.lloyd_steps(100));
+  start_run(document.lloyd_steps(100), IDS_DID_LLOYD_RUN);
 }
 
 // A step under way when the repetition is switched off ends; no further
@@ -169,7 +169,7 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 // batch mode's --until runs.
 void CPlenkoDlg::OnAlgorithmsLloyduntilconverged()
 {
-  start_run(document.relaxation_until_converged());
+  start_run(document.relaxation_until_converged(), IDS_DID_LLOYD_RUN);
 }
 
 void CPlenkoDlg::OnUpdateAlgorithmsLloyduntilconverged(CCmdUI* ui)

@@ -38,7 +38,7 @@ void CPlenkoDlg::follow_domain()
 void CPlenkoDlg::change_domain(const Domain& domain)
 {
   BeginWaitCursor();
-  follow(document.set_domain(domain));
+  follow(document.set_domain(domain, LoadString(IDS_DID_DOMAIN)));
   EndWaitCursor();
 }
 
@@ -116,7 +116,7 @@ void CPlenkoDlg::OnUpdateDomainRectangle(CCmdUI* ui)
 void CPlenkoDlg::OnGeneratorsHexagonal()
 {
   const auto rows = static_cast<std::size_t>(std::sqrt(double(generator_count)));
-  start_afresh(Start::hexagonal_rows(rows), IDS_PROGRESS_SEEDING);
+  start_afresh(Start::hexagonal_rows(rows), IDS_PROGRESS_SEEDING, IDS_DID_HEXAGONAL);
 }
 
 void CPlenkoDlg::OnViewPeriodiccopies()
@@ -126,8 +126,9 @@ void CPlenkoDlg::OnViewPeriodiccopies()
   InvalidateRect(nullptr, false);
 }
 
-// Set in the square too: the copies show once the domain is periodic.
+// Set in the square too, greyed there: the copies show once the domain is periodic.
 void CPlenkoDlg::OnUpdateViewPeriodiccopies(CCmdUI* ui)
 {
   ui->SetCheck(show_periodic_copies);
+  ui->Enable(diagram.domain().kind == Domain::periodic);
 }

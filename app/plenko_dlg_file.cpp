@@ -4,6 +4,7 @@
 #include "app/dialog_export_svg.h"
 #include "app/file_commands.h"
 #include "app/platform/message_box.h"
+#include "app/readout_text.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
 #include "picture/picture.h"
@@ -28,7 +29,12 @@ void CPlenkoDlg::open_points()
 {
   const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
   if (!path.empty())
-    start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING);
+    start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING, IDS_DID_OPEN);
+}
+
+void CPlenkoDlg::show_title()
+{
+  SetDocumentTitle(document.saved_path(), document.changed_since_saved());
 }
 
 void CPlenkoDlg::OnFileSavepoints()
@@ -37,10 +43,16 @@ void CPlenkoDlg::OnFileSavepoints()
 }
 
 // While a step still holds the diagram, the file is written after it, on
-// the worker.
+// the worker. The name proposed is the file's the generators came from or
+// went to last, or else one that says how many they are.
 void CPlenkoDlg::save_points_then(std::function<void()> next)
 {
-  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER);
+  const std::string& last = document.saved_path();
+  const std::string proposed =
+      last.empty() ? format_resource(IDS_POINTS_FILE_NAME,
+                                     {std::to_string(diagram.number_of_vertices())})
+                   : last;
+  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER, proposed);
   if (path.empty())
     return;
   if (busy() || diagram.number_of_vertices() > inline_generators) {
@@ -49,7 +61,8 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
   }
   const Generator_history::State state = document.present();
   if (at_once(*this, path, [this](const std::string& path) { save_points(diagram, path); })) {
-    document.mark_saved(state);
+    document.mark_saved(state, path);
+    show_title();
     next();
   }
 }
@@ -89,7 +102,7 @@ void CPlenkoDlg::OnFileExportpicture()
 {
   const Repeat_paused paused(*this);
   const std::string path = chosen_file(false, show_stipples ? "svg" : "png", IDS_PICTURE_FILTER,
-                                       show_stipples ? svg_kind : png_kind);
+                                       {}, show_stipples ? svg_kind : png_kind);
   if (path.empty())
     return;
   const Picture_format format = picture_format(path);
@@ -196,7 +209,8 @@ void CPlenkoDlg::draw_domain_alone(int width, int height)
 // The history as the batch mode logs a run: the values the chart plots.
 void CPlenkoDlg::OnFileExporthistory()
 {
-  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER);
+  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER,
+                                      LoadString(IDS_HISTORY_FILE_NAME));
   if (!path.empty())
     at_once(*this, path,
             [this](const std::string& path) { save_step_log(document.history.steps, path); });
@@ -212,8 +226,9 @@ void CPlenkoDlg::save_beside(const std::string& path, std::function<void()> then
   const Generator_history::State state = document.present();
   write_beside(IDS_PROGRESS_SAVING,
                [this, path](Work_progress& progress) { save_points(diagram, path, &progress); },
-               [this, state, then = std::move(then)] {
-                 document.mark_saved(state);
+               [this, state, path, then = std::move(then)] {
+                 document.mark_saved(state, path);
+                 show_title();
                  then();
                });
 }

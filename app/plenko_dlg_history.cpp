@@ -1,7 +1,18 @@
 #include "app/plenko_dlg.h"
 
 #include "app/platform/message_box.h"
+#include "app/readout_text.h"
 #include "resources/resource.h"
+
+namespace {
+
+// "Undo Lloyd run", or plain "Undo" for a state no command named.
+std::string command_text(unsigned int plain, unsigned int naming, const std::string& what)
+{
+  return what.empty() ? LoadString(plain) : format_resource(naming, {what});
+}
+
+}  // namespace
 
 // UNDO AND REDO
 // Each command that changes the generators first hands the history the
@@ -20,15 +31,21 @@ void CPlenkoDlg::OnEditRedo()
     restore_generators(Start::redo);
 }
 
+// Each names the command it takes back or does again.
 void CPlenkoDlg::OnUpdateEditUndo(CCmdUI* ui)
 {
-  ui->Enable(!busy() && document.can_undo());
+  const Generator_history& kept = document.undo_history;
+  ui->Enable(!busy() && kept.can_undo());
+  ui->SetText(command_text(IDS_UNDO, IDS_UNDO_WHAT, kept.can_undo() ? kept.undo_name() : ""));
 }
 
 void CPlenkoDlg::OnUpdateEditRedo(CCmdUI* ui)
 {
-  ui->Enable(!busy() && document.can_redo());
+  const Generator_history& kept = document.undo_history;
+  ui->Enable(!busy() && kept.can_redo());
+  ui->SetText(command_text(IDS_REDO, IDS_REDO_WHAT, kept.can_redo() ? kept.redo_name() : ""));
 }
+
 
 // The history moves only when the kept state takes the place of the
 // generators shown, so a cancelled restore leaves both as they were.
@@ -36,7 +53,7 @@ void CPlenkoDlg::restore_generators(Start::Kind undo_or_redo)
 {
   Start start;
   start.kind = undo_or_redo;
-  start_afresh(std::move(start), IDS_PROGRESS_RESTORING);
+  start_afresh(std::move(start), IDS_PROGRESS_RESTORING, 0);
 }
 
 // UNSAVED CHANGES

@@ -16,7 +16,7 @@ void CPlenkoDlg::OnAlgorithmsMinimise()
 {
   if (refused_for_too_few())
     return;
-  document.remember();
+  document.remember(LoadString(IDS_DID_MINIMISE));
   Run_description minimising = document.run;
   minimising.method = Relaxation_method::quasi_newton;
   begin_run(Document::Run::until_converged(minimising));

@@ -1,5 +1,7 @@
 #include "app/plenko_dlg.h"
 
+#include "resources/resource.h"
+
 #include <cmath>
 
 // Pixels are mapped through the view in double precision, then rounded once
@@ -37,7 +39,7 @@ void CPlenkoDlg::OnLButtonDown(CPoint point)
   SetCapture();
   // A click or a whole left drag is one step back for Undo.
   if (!add_source_armed && !busy() && has_client_area())
-    document.remember();
+    document.remember(LoadString(IDS_DID_ADD_GENERATORS));
   CDialog::OnLButtonDown(point);
 }
 
@@ -109,7 +111,7 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
   if (selected_vertex == Diagram::Vertex_handle() || busy())
     return;
   if (!drag_remembered)
-    document.remember();
+    document.remember(LoadString(IDS_DID_MOVE));
   drag_remembered = true;
   diagram.remove(selected_vertex);
   selected_vertex = diagram.insert(window_to_domain(position));

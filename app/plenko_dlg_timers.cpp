@@ -1,6 +1,7 @@
 #include "app/plenko_dlg.h"
 
 #include <chrono>
+#include "resources/resource.h"
 
 void CPlenkoDlg::OnTimer(unsigned int id)
 {
@@ -32,7 +33,7 @@ void CPlenkoDlg::next_repeated_step()
     return;
   }
   if (document.relaxation.steps_done() == 0)
-    document.remember();
+    document.remember(LoadString(IDS_DID_LLOYD_RUN));
   if (steps_run_beside(typical_run_steps)) {
     next_background_step();
     return;

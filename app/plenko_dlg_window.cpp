@@ -64,6 +64,7 @@ void CPlenkoDlg::start_drawing()
   if (!gl_context || !wglMakeCurrent(dc, gl_context))
     return;
   set_fixed_frame_state();
+  smooth_where_multisampled();
 }
 
 bool CPlenkoDlg::set_pixel_format(HDC dc)
@@ -83,6 +84,7 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 {
   CDialog::OnSize(cx, cy);
   view.resize(cx, cy);
+  view.set_pixel_ratio(GetDevicePixelRatio());
   set_frame_viewport(cx, cy);
   InvalidateRect(nullptr, false);
 }
@@ -96,9 +98,11 @@ void CPlenkoDlg::OnSize(int cx, int cy)
 // display server has applied it, which would leave the old height drawn.
 // A paint that cannot get its memory shows the last frame kept, or an
 // empty one, and is reported; the paints that fail after it, until one
-// succeeds, are the same failure and pass in silence.
+// succeeds, are the same failure and pass in silence. Whatever changed the
+// generators asked for the paint, so the title follows them here.
 void CPlenkoDlg::OnPaint()
 {
+  show_title();
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);

@@ -112,7 +112,7 @@ void CPlenkoDlg::report_not_enough_memory(std::size_t generators)
 void CPlenkoDlg::insert_waiting_clicks()
 {
   if (!waiting_clicks.empty())
-    document.remember();
+    document.remember(LoadString(IDS_DID_ADD_GENERATORS));
   for (const Diagram::Point& p : waiting_clicks)
     follow(document.insert(p));
   waiting_clicks.clear();
@@ -239,8 +239,9 @@ void CPlenkoDlg::follow(const Document::Change& change)
 // at once under the wait cursor. Either way the document plans the start,
 // refusing it before any work when it cannot fit, and adopts it in one call.
 
-void CPlenkoDlg::start_afresh(Start start, unsigned int label)
+void CPlenkoDlg::start_afresh(Start start, unsigned int label, unsigned int what)
 {
+  start.what = LoadString(what);
   Start_plan plan = document.plan(std::move(start));
   const bool beside = plan.start.kind == Start::file
                           ? size_of(plan.start.path) > inline_file_bytes
@@ -308,11 +309,11 @@ double CPlenkoDlg::seconds_since_last_step(std::chrono::steady_clock::time_point
   return std::chrono::duration<double>(now - std::exchange(last_step_ended, now)).count();
 }
 
-void CPlenkoDlg::start_run(Document::Run relaxation)
+void CPlenkoDlg::start_run(Document::Run relaxation, unsigned int what)
 {
   if (refused_for_too_few())
     return;
-  document.remember();
+  document.remember(LoadString(what));
   begin_run(std::move(relaxation));
   const Document::Run& run = document.relaxation;
   const std::size_t steps = run.runs_to_tolerance()

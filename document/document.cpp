@@ -19,10 +19,10 @@ bool Document::keeps_undo() const
   return undo_history.budget_bytes() > 0;
 }
 
-void Document::remember()
+void Document::remember(const std::string& what)
 {
   if (keeps_undo())
-    undo_history.record(diagram.points_begin(), diagram.points_end(), diagram.domain());
+    undo_history.record(diagram.points_begin(), diagram.points_end(), diagram.domain(), what);
 }
 
 namespace {
@@ -84,7 +84,7 @@ Document::Change Document::adopt(Prepared_start& made)
   else if (made.kind == Start::redo)
     undo_history.redo(shown_begin, shown_end, diagram.domain());
   else
-    remember();
+    remember(made.what);
   Change change;
   change.replaced = true;
   change.domain = !(made.diagram->domain() == diagram.domain());
@@ -94,7 +94,7 @@ Document::Change Document::adopt(Prepared_start& made)
     random = made.random;
   origin = made.origin;
   if (made.kind == Start::file)
-    saved.mark(present());
+    saved.mark(present(), made.path);
   history = Measure_history();
   record_measures(0);
   return change;
@@ -136,11 +136,11 @@ Document::Change Document::emit_from_sources()
   return edited();
 }
 
-Document::Change Document::set_domain(const Domain& domain)
+Document::Change Document::set_domain(const Domain& domain, const std::string& what)
 {
   if (domain == diagram.domain())
     return {};
-  remember();
+  remember(what);
   diagram.set_domain(domain);
   run.domain = domain;
   Change change = edited();

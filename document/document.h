@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <list>
 #include <optional>
+#include <string>
 
 // What the user works on, whichever front end shows it: the diagram; the
 // run description, the one record of the domain, the density and its
@@ -69,15 +70,16 @@ public:
   bool can_redo() const { return undo_history.can_redo(); }
 
   // EDITS
-  // Before a command changes the generators: keeps them for Undo.
-  void remember();
+  // Before a command changes the generators: keeps them for Undo, with
+  // the command's name, `what`, for Undo and Redo to say.
+  void remember(const std::string& what = {});
   Change insert(const Point& p);
   // After the generators were changed through the diagram itself.
   Change edited();
   // Every source adds a generator where it lies; Undo does not take these back.
   Change emit_from_sources();
   // Keeps the generators, wrapped into a period or projected onto the square.
-  Change set_domain(const Domain& domain);
+  Change set_domain(const Domain& domain, const std::string& what = {});
   // Weighs the cells by the picture, weighed by the run's gamma, or
   // uniformly.
   Change set_density(std::optional<Density_source> source);
@@ -102,8 +104,13 @@ public:
   // SAVED STATE: whether the generators shown are those last saved or
   // loaded; Undo back to them makes them unchanged again.
   Generator_history::State present() const { return undo_history.present(); }
-  void mark_saved(Generator_history::State state) { saved.mark(state); }
+  void mark_saved(Generator_history::State state, const std::string& path)
+  {
+    saved.mark(state, path);
+  }
   bool changed_since_saved() const { return saved.changed(present()); }
+  // The file last saved to or loaded from; empty before any.
+  const std::string& saved_path() const { return saved.path(); }
 
 private:
   bool keeps_undo() const;

@@ -10,15 +10,17 @@ void Generator_history::note_change()
 }
 
 // The state shown goes onto the other stack under its own name, and the
-// state brought back names the generators shown from now on.
+// state brought back names the generators shown from now on. The command
+// between the two goes with it: what Undo takes back, Redo does again.
 bool Generator_history::step(std::deque<Kept>& from, std::deque<Kept>& to,
                              std::optional<Points> shown, const Domain& domain)
 {
   if (from.empty())
     return false;
   const State back = from.back().state;
+  std::string what = std::move(from.back().what);
   forget(from, false);
-  const bool kept = keep(to, std::move(shown), domain, present_state);
+  const bool kept = keep(to, std::move(shown), domain, present_state, std::move(what));
   present_state = back;
   return kept;
 }
@@ -26,13 +28,13 @@ bool Generator_history::step(std::deque<Kept>& from, std::deque<Kept>& to,
 // A state larger than the whole budget is not kept, and costs no older one
 // its place.
 bool Generator_history::keep(std::deque<Kept>& stack, std::optional<Points> points,
-                             const Domain& domain, State state)
+                             const Domain& domain, State state, std::string what)
 {
   const std::size_t size = points ? points->size() * sizeof(Diagram::Point) : 0;
   last_kept = points && size <= budget;
   if (!last_kept)
     return false;
-  stack.push_back(Kept{std::move(*points), domain, state});
+  stack.push_back(Kept{std::move(*points), domain, state, std::move(what)});
   bytes_kept += size;
   make_room();
   return true;

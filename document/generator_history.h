@@ -8,6 +8,7 @@
 #include <deque>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The generators as they were before each command that changed them, for
@@ -29,10 +30,12 @@ public:
   explicit Generator_history(std::size_t budget_bytes) : budget(budget_bytes) {}
 
   // Before a command changes the generators: keeps the generators in
-  // [first, last), in `domain`, for Undo, and forgets the states Redo would
-  // bring back. False when they could not be kept.
+  // [first, last), in `domain`, for Undo, with the name of the command
+  // (`what`, which Undo and Redo then say they take back or do again), and
+  // forgets the states Redo would bring back. False when they could not be kept.
   template <class PointIterator>
-  bool record(PointIterator first, PointIterator last, const Domain& domain);
+  bool record(PointIterator first, PointIterator last, const Domain& domain,
+              const std::string& what = {});
   // A change that no command made, which Undo does not take back.
   void note_change();
 
@@ -43,6 +46,9 @@ public:
   const Points& redo_points() const { return redo_states.back().points; }
   const Domain& undo_domain() const { return undo_states.back().domain; }
   const Domain& redo_domain() const { return redo_states.back().domain; }
+  // The command that Undo would take back and the one Redo would do again.
+  const std::string& undo_name() const { return undo_states.back().what; }
+  const std::string& redo_name() const { return redo_states.back().what; }
   // Just before the generators in [first, last), in `domain`, give way to
   // those Undo or Redo brings back: they become the state to go the other
   // way to. False when they could not be kept.
@@ -69,6 +75,7 @@ private:
     Points points;
     Domain domain;
     State state;
+    std::string what;  // the command that changed these generators
   };
   // Empty when memory ran out.
   template <class PointIterator>
@@ -76,7 +83,7 @@ private:
   bool step(std::deque<Kept>& from, std::deque<Kept>& to, std::optional<Points> shown,
             const Domain& domain);
   bool keep(std::deque<Kept>& stack, std::optional<Points> points, const Domain& domain,
-            State state);
+            State state, std::string what);
   void make_room();
   void forget(std::deque<Kept>& stack, bool oldest);
 
@@ -91,13 +98,14 @@ private:
 std::size_t physical_memory_bytes();
 
 template <class PointIterator>
-bool Generator_history::record(PointIterator first, PointIterator last, const Domain& domain)
+bool Generator_history::record(PointIterator first, PointIterator last, const Domain& domain,
+                               const std::string& what)
 {
   while (can_redo())
     forget(redo_states, false);
   const State shown = present_state;
   note_change();
-  return keep(undo_states, copy(first, last), domain, shown);
+  return keep(undo_states, copy(first, last), domain, shown, what);
 }
 
 template <class PointIterator>

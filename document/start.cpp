@@ -100,7 +100,8 @@ bool make(Start_plan& plan, Diagram& d, Prepared_start& made, Work_progress* pro
 
 Prepared_start prepare_start(Start_plan plan, Work_progress* progress)
 {
-  Prepared_start made{plan.start.kind, nullptr, plan.random, plan.origin, 0};
+  Prepared_start made{plan.start.kind, nullptr, plan.random, plan.origin, 0, plan.start.what,
+                      plan.start.path};
   std::size_t& generators = plan.generators;
   try {
     if (plan.start.kind == Start::file) {

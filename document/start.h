@@ -30,6 +30,8 @@ struct Start {
   // wrapped into or projected onto, rather than the one the file names.
   // None keeps the document's, or takes the file's.
   std::optional<Domain> domain;
+  // The command that starts afresh, as Undo names it.
+  std::string what;
 
   static Start random_generators(std::size_t count, unsigned int seeding = 0);
   static Start added_random(std::size_t count);
@@ -60,6 +62,8 @@ struct Prepared_start {
   Random_source random;
   Generators_origin origin;
   std::size_t merged = 0;  // repeated points of the file or the array
+  std::string what;        // the start's
+  std::string path;        // file: the file's
 };
 
 // Makes the start the plan describes. Throws Not_enough_memory before the

@@ -11,6 +11,15 @@ void set_fixed_frame_state()
   glShadeModel(GL_SMOOTH);
 }
 
+void smooth_where_multisampled()
+{
+  GLint sample_buffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+  glGetError();
+  if (sample_buffers > 0)
+    glEnable(GL_MULTISAMPLE);
+}
+
 void set_frame_viewport(int width, int height)
 {
   glViewport(0, 0, width, height);

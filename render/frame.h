@@ -18,6 +18,11 @@ struct Frame_layers {
 // and polygons drawn as outlines, which makes the centroid disks rings.
 void set_fixed_frame_state();
 
+// Lines, dots and edges anti-aliased, where the context's buffers keep
+// several samples a pixel; elsewhere nothing changes. OpenGL 1.1 knows no
+// samples: there the question goes unanswered and is forgotten.
+void smooth_where_multisampled();
+
 // The viewport over width x height pixels, with the unit square filling it.
 void set_frame_viewport(int width, int height);
 

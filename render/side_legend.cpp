@@ -4,36 +4,17 @@
 
 #include <GL/gl.h>
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-const int swatch = 12, gap = 4, glyph_width = 6, glyph_height = 10;
+// The number of sides each row's colour stands for, top first.
+const int row_sides[] = {8, 7, 6, 5, 4};
 
-// Strokes on a glyph's box from (0, 0) to (1, 1), y upwards: the segments
-// of a seven-segment digit, and the two angle brackets.
-struct Stroke {
-  float x0, y0, x1, y1;
-};
-
-std::vector<Stroke> strokes_of(char c)
+void rectangle(int x0, int y0, int x1, int y1)
 {
-  const Stroke a{0, 1, 1, 1}, b{1, 1, 1, 0.5f}, cc{1, 0.5f, 1, 0}, d{0, 0, 1, 0},
-      e{0, 0.5f, 0, 0}, f{0, 1, 0, 0.5f}, g{0, 0.5f, 1, 0.5f};
-  switch (c) {
-  case '4': return {f, g, b, cc};
-  case '5': return {a, f, g, cc, d};
-  case '6': return {a, f, g, e, d, cc};
-  case '7': return {a, b, cc};
-  case '<': return {{1, 1, 0, 0.5f}, {0, 0.5f, 1, 0}};
-  case '>': return {{0, 1, 1, 0.5f}, {1, 0.5f, 0, 0}};
-  default: return {};
-  }
-}
-
-void rectangle(GLenum mode, int x0, int y0, int x1, int y1)
-{
-  glBegin(mode);
+  glBegin(GL_QUADS);
   glVertex2i(x0, y0);
   glVertex2i(x1, y0);
   glVertex2i(x1, y1);
@@ -41,31 +22,43 @@ void rectangle(GLenum mode, int x0, int y0, int x1, int y1)
   glEnd();
 }
 
-// Half-pixel offsets put each one-pixel line on a row of pixels.
-void text(const std::string& label, int x, int y)
+// Whole device pixels, so that swatches keep sharp edges.
+int device(const View& view, int pixels)
 {
-  glBegin(GL_LINES);
-  for (char c : label) {
-    for (const Stroke& s : strokes_of(c)) {
-      glVertex2f(x + 0.5f + s.x0 * (glyph_width - 2), y + 0.5f + s.y0 * (glyph_height - 1));
-      glVertex2f(x + 0.5f + s.x1 * (glyph_width - 2), y + 0.5f + s.y1 * (glyph_height - 1));
-    }
-    x += glyph_width;
-  }
-  glEnd();
+  return int(std::lround(pixels * view.pixel_ratio()));
+}
+
+void draw_label(const Pixel_picture& label, int x, int y)
+{
+  if (label.rgb.empty())
+    return;
+  glRasterPos2i(x, y);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDrawPixels(label.width, label.height, GL_RGB, GL_UNSIGNED_BYTE, label.rgb.data());
 }
 
 }  // namespace
 
-void draw_side_legend(const View& view)
+const std::vector<std::string>& side_legend_labels()
 {
-  const struct {
-    int sides;
-    const char* label;
-  } rows[] = {{8, ">7"}, {7, "7"}, {6, "6"}, {5, "5"}, {4, "<5"}};
-  const int rows_count = int(sizeof rows / sizeof rows[0]);
-  const int width = gap + swatch + gap + 2 * glyph_width + gap;
-  const int height = gap + rows_count * (swatch + gap);
+  static const std::vector<std::string> labels = {">7", "7", "6", "5", "<5"};
+  return labels;
+}
+
+// Each row is as high as its swatch or the tallest label, whichever is
+// more; each label is centred on its swatch.
+void draw_side_legend(const View& view, const std::vector<Pixel_picture>& labels)
+{
+  const int rows = int(std::size(row_sides));
+  const int swatch = device(view, 12), gap = device(view, 4);
+  int label_width = 0, label_height = 0;
+  for (const Pixel_picture& label : labels) {
+    label_width = std::max(label_width, label.width);
+    label_height = std::max(label_height, label.height);
+  }
+  const int row = std::max(swatch, label_height);
+  const int width = gap + swatch + gap + label_width + gap;
+  const int height = gap + rows * (row + gap);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -75,15 +68,15 @@ void draw_side_legend(const View& view)
   glLoadIdentity();
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glColor3f(1, 1, 1);
-  rectangle(GL_QUADS, 0, 0, width, height);
-  for (int k = 0; k < rows_count; ++k) {
-    const int y = gap + (rows_count - 1 - k) * (swatch + gap);
+  rectangle(0, 0, width, height);
+  for (int k = 0; k < rows; ++k) {
+    const int y = gap + (rows - 1 - k) * (row + gap);
     float rgb[3];
-    side_colour(rows[k].sides, rgb);
+    side_colour(row_sides[k], rgb);
     glColor3fv(rgb);
-    rectangle(GL_QUADS, gap, y, gap + swatch, y + swatch);
-    glColor3f(0, 0, 0);
-    text(rows[k].label, gap + swatch + gap, y + 1);
+    rectangle(gap, y + (row - swatch) / 2, gap + swatch, y + (row - swatch) / 2 + swatch);
+    if (k < int(labels.size()))
+      draw_label(labels[std::size_t(k)], gap + swatch + gap, y + (row - labels[std::size_t(k)].height) / 2);
   }
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   glPopMatrix();

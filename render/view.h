@@ -25,6 +25,9 @@ public:
   static constexpr double max_zoom = 16384;
 
   void resize(int width, int height);
+  // Device pixels per pixel of the desktop's layout: 2 on a screen scaled
+  // by 2, where lines and dots are drawn twice as wide to look the same.
+  void set_pixel_ratio(double ratio) { device_ratio = ratio; }
   void set_stretched(bool on) { stretch = on; }
   // The domain's height, and whether its neighbouring copies show too.
   void set_domain(double height, bool with_copies);
@@ -41,6 +44,9 @@ public:
   bool has_pixels() const { return w > 0 && h > 0; }
   bool stretched() const { return stretch; }
   bool copies_shown() const { return copies; }
+  double pixel_ratio() const { return device_ratio; }
+  // A width or size of `pixels` layout pixels, in the device pixels drawn.
+  float device_pixels(float pixels) const { return float(pixels * device_ratio); }
   double domain_height() const { return domain_h; }
   double zoom() const { return magnification; }
   Xy centre() const { return mid; }
@@ -51,7 +57,8 @@ public:
   bool operator==(const View& o) const
   {
     return w == o.w && h == o.h && stretch == o.stretch && magnification == o.magnification &&
-           mid.x == o.mid.x && mid.y == o.mid.y && domain_h == o.domain_h && copies == o.copies;
+           mid.x == o.mid.x && mid.y == o.mid.y && domain_h == o.domain_h && copies == o.copies &&
+           device_ratio == o.device_ratio;
   }
   bool operator!=(const View& o) const { return !(*this == o); }
 
@@ -76,6 +83,7 @@ private:
   Xy mid{0.5, 0.5};
   double domain_h = 1;
   bool copies = false;
+  double device_ratio = 1;
 };
 
 #endif

@@ -40,7 +40,7 @@ std::vector<Dialog_template> dialog_templates()
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
-          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
           {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
           {Control_kind::edit_box, IDC_EDIT_PERIOD_HEIGHT, "", 0, 60, 12, 60, 12},
           {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
@@ -51,7 +51,7 @@ std::vector<Dialog_template> dialog_templates()
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
-          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
           {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
           {Control_kind::edit_box, IDC_EDIT_RECTANGLE_HEIGHT, "", 0, 60, 12, 60, 12},
           {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
@@ -62,7 +62,7 @@ std::vector<Dialog_template> dialog_templates()
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
-          {Control_kind::push_button, 2, "Annuler", 0, 159, 24, 50, 14},
+          {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
           {Control_kind::radio_button, IDC_RADIO_PICTURE_SIDE, "Longer side, pixels", 0, 12, 12, 82,
            10},
           {Control_kind::edit_box, IDC_EDIT_PICTURE_SIDE, "", 0, 96, 11, 50, 12},
@@ -74,7 +74,7 @@ std::vector<Dialog_template> dialog_templates()
       style::caption | style::system_menu, 0,
       {
           {Control_kind::default_push_button, 1, "OK", 0, 179, 7, 50, 14},
-          {Control_kind::push_button, 2, "Annuler", 0, 179, 24, 50, 14},
+          {Control_kind::push_button, 2, "Cancel", 0, 179, 24, 50, 14},
           {Control_kind::radio_button, IDC_RADIO_SVG_PIXELS, "Longer side, pixels", 0, 12, 12, 90,
            10},
           {Control_kind::edit_box, IDC_EDIT_SVG_PIXELS, "", 0, 104, 11, 64, 12},

@@ -167,4 +167,25 @@
 #define IDS_PAGE_CHECK 830
 #define IDS_OPTIONAL_MM_CHECK 831
 
+// Desktop conventions: Undo and Redo naming what they take back, the
+// commands' names they use, and the fields that an error box names
+#define IDS_UNDO 920
+#define IDS_UNDO_WHAT 921
+#define IDS_REDO 922
+#define IDS_REDO_WHAT 923
+#define IDS_DID_CLEAR 924
+#define IDS_DID_RANDOM 925
+#define IDS_DID_GRID 926
+#define IDS_DID_ADD_RANDOM 927
+#define IDS_DID_HEXAGONAL 928
+#define IDS_DID_OPEN 929
+#define IDS_DID_ADD_GENERATORS 930
+#define IDS_DID_MOVE 931
+#define IDS_DID_LLOYD_STEP 932
+#define IDS_DID_LLOYD_RUN 933
+#define IDS_DID_MINIMISE 934
+#define IDS_DID_DOMAIN 935
+#define IDS_POINTS_FILE_NAME 936
+#define IDS_HISTORY_FILE_NAME 937
+
 #endif

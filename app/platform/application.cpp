@@ -67,8 +67,11 @@ Application::Application(int& argc, char** argv)
   app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   replay_held_messages();
-  if (CWinApp* the_app = AfxGetApp())
+  // The settings are the program's own: ~/.config/Plenko/Plenko.conf.
+  if (CWinApp* the_app = AfxGetApp()) {
+    QApplication::setOrganizationName(QString::fromUtf8(the_app->name));
     QApplication::setApplicationName(QString::fromUtf8(the_app->name));
+  }
   app->installEventFilter(&keys);
 }
 

@@ -15,6 +15,17 @@
 
 namespace {
 
+// The digits from `i` on, moving `i` past them; past 32 bits, one more
+// than the largest 32-bit value.
+std::uint64_t read_digits(const std::string& text, std::size_t& i)
+{
+  constexpr std::uint64_t beyond = std::uint64_t(std::numeric_limits<unsigned int>::max()) + 1;
+  std::uint64_t value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    value = std::min(beyond, value * 10 + std::uint64_t(text[i] - '0'));
+  return value;
+}
+
 // As "%u" reads: blanks, an optional sign, then at least one digit.
 std::optional<unsigned int> read_unsigned(const std::string& text)
 {
@@ -28,9 +39,14 @@ std::optional<unsigned int> read_unsigned(const std::string& text)
     return std::nullopt;
 
   constexpr std::uint64_t largest = std::numeric_limits<unsigned int>::max();
-  std::uint64_t magnitude = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    magnitude = std::min(largest + 1, magnitude * 10 + std::uint64_t(text[i] - '0'));
+  std::uint64_t magnitude = read_digits(text, i);
+  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E') &&
+      std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+    ++i;
+    std::uint64_t power = read_digits(text, i);
+    for (; power > 0 && 0 < magnitude && magnitude <= largest; --power)
+      magnitude = std::min(largest + 1, magnitude * 10);
+  }
   if (magnitude > largest)
     return static_cast<unsigned int>(largest);
   const auto value = static_cast<unsigned int>(magnitude);
@@ -74,6 +90,16 @@ void CDataExchange::Fail()
   has_failed = true;
 }
 
+void CDataExchange::Fail(const std::string& why, unsigned int type)
+{
+  const std::string field = dialog.GetDlgItemLabel(last_control);
+  if (field.empty())
+    AfxMessageBox(why, type);
+  else
+    MessageBox(why, field, type);
+  Fail();
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value)
 {
   if (dx->failed())
@@ -85,8 +111,7 @@ void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value)
   }
   const std::optional<unsigned int> read = read_unsigned(dx->dialog.GetDlgItemText(control_id));
   if (!read) {
-    AfxMessageBox("Please enter a positive integer.", MB_OK);
-    dx->Fail();
+    dx->Fail("Please enter a positive integer.", MB_OK);
     return;
   }
   value = *read;
@@ -96,10 +121,9 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 {
   if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
     return;
-  AfxMessageBox(range_message("Please enter an integer between %1 and %2.", std::to_string(min),
-                              std::to_string(max)),
-                MB_ICONEXCLAMATION | MB_OK);
-  dx->Fail();
+  dx->Fail(range_message("Please enter an integer between %1 and %2.", std::to_string(min),
+                         std::to_string(max)),
+           MB_ICONEXCLAMATION | MB_OK);
 }
 
 void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value)
@@ -140,8 +164,7 @@ void DDX_Text(CDataExchange* dx, int control_id, double& value)
   }
   const std::optional<double> read = read_double(dx->dialog.GetDlgItemText(control_id));
   if (!read) {
-    AfxMessageBox("Please enter a number.", MB_OK);
-    dx->Fail();
+    dx->Fail("Please enter a number.", MB_OK);
     return;
   }
   value = *read;
@@ -151,7 +174,6 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max)
 {
   if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
     return;
-  AfxMessageBox(range_message("Please enter a number between %1 and %2.", shortest(min), shortest(max)),
-                MB_ICONEXCLAMATION | MB_OK);
-  dx->Fail();
+  dx->Fail(range_message("Please enter a number between %1 and %2.", shortest(min), shortest(max)),
+           MB_ICONEXCLAMATION | MB_OK);
 }

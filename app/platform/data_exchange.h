@@ -1,6 +1,8 @@
 #ifndef PLENKO_PLATFORM_DATA_EXCHANGE_H
 #define PLENKO_PLATFORM_DATA_EXCHANGE_H
 
+#include <string>
+
 class CDialog;
 
 // One run of a dialog's DoDataExchange. A check that fails tells the user
@@ -12,6 +14,9 @@ public:
 
   void Fail();
   bool failed() const { return has_failed; }
+  // Tells the user why the last exchange's field is refused, in a box
+  // captioned with the field's name, and fails.
+  void Fail(const std::string& why, unsigned int type);
 
   CDialog& dialog;
   const bool save_and_validate;
@@ -23,8 +28,9 @@ private:
 
 // A count in an edit box, written as "%u" writes it and read as "%u" reads
 // it: leading blanks are skipped, digits are read up to the first other
-// character, and a minus sign wraps the number around as an unsigned value.
-// A number too large for 32 bits reads as the largest one. The field holds
+// character, and a minus sign wraps the number around as an unsigned value;
+// the digits may go on with a power of ten, as in "1e6". A number too large
+// for 32 bits reads as the largest one. The field holds
 // what was read even when a later check refuses it: a dialog's caller takes
 // its fields only when it ends with OK.
 void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value);

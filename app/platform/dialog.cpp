@@ -5,6 +5,7 @@
 #include "app/platform/win_app.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -35,6 +36,33 @@ int CDialog::DoModal()
   }
   window.destroy();
   return result;
+}
+
+std::string CDialog::GetDlgItemLabel(int id) const
+{
+  const Dialog_template* resource = FindDialogTemplate(template_id);
+  if (!resource)
+    return {};
+  const std::vector<Control_template>& controls = resource->controls;
+  for (std::size_t k = 1; k < controls.size(); ++k) {
+    if (controls[k].id == id && controls[k - 1].kind == Control_kind::static_text)
+      return controls[k - 1].text;
+  }
+  return {};
+}
+
+void CDialog::SetDocumentTitle(const std::string& path, bool modified)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  const Dialog_template* resource = FindDialogTemplate(template_id);
+  if (!window || !resource)
+    return;
+  const QString caption = QString::fromStdString(resource->caption);
+  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+  // Qt shows "[*]" as the desktop's mark of unsaved changes, or not at all.
+  window->setWindowTitle(name.isEmpty() ? caption + QStringLiteral("[*]")
+                                        : name + QStringLiteral("[*] — ") + caption);
+  window->setWindowModified(modified);
 }
 
 void CDialog::EndDialog(int result)

@@ -34,6 +34,12 @@ public:
   // Whether a radio button is checked; checking one unchecks the others.
   bool IsDlgButtonChecked(int id) const;
   void CheckDlgButton(int id, bool checked);
+  // The static text just before the control in the template: the name the
+  // user knows the field by. Empty when none stands there.
+  std::string GetDlgItemLabel(int id) const;
+  // The title names the file the window shows, by its name, beside the
+  // template's caption, and marks unsaved changes as the desktop does.
+  void SetDocumentTitle(const std::string& path, bool modified);
   // Gives the control the keyboard focus; an edit box's text is selected,
   // so what the user types replaces it.
   void GotoDlgCtrl(int id);

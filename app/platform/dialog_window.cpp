@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -311,10 +312,17 @@ void Dialog_window::hide_progress()
   }
 }
 
+// F10 opens the first menu, as desktops do, and the arrow keys go on from there.
 void Dialog_window::keyPressEvent(QKeyEvent* event)
 {
   if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier && sys_menu) {
     sys_menu->popup();
+    return;
+  }
+  auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && bar &&
+      !bar->actions().isEmpty()) {
+    bar->setActiveAction(bar->actions().front());
     return;
   }
   switch (event->key()) {

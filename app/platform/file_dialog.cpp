@@ -3,8 +3,11 @@
 #include "app/platform/dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -34,10 +37,26 @@ QString first_extension(const QString& name_filter)
   return pattern.match(name_filter).captured(1);
 }
 
+// One folder for every kind of file, kept in the settings so that the
+// next run starts where this one left off.
+const QString folder_key = QStringLiteral("file_dialog/last_folder");
+
+QString last_folder()
+{
+  const QString folder = QSettings().value(folder_key).toString();
+  return QDir(folder).exists() ? folder : QString();
+}
+
+void remember_folder_of(const QString& file)
+{
+  QSettings().setValue(folder_key, QFileInfo(file).absolutePath());
+}
+
 }  // namespace
 
-CFileDialog::CFileDialog(bool open, const std::string& default_extension, const std::string& filter)
-    : open(open), default_extension(default_extension), filter(filter)
+CFileDialog::CFileDialog(bool open, const std::string& default_extension, const std::string& filter,
+                         const std::string& file_name)
+    : open(open), default_extension(default_extension), filter(filter), file_name(file_name)
 {
 }
 
@@ -65,8 +84,15 @@ int CFileDialog::DoModal()
   const QString first = filters.value(filter_index - 1, filters.value(0));
   dialog.selectNameFilter(first);
   follow_kind(first);
+  const QString folder = last_folder();
+  if (!folder.isEmpty())
+    dialog.setDirectory(folder);
+  if (!file_name.empty())
+    dialog.selectFile(QString::fromStdString(file_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return IDCANCEL;
-  path = dialog.selectedFiles().front().toStdString();
+  const QString chosen = dialog.selectedFiles().front();
+  remember_folder_of(chosen);
+  path = chosen.toStdString();
   return IDOK;
 }

@@ -29,6 +29,9 @@ QSurfaceFormat surface_format(const PIXELFORMATDESCRIPTOR& pfd)
   format.setAlphaBufferSize(pfd.cAlphaBits);
   format.setDepthBufferSize(pfd.cDepthBits);
   format.setStencilBufferSize(pfd.cStencilBits);
+  // Four samples a pixel smooth lines and dots where the desktop's OpenGL
+  // offers them; where it does not, Qt asks for fewer, down to none.
+  format.setSamples(4);
   return format;
 }
 

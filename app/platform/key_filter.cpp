@@ -3,6 +3,7 @@
 #include "app/platform/dialog.h"
 #include "app/platform/dialog_window.h"
 #include "app/platform/resource_types.h"
+#include "app/platform/virtual_keys.h"
 #include "app/platform/win_app.h"
 
 #include <QKeyEvent>
@@ -16,35 +17,6 @@ Dialog_window* dialog_aimed_at(QObject* receiver)
   if (!widget || dynamic_cast<QMenuBar*>(widget))
     return nullptr;
   return dynamic_cast<Dialog_window*>(widget->window());
-}
-
-// Qt numbers letters and digits by their upper-case characters already.
-unsigned int virtual_key(int key)
-{
-  const bool letter = Qt::Key_A <= key && key <= Qt::Key_Z;
-  const bool digit = Qt::Key_0 <= key && key <= Qt::Key_9;
-  if (letter || digit)
-    return static_cast<unsigned int>(key);
-  switch (key) {
-  case Qt::Key_Home: return VK_HOME;
-  case Qt::Key_Left: return VK_LEFT;
-  case Qt::Key_Up: return VK_UP;
-  case Qt::Key_Right: return VK_RIGHT;
-  case Qt::Key_Down: return VK_DOWN;
-  default: return 0;
-  }
-}
-
-unsigned int key_modifiers(Qt::KeyboardModifiers modifiers)
-{
-  unsigned int held = 0;
-  if (modifiers & Qt::ShiftModifier)
-    held |= key_modifier::shift;
-  if (modifiers & Qt::ControlModifier)
-    held |= key_modifier::control;
-  if (modifiers & Qt::AltModifier)
-    held |= key_modifier::alt;
-  return held;
 }
 
 // A menu closed with Escape leaves its menu bar holding the keyboard, and

@@ -18,7 +18,11 @@ constexpr int IDNO = 7;
 // IDNO) or with three (IDYES, IDNO, IDCANCEL); Escape and the close box
 // answer the last.
 // `captions` name the buttons in that order instead of the desktop's words.
+// A text whose lines hold tabs shows them as columns, a line a row, as
+// wide as its longest row needs.
 int AfxMessageBox(const std::string& text, unsigned int type = MB_OK,
                   const std::vector<std::string>& captions = {});
+// The same box, captioned with `title` instead.
+int MessageBox(const std::string& text, const std::string& title, unsigned int type = MB_OK);
 
 #endif

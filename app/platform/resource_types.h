@@ -54,7 +54,9 @@ struct Dialog_template {
   std::vector<Control_template> controls;
 };
 
-// An item's text may hold a tab: what follows it is the key shown beside it.
+// An item's text may hold a tab: what follows it names the key beside it,
+// which the menu shows as the menu's accelerator table has it. An '&' marks
+// the next letter as the item's mnemonic.
 struct Menu_item_template {
   std::string text;
   unsigned int command;  // 0: a separator
@@ -68,6 +70,7 @@ struct Popup_template {
 struct Menu_template {
   unsigned int id;
   std::vector<Popup_template> popups;
+  unsigned int keys = 0;  // the accelerator table whose keys the items show
 };
 
 // Keys other than letters and digits, by their virtual-key numbers.

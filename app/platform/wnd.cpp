@@ -43,6 +43,15 @@ void CWnd::GetClientRect(CRect* rect) const
   *rect = CRect{0, 0, size.width(), size.height()};
 }
 
+// The ratio of the drawn area itself, which GetClientRect measures.
+double CWnd::GetDevicePixelRatio() const
+{
+  if (!window)
+    return 1;
+  const Client_surface* client = window->client();
+  return client ? client->devicePixelRatio() : window->devicePixelRatio();
+}
+
 HDC CWnd::GetDC()
 {
   Client_surface* client = window ? window->client() : nullptr;

@@ -44,6 +44,8 @@ public:
   void InvalidateRect(const CRect* rect, bool erase);
   void RedrawWindow(unsigned int flags = RDW_INVALIDATE | RDW_UPDATENOW);
   void GetClientRect(CRect* rect) const;
+  // Device pixels of the client area per pixel of the desktop's layout.
+  double GetDevicePixelRatio() const;
   // The client area's device, valid for the window's life, so never released.
   HDC GetDC();
 

@@ -49,7 +49,7 @@ QStringList view_check_marks(QWidget& window)
   QStringList checked;
   for (QAction* item : view->actions()) {
     if (item->isChecked())
-      checked << item->text();
+      checked << shown_text(item->text());
   }
   view->hide();
   return checked;
@@ -77,11 +77,13 @@ TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens
               (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD"),
                            QStringLiteral("Trajectories")}));
 
-    // Only what needs a density is greyed without one.
-    const QStringList need_a_density = {QStringLiteral("Clear density"), QStringLiteral("Density")};
+    // Only what needs a density is greyed without one, and the copies,
+    // which are the period's, in the square.
+    const QStringList greyed = {QStringLiteral("Clear density"), QStringLiteral("Density"),
+                                QStringLiteral("Periodic copies")};
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       for (QAction* item : popup->menu()->actions())
-        if (!need_a_density.contains(item->text()))
+        if (!greyed.contains(shown_text(item->text())))
           EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     }
   });

@@ -25,6 +25,7 @@ QPushButton* button(QWidget& dialog, const QString& text)
 struct Shown_message {
   bool shown = false;
   QString text;
+  QString title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -33,7 +34,7 @@ void answer_message_box(Shown_message& message)
 {
   QTimer::singleShot(0, [&message] {
     if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      message = {true, box->text(), box->icon()};
+      message = {true, box->text(), box->windowTitle(), box->icon()};
       box->button(QMessageBox::Ok)->click();
     }
   });
@@ -86,6 +87,7 @@ TEST_P(CountEntry, IsAcceptedOrRefusedWithTheDialogKeptOpenAndTheTextSelected)
   EXPECT_EQ(message.shown, row.message != nullptr);
   if (row.message) {
     EXPECT_EQ(message.text, QString::fromUtf8(row.message));
+    EXPECT_EQ(message.title, QStringLiteral("Generators"));  // the field refused
     EXPECT_EQ(message.icon, row.message == in_range ? QMessageBox::Warning : QMessageBox::NoIcon);
     EXPECT_EQ(dlg.generator_count, 20u);
   } else {
@@ -105,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"Minimum", "3", nullptr, 3},
                     Entry{"Maximum", "10000000", nullptr, 10000000},
                     Entry{"LeadingBlank", " 50", nullptr, 50},
-                    Entry{"TrailingLetters", "50abc", nullptr, 50}),
+                    Entry{"TrailingLetters", "50abc", nullptr, 50},
+                    Entry{"PowerOfTen", "1e6", nullptr, 1000000},
+                    Entry{"CapitalPowerOfTen", "25E4", nullptr, 250000},
+                    Entry{"PowerOfTenAboveMaximum", "2e7", in_range, 0},
+                    Entry{"PowerOfTenBeyond32Bits", "1e99999999999", in_range, 0},
+                    Entry{"ExponentWithoutDigits", "50e", nullptr, 50}),
     [](const testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
 struct Cancel_row {

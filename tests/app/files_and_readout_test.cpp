@@ -119,7 +119,7 @@ TEST_F(MainDialog, SavedPointsOpenAgainAndABadFileChangesNothing)
     QTest::keyClick(&window, Qt::Key_R);
     QTest::keyClick(&window, Qt::Key_L);
     // Taken as saved: the question Open asks first is tested with Undo.
-    dlg.document.mark_saved(dlg.document.present());
+    dlg.document.mark_saved(dlg.document.present(), {});
     choose_file(file);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(generators(dlg.diagram), shown);
@@ -216,7 +216,7 @@ TEST_F(MainDialog, LloydUntilConvergedStopsBelowTheToleranceSetInOptions)
     EXPECT_EQ(dlg.document.run.tolerance, 0.01);
     QMenu* algorithms = menu_popup(window, QStringLiteral("Algorithms"));
     algorithms->popup(window.mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(algorithms->actions()[3]->text(), "Lloyd until converged (tolerance 0.01)\tU");
+    EXPECT_EQ(shown_text(algorithms->actions()[3]->text()), "Lloyd until converged (tolerance 0.01)\tU");
     algorithms->hide();
 
     const int paints = dlg.paints;

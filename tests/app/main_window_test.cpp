@@ -8,9 +8,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 namespace {
@@ -55,7 +61,7 @@ TEST(MainWindow, OpensOnTwentyGeneratorsWithVoronoiEdgesAndNoDelaunayEdges)
   Recording_dlg dlg;
   run_modal(dlg, [&dlg](QWidget& window) {
     ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("CGAL - 2D Voronoi diagram"));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     EXPECT_EQ(dlg.generator_count, 20u);
 
@@ -110,7 +116,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Domain: Unit square | Periodic | Rectangle… | - | Hexagonal period (height √3/2) | "
       "Period height... | Fit to picture",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged\tU | "
       "- | Minimise energy | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
@@ -123,8 +129,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       QStringList items;
       for (QAction* item : popup->menu()->actions())
-        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-      shown << popup->text() + ": " + items.join(QStringLiteral(" | "));
+        items << (item->isSeparator() ? QStringLiteral("-") : shown_text(item->text()));
+      shown << shown_text(popup->text()) + ": " + items.join(QStringLiteral(" | "));
     }
     EXPECT_EQ(shown, expected);
   });
@@ -155,14 +161,29 @@ TEST(MainWindow, HelpListsTheKeyboardShortcutsAndShowsAbout)
   Recording_dlg dlg;
   run_modal(dlg, [](QWidget& window) {
     QString shortcuts, about;
-    when_modal_opens([&shortcuts](QWidget& box) {
-      shortcuts = qobject_cast<QMessageBox*>(&box)->text();
+    int rows = 0, wrapped_cells = 0;
+    when_modal_opens([&](QWidget& box) {
+      // Laid out as the box's label lays it out, at the label's width.
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QTextDocument shown;
+      shown.setDefaultFont(label->font());
+      shown.setHtml(label->text());
+      shown.setTextWidth(label->contentsRect().width());
+      shortcuts = shown.toPlainText();
+      for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable())
+          continue;
+        ++rows;
+        wrapped_cells += block.layout()->lineCount() > 1;
+      }
       QTest::keyClick(&box, Qt::Key_Escape);
     });
     menu_item(window, QStringLiteral("Help"), QStringLiteral("Keyboard shortcuts"))->trigger();
-    for (const char* key : {"R\t", "U\t", "Ctrl+L\t", "Escape\t", "Home\t", "Ctrl+E\t",
+    for (const char* key : {"Ctrl+L", "Escape", "Home", "Ctrl+E", "Ctrl+Shift+Z",
                             "Open density image…", "View > Density", "Clear density"})
       EXPECT_TRUE(shortcuts.contains(QString::fromUtf8(key))) << key;
+    EXPECT_GE(rows, 2 * 15);  // a key and what it does, a cell each
+    EXPECT_EQ(wrapped_cells, 0);
 
     when_modal_opens([&about](QWidget& box) {
       about = box.windowTitle();
@@ -270,7 +291,7 @@ TEST(NoOpenGL, WindowOpensWorksAndCloses)
     ASSERT_TRUE(wait_for([&dlg] { return dlg.paints > 0; }));
     EXPECT_EQ(dlg.gl_context, nullptr);
     EXPECT_EQ(dlg.pixel_format, 1);  // none was chosen, and describing the first failed
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("CGAL - 2D Voronoi diagram"));
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("CGAL - 2D Voronoi diagram"));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 20u);
     dlg.RedrawWindow();
     window.close();

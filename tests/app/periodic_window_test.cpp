@@ -133,3 +133,22 @@ TEST_F(Periodic, TheUnitSquareComesBack)
     EXPECT_TRUE(dlg.diagram.is_valid());
   });
 }
+
+// The copies are the period's: in the square the item is greyed, as the
+// menu shows it.
+TEST_F(Periodic, PeriodicCopiesIsGreyedInTheSquare)
+{
+  open([this] {
+    const auto offered = [this] {
+      QMenu* view = menu_popup(*window, QStringLiteral("View"));
+      view->popup(window->mapToGlobal(QPoint(20, 20)));
+      view->hide();
+      return menu_item(*window, QStringLiteral("View"), QStringLiteral("Periodic copies"))->isEnabled();
+    };
+    EXPECT_FALSE(offered());
+    choose("Domain", "Periodic");
+    EXPECT_TRUE(offered());
+    choose("Domain", "Unit square");
+    EXPECT_FALSE(offered());
+  });
+}

@@ -23,7 +23,7 @@ namespace {
 QMenu* popup_named(QWidget& window, const QString& title)
 {
   for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
-    if (popup->text() == title)
+    if (shown_text(popup->text()) == title)
       return popup->menu();
   }
   return nullptr;
@@ -32,7 +32,7 @@ QMenu* popup_named(QWidget& window, const QString& title)
 QAction* item_named(QMenu& menu, const QString& text)
 {
   for (QAction* item : menu.actions()) {
-    if (item->text() == text)
+    if (shown_text(item->text()) == text)
       return item;
   }
   return nullptr;

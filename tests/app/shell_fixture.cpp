@@ -33,9 +33,27 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
   return dialog.DoModal();
 }
 
+namespace {
+
+// The polls that wait for a message box: a test that expects none leaves
+// its poll waiting, which would answer the next test's box into a string
+// gone with the test.
+QObject& message_box_polls()
+{
+  static QObject polls;
+  return polls;
+}
+
+}  // namespace
+
+void stop_waiting_for_message_boxes()
+{
+  qDeleteAll(message_box_polls().children());
+}
+
 void answer_next_message_box(QString& text)
 {
-  auto* poll = new QTimer;
+  auto* poll = new QTimer(&message_box_polls());
   QObject::connect(poll, &QTimer::timeout, [poll, &text] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       text = box->text();
@@ -219,10 +237,21 @@ void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image)
   EXPECT_GT(checked, 0);
 }
 
+QString shown_text(const QString& text)
+{
+  QString shown;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    if (text[k] == QLatin1Char('&') && k + 1 < text.size())
+      ++k;
+    shown += text[k];
+  }
+  return shown;
+}
+
 QMenu* menu_popup(QWidget& window, const QString& title)
 {
   for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
-    if (popup->text() == title)
+    if (shown_text(popup->text()) == title)
       return popup->menu();
   }
   return nullptr;
@@ -232,7 +261,7 @@ QAction* menu_item(QWidget& window, const QString& popup, const QString& text)
 {
   if (QMenu* menu = menu_popup(window, popup)) {
     for (QAction* item : menu->actions()) {
-      if (item->text() == text)
+      if (shown_text(item->text()) == text)
         return item;
     }
   }
@@ -368,6 +397,7 @@ void MainDialog::SetUp()
 
 void MainDialog::TearDown()
 {
+  stop_waiting_for_message_boxes();
   theApp.main_window = nullptr;
 }
 
@@ -383,7 +413,7 @@ void Open_window::open(const std::function<void()>& script)
 void choose_file(const std::string& path, QString* message)
 {
   if (message) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&message_box_polls());
     QObject::connect(poll, &QTimer::timeout, [poll, message] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         *message = box->text();

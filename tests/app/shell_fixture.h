@@ -31,8 +31,10 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
 // answered and its text kept in `message`.
 void choose_file(const std::string& path, QString* message = nullptr);
 
-// The text of the next message box, which is then closed with OK.
+// The text of the next message box, which is then closed with OK. The
+// wait goes on until a box comes or the test ends.
 void answer_next_message_box(QString& text);
+void stop_waiting_for_message_boxes();
 
 // Runs `script` on the next modal window to open (a dialog or a message
 // box), from inside its own loop, once it is on screen.
@@ -69,6 +71,9 @@ CPoint device_pixel(const QWindow& surface, QPoint p);
 void expect_generators_drawn(const CPlenkoDlg& dlg, const QImage& image);
 void expect_voronoi_edges_drawn(const CPlenkoDlg& dlg, const QImage& image);
 
+// A menu's text as it shows, without the '&' before a mnemonic.
+QString shown_text(const QString& text);
+// Popups and items are found by the text they show.
 QMenu* menu_popup(QWidget& window, const QString& title);
 QAction* menu_item(QWidget& window, const QString& popup, const QString& text);
 // Opens the popup with a click on its title and clicks the item, as a user does.

@@ -188,7 +188,7 @@ TEST_F(Stipples, ExportAsksForTheRadiusAndWritesEveryGeneratorOnce)
       poll->stop();
       poll->deleteLater();
       for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == "Annuler")
+        if (button->text() == "Cancel")
           button->click();
     });
     poll->start(20);

@@ -42,15 +42,29 @@ QAction* item(QWidget& window, const char* popup, const char* text)
   return menu_item(window, QString::fromUtf8(popup), QString::fromUtf8(text));
 }
 
-// Whether the Edit menu, opened, offers the item.
-bool offered(QWidget& window, const char* text)
+// The Edit menu's item of the command as it shows once the menu opened.
+QAction& edit_item(QWidget& window, unsigned int command)
 {
   QMenu* edit = menu_popup(window, QStringLiteral("Edit"));
   edit->popup(window.mapToGlobal(QPoint(20, 20)));
   EXPECT_TRUE(wait_for([edit] { return edit->isVisible(); }));
-  const bool enabled = item(window, "Edit", text)->isEnabled();
   edit->hide();
-  return enabled;
+  for (QAction* action : edit->actions()) {
+    if (action->data().toUInt() == command)
+      return *action;
+  }
+  ADD_FAILURE() << "no item for command " << command;
+  return *edit->menuAction();
+}
+
+bool offered(QWidget& window, unsigned int command)
+{
+  return edit_item(window, command).isEnabled();
+}
+
+QString shown(QWidget& window, unsigned int command)
+{
+  return shown_text(edit_item(window, command).text());
 }
 
 void undo(QWidget& window)
@@ -208,34 +222,82 @@ TEST_F(Undo, CtrlZTakesBackEachCommandWholeAndCtrlShiftZDoesItAgain)
 }
 
 // Back through several commands and forward again; a new command forgets
-// what Redo would have brought back; the menu greys what cannot be done.
+// what Redo would have brought back; the menu greys what cannot be done
+// and names what can.
 TEST_F(Undo, HistoryGoesBackThroughSeveralCommandsAndANewCommandEndsRedo)
 {
   open([this](QWidget& window) {
+    EXPECT_EQ(shown(window, ID_EDIT_UNDO), QStringLiteral("Undo\tCtrl+Z"));
     std::vector<Generators> states{generators(dlg.diagram)};
     for (Qt::Key key : {Qt::Key_R, Qt::Key_L, Qt::Key_G}) {
       QTest::keyClick(&window, key);
       states.push_back(generators(dlg.diagram));
     }
+    const QString undone[] = {QStringLiteral("Random generators"), QStringLiteral("Lloyd step"),
+                              QStringLiteral("Grid")};
     for (int k = 2; k >= 0; --k) {
+      EXPECT_EQ(shown(window, ID_EDIT_UNDO), QStringLiteral("Undo %1\tCtrl+Z").arg(undone[k]));
       undo(window);
       EXPECT_EQ(generators(dlg.diagram), states[k]) << k;
+      EXPECT_EQ(shown(window, ID_EDIT_REDO), QStringLiteral("Redo %1\tCtrl+Shift+Z").arg(undone[k]));
     }
-    EXPECT_FALSE(offered(window, "Undo\tCtrl+Z"));
+    EXPECT_FALSE(offered(window, ID_EDIT_UNDO));
+    EXPECT_EQ(shown(window, ID_EDIT_UNDO), QStringLiteral("Undo\tCtrl+Z"));
     undo(window);
     EXPECT_EQ(generators(dlg.diagram), states[0]);
     redo(window);
     EXPECT_EQ(generators(dlg.diagram), states[1]);
-    EXPECT_TRUE(offered(window, "Redo\tCtrl+Shift+Z"));
+    EXPECT_TRUE(offered(window, ID_EDIT_REDO));
     QTest::keyClick(&window, Qt::Key_G);
     const Generators after_new_command = generators(dlg.diagram);
-    EXPECT_FALSE(offered(window, "Redo\tCtrl+Shift+Z"));
+    EXPECT_FALSE(offered(window, ID_EDIT_REDO));
+    EXPECT_EQ(shown(window, ID_EDIT_REDO), QStringLiteral("Redo\tCtrl+Shift+Z"));
     redo(window);
     EXPECT_EQ(generators(dlg.diagram), after_new_command);
-    item(window, "Edit", "Undo\tCtrl+Z")->trigger();
+    edit_item(window, ID_EDIT_UNDO).trigger();
     EXPECT_EQ(generators(dlg.diagram), states[1]);
   });
 }
+
+struct Named_command {
+  const char* name;
+  std::function<void(QWidget& window)> act;
+  const char* undo_text;
+};
+
+class UndoNames : public Undo, public testing::WithParamInterface<Named_command> {};
+
+TEST_P(UndoNames, UndoSaysWhatItTakesBack)
+{
+  open([this](QWidget& window) {
+    GetParam().act(window);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(shown(window, ID_EDIT_UNDO), QString::fromUtf8(GetParam().undo_text));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UndoNames,
+    testing::Values(
+        Named_command{"LloydRun",
+                      [](QWidget& window) {
+                        click_menu_item(window, QStringLiteral("Algorithms"),
+                                        QStringLiteral("Lloyd (100 iterations)"));
+                      },
+                      "Undo Lloyd run\tCtrl+Z"},
+        Named_command{"Clear",
+                      [](QWidget& window) {
+                        click_menu_item(window, QStringLiteral("Generators"), QStringLiteral("Clear"));
+                      },
+                      "Undo Clear\tCtrl+Z"},
+        Named_command{"Click",
+                      [](QWidget& window) {
+                        QWindow* surface = client_surface(window);
+                        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier,
+                                          QPoint(surface->width() / 3, surface->height() / 3));
+                      },
+                      "Undo Added generators\tCtrl+Z"}),
+    [](const testing::TestParamInfo<Named_command>& info) { return std::string(info.param.name); });
 
 // Beyond the size that runs at once, the kept generators go back beside the
 // window, as a seeding does.

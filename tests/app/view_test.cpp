@@ -158,9 +158,10 @@ TEST_F(ViewControls, AddSourceWaitsWithACrosshairAndASourceShowsAsAMarker)
     dlg.RedrawWindow();
     const QImage image = grab(*surface);
     const CPoint centre = device_pixel(*surface, place);
+    const int reach = int(std::ceil(8 * surface->devicePixelRatio()));  // the marker grows with it
     int orange = 0;
-    for (int dy = -8; dy <= 8; ++dy)
-      for (int dx = -8; dx <= 8; ++dx)
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
         orange += is_orange(image.pixel(centre.x + dx, centre.y + dy));
     EXPECT_GE(orange, 16);
     EXPECT_EQ(orange, count_pixels(image, is_orange)) << "one marker, nothing else orange";
@@ -245,8 +246,9 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
       return qRed(p) > 120 && qRed(p) < 180 && qGreen(p) < 70 && qBlue(p) < 50;
     });
     EXPECT_GT(defect, square * square / 2);
-    EXPECT_GT(count_pixels(shares, is_five), 100) << "the key's swatch";
-    EXPECT_LT(count_pixels(shares, is_five), 400);
+    const double ratio = surface->devicePixelRatio();  // the key grows with it
+    EXPECT_GT(count_pixels(shares, is_five), 100 * ratio * ratio) << "the key's swatch";
+    EXPECT_LT(count_pixels(shares, is_five), 400 * ratio * ratio);
 
     for (int k = 0; k < 12; ++k)
       wheel(QPoint(surface->width() / 2, surface->height() / 2), 1);

@@ -332,4 +332,29 @@ TEST(Document, FitsTheDomainToTheDensitysPicture)
     EXPECT_NEAR(placed.origin().y, 0, 1e-12);
     EXPECT_EQ(d.can_undo(), !square);
   }
+  }
+}
+
+// Undo names the command it takes back, and Redo, once it is taken back,
+// the same command.
+TEST(Document, UndoAndRedoNameTheCommandOfEachState)
+{
+  Document d = window_document();
+  d.start(Start::random_generators(30));
+  d.begin_history();
+  Start grid = Start::on_a_grid(16);
+  grid.what = "Grid";
+  d.start(grid);
+  d.remember("Lloyd run");
+  relax(d.diagram, d.lloyd_steps(2), [] { return true; });
+  EXPECT_EQ(d.undo_history.undo_name(), "Lloyd run");
+
+  d.start(Start{Start::undo});
+  EXPECT_EQ(d.undo_history.undo_name(), "Grid");
+  EXPECT_EQ(d.undo_history.redo_name(), "Lloyd run");
+  d.start(Start{Start::undo});
+  EXPECT_EQ(d.undo_history.redo_name(), "Grid");
+  d.start(Start{Start::redo});
+  EXPECT_EQ(d.undo_history.undo_name(), "Grid");
+  EXPECT_EQ(d.undo_history.redo_name(), "Lloyd run");
 }

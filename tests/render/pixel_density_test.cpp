@@ -147,7 +147,12 @@ TEST(SideLegend, ASwatchOfEachColourWithItsLabelInTheBottomLeftCorner)
   load_view_projection(view);
   clear_view(view);
   end_view_frame();
-  draw_side_legend(view);
+  // Labels as a window would write them: black on white, a block each.
+  std::vector<Pixel_picture> labels;
+  for (const std::string& label : side_legend_labels())
+    labels.push_back({int(6 * label.size()), 10,
+                      std::vector<unsigned char>(6 * label.size() * 10 * 3, label.empty() ? 255 : 0)});
+  draw_side_legend(view, labels);
   const Picture picture = canvas.read();
   for (int sides : {4, 5, 6, 7, 8}) {
     const Rgb colour = side_rgb(sides);
