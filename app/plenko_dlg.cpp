@@ -36,6 +36,8 @@ bool CPlenkoDlg::OnInitDialog()
   }
   SetIcon(icon, true);
   SetIcon(icon, false);
+  tool_bar.Create(this, IDR_TOOLBAR);
+  side_panel.Create(this);
   return true;
 }
 

@@ -84,5 +84,8 @@ std::vector<String_entry> strings()
       {IDS_RANDOM_BY_DENSITY, "Random by density\tR"},
       {IDS_DENSITY_NO_MEMORY,
        "Not enough memory to weigh %1 by γ %2: the density stays weighed by γ %3."},
+      {IDS_METHOD_LLOYD, "Lloyd"},
+      {IDS_METHOD_OVERRELAXED, "Over-relaxed Lloyd"},
+      {IDS_METHOD_QUASINEWTON, "Quasi-Newton"},
   };
 }

@@ -74,6 +74,12 @@ void CDataExchange::Fail()
   has_failed = true;
 }
 
+void CDataExchange::Report(const std::string& text, unsigned int type) const
+{
+  const std::string field = dialog.FieldName(last_control);
+  AfxMessageBox(field.empty() ? text : field + ": " + text, type);
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value)
 {
   if (dx->failed())
@@ -85,7 +91,7 @@ void DDX_Text(CDataExchange* dx, int control_id, unsigned int& value)
   }
   const std::optional<unsigned int> read = read_unsigned(dx->dialog.GetDlgItemText(control_id));
   if (!read) {
-    AfxMessageBox("Please enter a positive integer.", MB_OK);
+    dx->Report("Please enter a positive integer.", MB_OK);
     dx->Fail();
     return;
   }
@@ -96,9 +102,9 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 {
   if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
     return;
-  AfxMessageBox(range_message("Please enter an integer between %1 and %2.", std::to_string(min),
-                              std::to_string(max)),
-                MB_ICONEXCLAMATION | MB_OK);
+  dx->Report(range_message("Please enter an integer between %1 and %2.", std::to_string(min),
+                           std::to_string(max)),
+             MB_ICONEXCLAMATION | MB_OK);
   dx->Fail();
 }
 
@@ -118,6 +124,17 @@ void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value)
       value = k;
 }
 
+void DDX_CBIndex(CDataExchange* dx, int control_id, int& index)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = control_id;
+  if (dx->save_and_validate)
+    index = dx->dialog.GetCurSel(control_id);
+  else
+    dx->dialog.SetCurSel(control_id, index);
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, double& value)
 {
   if (dx->failed())
@@ -129,7 +146,7 @@ void DDX_Text(CDataExchange* dx, int control_id, double& value)
   }
   const std::optional<double> read = read_double(dx->dialog.GetDlgItemText(control_id));
   if (!read) {
-    AfxMessageBox("Please enter a number.", MB_OK);
+    dx->Report("Please enter a number.", MB_OK);
     dx->Fail();
     return;
   }
@@ -140,7 +157,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max)
 {
   if (dx->failed() || !dx->save_and_validate || (min <= value && value <= max))
     return;
-  AfxMessageBox(range_message("Please enter a number between %1 and %2.", shortest(min), shortest(max)),
-                MB_ICONEXCLAMATION | MB_OK);
+  dx->Report(range_message("Please enter a number between %1 and %2.", shortest(min), shortest(max)),
+             MB_ICONEXCLAMATION | MB_OK);
   dx->Fail();
 }

@@ -1,6 +1,8 @@
 #ifndef PLENKO_PLATFORM_DATA_EXCHANGE_H
 #define PLENKO_PLATFORM_DATA_EXCHANGE_H
 
+#include <string>
+
 class CDialog;
 
 // One run of a dialog's DoDataExchange. A check that fails tells the user
@@ -12,6 +14,8 @@ public:
 
   void Fail();
   bool failed() const { return has_failed; }
+  // Tells the user why a check failed, naming the field where the dialog names its fields.
+  void Report(const std::string& text, unsigned int type) const;
 
   CDialog& dialog;
   const bool save_and_validate;
@@ -34,6 +38,9 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 // it back and read as strtod reads it, with nothing but blanks after it.
 void DDX_Text(CDataExchange* dx, int control_id, double& value);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max);
+
+// The place of the chosen item in a drop-down list: 0 for the first, -1 for none.
+void DDX_CBIndex(CDataExchange* dx, int control_id, int& index);
 
 // Which of the radio buttons first_id .. first_id + count - 1 is checked,
 // as its place among them: 0 for the first, -1 for none.

@@ -4,6 +4,7 @@
 #include "app/platform/dialog_window.h"
 #include "app/platform/win_app.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -94,6 +95,32 @@ void CDialog::CheckDlgButton(int id, bool checked)
   Dialog_window* window = Dialog_window::of(this);
   if (auto* button = dynamic_cast<QRadioButton*>(window ? window->control(id) : nullptr))
     button->setChecked(checked);
+}
+
+void CDialog::AddComboString(int id, const std::string& text)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  if (auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr))
+    list->addItem(QString::fromStdString(text));
+}
+
+int CDialog::GetCurSel(int id) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr);
+  return list ? list->currentIndex() : -1;
+}
+
+void CDialog::SetCurSel(int id, int index)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  if (auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr))
+    list->setCurrentIndex(index);
+}
+
+std::string CDialog::FieldName(int) const
+{
+  return {};
 }
 
 bool CDialog::OnInitDialog()

@@ -34,6 +34,13 @@ public:
   // Whether a radio button is checked; checking one unchecks the others.
   bool IsDlgButtonChecked(int id) const;
   void CheckDlgButton(int id, bool checked);
+  // The items of a drop-down list, and the place of the chosen one (-1: none).
+  void AddComboString(int id, const std::string& text);
+  int GetCurSel(int id) const;
+  void SetCurSel(int id, int index);
+  // What a failed check calls the control in its message: nothing here,
+  // where the control that failed takes the focus before the user's eyes.
+  virtual std::string FieldName(int id) const;
   // Gives the control the keyboard focus; an edit box's text is selected,
   // so what the user types replaces it.
   void GotoDlgCtrl(int id);

@@ -1,30 +1,12 @@
 #include "app/platform/menu_bar.h"
 
-#include "app/platform/dialog_window.h"
+#include "app/platform/action_ui.h"
 #include "app/platform/wnd.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-
-class Action_ui : public CCmdUI {
-public:
-  Action_ui(QAction& action, unsigned int id) : CCmdUI(id), action(action) {}
-
-  void SetCheck(int check) override
-  {
-    action.setCheckable(true);
-    action.setChecked(check != 0);
-  }
-
-  void SetText(const std::string& text) override { action.setText(QString::fromStdString(text)); }
-
-  void Enable(bool on) override { action.setEnabled(on); }
-
-private:
-  QAction& action;
-};
 
 void add_item(QMenu& popup, const Menu_item_template& item, CWnd& owner)
 {
@@ -43,8 +25,7 @@ void update_items(QMenu& popup, CWnd& owner)
   for (QAction* action : popup.actions()) {
     if (action->isSeparator())
       continue;
-    Action_ui ui(*action, action->data().toUInt());
-    Dialog_window::update_command(owner, ui);
+    update_action(*action, owner);
   }
 }
 
