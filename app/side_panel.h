@@ -11,7 +11,7 @@ class CPlenkoDlg;
 // The pane beside the view: the settings of the next run, which it reads
 // from the main window's document and sets through the main window as the
 // Options dialog and the menus do, and the readout, a row for each measure.
-// It follows what changes elsewhere whenever the program falls idle.
+// It follows what changes elsewhere while the program idles.
 class CSidePanel : public CPaneDialog {
 public:
   explicit CSidePanel(CPlenkoDlg& window);

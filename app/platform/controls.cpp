@@ -71,5 +71,7 @@ QWidget* build_control(const Control_template& control, const Dialog_units& unit
     break;
   }
   widget->setGeometry(place);
+  if (control.id >= 0)
+    widget->setObjectName(QStringLiteral("control_%1").arg(control.id));
   return widget;
 }

@@ -1,9 +1,9 @@
 #include "app/platform/pane_dialog.h"
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/idle_update.h"
 #include "app/platform/resources.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QPointer>
@@ -64,8 +64,7 @@ bool CPaneDialog::Create(CWnd* owner_window)
   pane->dock = dock;
   window->create();
   OnInitDialog();
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                   dock, [this] { OnIdleUpdate(); });
+  update_when_idle(*dock, [this] { OnIdleUpdate(); });
   return true;
 }
 

@@ -25,8 +25,8 @@ public:
   std::string FieldName(int id) const override;
 
 protected:
-  // Whenever the program falls idle, so that the controls can follow
-  // what changed elsewhere.
+  // While the program idles, so that the controls can follow what
+  // changed elsewhere.
   virtual void OnIdleUpdate();
   void OnOK() override;
   void OnCancel() override;

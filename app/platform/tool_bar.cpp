@@ -2,12 +2,12 @@
 
 #include "app/platform/action_ui.h"
 #include "app/platform/dialog_window.h"
+#include "app/platform/idle_update.h"
 #include "app/platform/item_text.h"
 #include "app/platform/resources.h"
 #include "app/platform/tool_icons.h"
 #include "app/platform/wnd.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -84,8 +84,7 @@ bool CToolBar::Create(CWnd* owner, unsigned int toolbar_id)
   window->frame()->addToolBar(Qt::TopToolBarArea, &tools);
   window->fit_docked();
   Bar* state = bar.get();
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                   &tools, [state] { state->update(); });
+  update_when_idle(tools, [state] { state->update(); });
   state->update();
   return true;
 }

@@ -110,9 +110,9 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Domain: Unit square | Periodic | - | Hexagonal period (height √3/2) | Period height...",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
-      "- | Minimise energy | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
+      "- | Minimise energy | Stop\tEsc | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | Side panel | Toolbar | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples | Density",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };

@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
 #include <QLabel>
@@ -57,6 +58,23 @@ void when_modal_opens(const std::function<void(QWidget& window)>& script)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     script(*window);
   });
+}
+
+QString panel_text(QWidget& window, int id)
+{
+  auto* control = window.findChild<QWidget*>(QStringLiteral("control_%1").arg(id));
+  if (auto* label = qobject_cast<QLabel*>(control))
+    return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control))
+    return list->currentText();
+  return {};
+}
+
+QString readout_row(QWidget& window, unsigned int row)
+{
+  return panel_text(window, int(IDC_READOUT_FIRST + row));
 }
 
 bool wait_for(const std::function<bool()>& condition)
