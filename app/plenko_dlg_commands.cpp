@@ -51,10 +51,13 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
     {ID_HELP_ABOUT, &CPlenkoDlg::OnHelpAbout, nullptr},
 };
 
-// While work runs, what needs the diagram is greyed on the menus, and its
-// key does nothing, as a greyed item's would.
+// A command chosen while a value typed in the side panel waits to be
+// applied takes that value. While work runs, what needs the diagram is
+// greyed on the menus, and its key does nothing, as a greyed item's would.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
+  if (!ui)
+    side_panel.apply_typed();
   if (needs_the_diagram(id)) {
     if (ui)
       ui->Enable(!busy());

@@ -95,6 +95,13 @@ void CSidePanel::apply_settings(int edited)
   applying = false;
 }
 
+void CSidePanel::apply_typed()
+{
+  for (int edit : {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA})
+    if (GetModify(edit))
+      return apply_settings(edit);
+}
+
 void CSidePanel::OnOK()
 {
   apply_settings(-1);

@@ -17,6 +17,9 @@ public:
   explicit CSidePanel(CPlenkoDlg& window);
 
   void show_readout(unsigned int row, const std::string& text);
+  // A value typed but not yet applied, for a command of a button or a menu
+  // that the user chose with the value in view.
+  void apply_typed();
 
 protected:
   bool OnInitDialog() override;

@@ -83,6 +83,13 @@ void CDialog::SetDlgItemText(int id, const std::string& text)
     label->setText(QString::fromStdString(text));
 }
 
+bool CDialog::GetModify(int id) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  auto* edit = dynamic_cast<QLineEdit*>(window ? window->control(id) : nullptr);
+  return edit && edit->isModified();
+}
+
 bool CDialog::IsDlgButtonChecked(int id) const
 {
   Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));

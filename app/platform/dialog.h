@@ -31,6 +31,8 @@ public:
   // Text of edit and static controls; reading takes at most `max_length` characters.
   std::string GetDlgItemText(int id, int max_length = 63) const;
   void SetDlgItemText(int id, const std::string& text);
+  // Whether the user changed an edit box's text since the program last set it.
+  bool GetModify(int id) const;
   // Whether a radio button is checked; checking one unchecks the others.
   bool IsDlgButtonChecked(int id) const;
   void CheckDlgButton(int id, bool checked);

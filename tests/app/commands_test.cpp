@@ -65,7 +65,8 @@ bool repaint_after(const Recording_dlg& dlg, int paints)
 TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens)
 {
   run_modal(dlg, [this](QWidget& window) {
-    EXPECT_EQ(view_check_marks(window), QStringList{QStringLiteral("Voronoi edges\tV")});
+    const QStringList frame = {QStringLiteral("Side panel"), QStringLiteral("Toolbar")};
+    EXPECT_EQ(view_check_marks(window), QStringList{QStringLiteral("Voronoi edges\tV")} + frame);
 
     QTest::keyClick(&window, Qt::Key_V);
     QTest::keyClick(&window, Qt::Key_C);
@@ -75,10 +76,12 @@ TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens
     EXPECT_TRUE(dlg.show_centroids && dlg.show_delaunay_edges && dlg.show_trajectories);
     EXPECT_EQ(view_check_marks(window),
               (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD"),
-                           QStringLiteral("Trajectories")}));
+                           QStringLiteral("Trajectories")} +
+               frame));
 
-    // Only what needs a density is greyed without one.
-    const QStringList need_a_density = {QStringLiteral("Clear density"), QStringLiteral("Density")};
+    // Only what needs a density is greyed without one, and Stop with nothing to stop.
+    const QStringList need_a_density = {QStringLiteral("Clear density"), QStringLiteral("Density"),
+                                        QStringLiteral("Stop\tEsc")};
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       for (QAction* item : popup->menu()->actions())
         if (!need_a_density.contains(item->text()))

@@ -56,7 +56,7 @@ void choose(QWidget& window, const char* popup, const char* item)
 
 }  // namespace
 
-TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
+TEST_F(MainDialog, ReadoutShowsGeneratorsIterationsEnergyAndSeed)
 {
   run_modal(dlg, [this](QWidget& window) {
     dlg.generator_count = 20;

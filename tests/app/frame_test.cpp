@@ -135,6 +135,15 @@ TEST_F(Frame, PanelFieldsSetTheRunSettingsAndTypedLettersStayInTheField)
     EXPECT_EQ(dlg.diagram.number_of_vertices(), 50u);
     EXPECT_FALSE(dlg.show_centroids);
     EXPECT_TRUE(dlg.show_voronoi_edges);
+
+    // Typed and left in view, a count is what the next seeding button uses.
+    auto* count = qobject_cast<QLineEdit*>(field(IDC_EDIT_GENERATORS));
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("30"));
+    QTest::mouseClick(button(ID_GENERATORS_RANDOM), Qt::LeftButton);
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), 30u);
+    EXPECT_EQ(dlg.generator_count, 30u);
   });
 }
 

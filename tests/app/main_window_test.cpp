@@ -109,7 +109,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Domain: Unit square | Periodic | - | Hexagonal period (height √3/2) | Period height...",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged\tU | "
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCTRL+L | Lloyd until converged (tolerance 1e-04)\tU | "
       "- | Minimise energy | Stop\tEsc | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",
       "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | Side panel | Toolbar | - | "
@@ -125,7 +125,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
       shown << popup->text() + ": " + items.join(QStringLiteral(" | "));
     }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, expected) << shown.join(QStringLiteral("\n")).toStdString();
   });
 }
 

@@ -64,7 +64,7 @@ TEST_F(MainDialog, APaintUnderACapDrawsOnTheThreadsItHas)
     QTest::keyClick(&window, Qt::Key_G);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     QString message;
-    answer_next_message_box(message);
+    const QPointer<QTimer> poll = answer_next_message_box(message);
     {
       const Address_space_cap cap(1 << 20);
       // the readout's energy needs the centroids of all the cells again
@@ -73,6 +73,7 @@ TEST_F(MainDialog, APaintUnderACapDrawsOnTheThreadsItHas)
     }
     QTest::qWait(200);
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    delete poll.data();
     ASSERT_FALSE(dlg.document.history.steps.empty());
     EXPECT_EQ(dlg.document.history.steps.back().n, dlg.diagram.number_of_vertices());
     EXPECT_TRUE(dlg.diagram.is_valid());

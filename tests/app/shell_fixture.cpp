@@ -33,7 +33,7 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
   return dialog.DoModal();
 }
 
-void answer_next_message_box(QString& text)
+QPointer<QTimer> answer_next_message_box(QString& text)
 {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, &text] {
@@ -44,6 +44,7 @@ void answer_next_message_box(QString& text)
     }
   });
   poll->start(20);
+  return poll;
 }
 
 void when_modal_opens(const std::function<void(QWidget& window)>& script)

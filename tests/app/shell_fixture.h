@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
@@ -31,8 +33,10 @@ int run_modal(CDialog& dialog, const std::function<void(QWidget& window)>& scrip
 // answered and its text kept in `message`.
 void choose_file(const std::string& path, QString* message = nullptr);
 
-// The text of the next message box, which is then closed with OK.
-void answer_next_message_box(QString& text);
+// The text of the next message box, which is then closed with OK. The
+// poll ends with the box; a test that expects none ends it with `delete`,
+// so that no later box writes into a `text` that is gone.
+QPointer<QTimer> answer_next_message_box(QString& text);
 
 // Runs `script` on the next modal window to open (a dialog or a message
 // box), from inside its own loop, once it is on screen.
