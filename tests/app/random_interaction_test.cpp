@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <chrono>
@@ -64,8 +67,12 @@ public:
       return move();
     if (roll < 780)
       return release_button();
-    if (roll < 940)
+    if (roll < 910)
       return wait();
+    if (roll < 925)
+      return click_tool_button();
+    if (roll < 940)
+      return use_side_panel();
     if (roll < 960)
       return turn_wheel();
     if (roll < 985)
@@ -261,6 +268,39 @@ private:
     const int ms = uniform(0, 19) == 0 ? int(CPlenkoDlg::source_period_ms) + 20 : uniform(0, 15);
     QTest::qWait(ms);
     return "wait " + std::to_string(ms) + " ms";
+  }
+
+  // Any button of the tool bar, greyed or not, as a mouse would.
+  std::string click_tool_button()
+  {
+    const auto buttons = window.findChild<QToolBar*>()->findChildren<QToolButton*>();
+    QToolButton* button = buttons[uniform(0, int(buttons.size()) - 1)];
+    QTest::mouseClick(button, Qt::LeftButton);
+    return "tool button \"" + button->toolTip().toStdString() + "\"";
+  }
+
+  // A value typed into a field of the side panel and left, a refused one
+  // answered; or the next item of one of its lists.
+  std::string use_side_panel()
+  {
+    const int fields[] = {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA};
+    const char* const values[] = {"3", "300", "1.5", "2", "1e-6", "0.5", "abc", "-1", "10000001"};
+    if (uniform(0, 3) == 0) {
+      const int list = uniform(0, 1) == 0 ? IDC_COMBO_METHOD : IDC_COMBO_DOMAIN;
+      auto* choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
+      choice->setFocus();
+      QTest::keyClick(choice, uniform(0, 1) == 0 ? Qt::Key_Down : Qt::Key_Up);
+      return "panel list " + std::to_string(list) + " at " + choice->currentText().toStdString();
+    }
+    const int id = fields[uniform(0, 3)];
+    const std::string value = values[uniform(0, 8)];
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("control_%1").arg(id));
+    edit->setFocus();
+    edit->selectAll();
+    dismiss_message_box();
+    QTest::keyClicks(edit, QString::fromStdString(value));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    return "panel field " + std::to_string(id) + " \"" + value + "\"";
   }
 
   std::string resize()

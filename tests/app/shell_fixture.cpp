@@ -47,9 +47,11 @@ QPointer<QTimer> answer_next_message_box(QString& text)
   return poll;
 }
 
+// A window that was in front and has gone may leave its address to the
+// next one: only a window still there counts as the one before.
 void when_modal_opens(const std::function<void(QWidget& window)>& script)
 {
-  QWidget* before = QApplication::activeModalWidget();
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
   QTimer::singleShot(0, [before, script] {
     QWidget* window = nullptr;
     ASSERT_TRUE(wait_for([&window, before] {
