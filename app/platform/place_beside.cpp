@@ -1,5 +1,6 @@
 #include "app/platform/place_beside.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
@@ -34,8 +35,12 @@ void place_beside(QWidget& window, const QWidget& owner)
   if (!screen)
     return;
   const QRect frame = owner.frameGeometry();
+  // Below the menu bar, and below the tool bars too where the client area
+  // lies in a frame of docked bars.
   int clear_above = owner.geometry().top();
-  if (const auto* bar = owner.findChild<QMenuBar*>())
+  if (const auto* docks = owner.findChild<QMainWindow*>(); docks && docks->centralWidget())
+    clear_above = docks->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+  else if (const auto* bar = owner.findChild<QMenuBar*>())
     clear_above += bar->geometry().bottom() + 1;
   // The frame the window manager adds around the window is not known until
   // it is shown: its title bar is taken to be as high as the owner's.

@@ -6,7 +6,6 @@
 #include "app/platform/item_text.h"
 #include "app/platform/resources.h"
 #include "app/platform/tool_icons.h"
-#include "app/platform/wnd.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -26,17 +25,6 @@ QAction* menu_action(QWidget& window, unsigned int command)
           if (!item->isSeparator() && item->data().toUInt() == command)
             return item;
   return nullptr;
-}
-
-// A command without a menu item still gets its button, named by nothing.
-QAction* shared_action(QWidget& window, CWnd& owner, unsigned int command, QObject* parent)
-{
-  if (QAction* item = menu_action(window, command))
-    return item;
-  auto* action = new QAction(parent);
-  action->setData(command);
-  QObject::connect(action, &QAction::triggered, [&owner, command] { owner.SendCommand(command); });
-  return action;
 }
 
 }  // namespace
@@ -77,9 +65,10 @@ bool CToolBar::Create(CWnd* owner, unsigned int toolbar_id)
       tools.addSeparator();
       continue;
     }
-    QAction* action = shared_action(*window, *owner, button.command, &tools);
-    action->setIcon(tool_icon(button.icon));
-    tools.addAction(action);
+    if (QAction* action = menu_action(*window, button.command)) {
+      action->setIcon(tool_icon(button.icon));
+      tools.addAction(action);
+    }
   }
   window->frame()->addToolBar(Qt::TopToolBarArea, &tools);
   window->fit_docked();

@@ -6,7 +6,7 @@
 class CWnd;
 
 // A row of buttons along the top of a window's client area, from a tool
-// bar template. A button and the menu item of its command are one action:
+// bar template, one for each command of it that the window's menu holds. A button and the menu item of its command are one action:
 // they send the same command, and the command's update handler enables and
 // checks both, asked while the program idles as the menu asks when it opens. A button's tooltip is its item's text, name and key.
 class CToolBar {

@@ -266,8 +266,8 @@ TEST_F(Frame, TheSmallestWindowKeepsOneStatusLineAndAUsableView)
 }
 
 // The chart is a window of its own that the main window can come in front
-// of, and it leaves the main window's menus in reach.
-TEST_F(Frame, ConvergenceWindowOpensBesideTheMenusAndNotAboveTheWindow)
+// of, and it leaves the main window's menus and buttons in reach.
+TEST_F(Frame, ConvergenceWindowOpensClearOfTheMenusAndNotAboveTheWindow)
 {
   open([this] {
     click_menu_item(*window, QStringLiteral("View"), QStringLiteral("Convergence"));
@@ -281,10 +281,12 @@ TEST_F(Frame, ConvergenceWindowOpensBesideTheMenusAndNotAboveTheWindow)
     EXPECT_EQ(chart->windowType(), Qt::Window);
     EXPECT_FALSE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(chart->parentWidget(), nullptr) << "a transient window stays above its owner";
-    auto* bar = window->findChild<QMenuBar*>();
-    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    EXPECT_FALSE(chart->frameGeometry().intersects(menus))
-        << "chart at " << chart->frameGeometry().y() << ", menus end at " << menus.bottom();
+    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QMenuBar*>()),
+                         static_cast<QWidget*>(window->findChild<QToolBar*>())}) {
+      const QRect commands(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+      EXPECT_FALSE(chart->frameGeometry().intersects(commands))
+          << "chart at " << chart->frameGeometry().y() << ", bar ends at " << commands.bottom();
+    }
   });
 }
 

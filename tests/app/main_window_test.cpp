@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -189,12 +191,15 @@ TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
              dlg.size_cy == now.height() && repainted_after_size(dlg);
     }));
 
-    // The drawing area fills the window between the menu bar and the status bar.
-    const int top = window.findChild<QMenuBar*>()->geometry().bottom() + 1;
+    // The drawing area fills the window between the tool bar and the status
+    // bar, and beside the side panel.
+    const auto* tools = window.findChild<QToolBar*>();
+    const int top = tools->mapTo(&window, QPoint(0, tools->height())).y();
     const int bottom = window.findChild<QStatusBar*>()->geometry().top();
     const int edges = 4;  // the sunken frame around the drawing area
+    const int separator = 8;  // between the drawing area and the panel
     EXPECT_GE(surface.height(), bottom - top - edges);
-    EXPECT_GE(surface.width(), window.width() - edges);
+    EXPECT_GE(surface.width(), window.width() - window.findChild<QDockWidget*>()->width() - separator - edges);
 
     const QImage image = grab(surface);
     expect_client_matches_grab(dlg, image);
