@@ -1,3 +1,4 @@
+#include "app/platform/item_text.h"
 #include "app/platform/place_beside.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
@@ -308,4 +309,20 @@ TEST(PlaceBeside, GoesRightThenLeftThenBelowTheMenus)
     SCOPED_TRACE(c.name);
     EXPECT_EQ(place_beside(chart, c.owner, c.owner.top() + 40, screen), c.at);
   }
+}
+
+TEST(ItemText, ATooltipIsTheItemsNameWithoutItsMnemonicAndItsKey)
+{
+  const struct {
+    const char* item;
+    const char* tooltip;
+  } cases[] = {
+      {"Lloyd\tL", "Lloyd (L)"},
+      {"&Open points…\tCtrl+O", "Open points… (Ctrl+O)"},
+      {"Save && quit", "Save & quit"},
+      {"Clear", "Clear"},
+      {"Fit\t", "Fit"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(item_tooltip(c.item), c.tooltip) << c.item;
 }

@@ -297,7 +297,14 @@ private:
     auto* edit = window.findChild<QLineEdit*>(QStringLiteral("control_%1").arg(id));
     edit->setFocus();
     edit->selectAll();
-    dismiss_message_box();
+    // A refusal's box opens inside the key that leaves the field.
+    QTimer refusal;
+    QObject::connect(&refusal, &QTimer::timeout, [] {
+      if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+          ok->click();
+    });
+    refusal.start(20);
     QTest::keyClicks(edit, QString::fromStdString(value));
     QTest::keyClick(edit, Qt::Key_Tab);
     return "panel field " + std::to_string(id) + " \"" + value + "\"";
