@@ -51,6 +51,8 @@ public:
       : dlg(dlg), window(window), surface(*client_surface(window)), random(random),
         picture(std::move(picture))
   {
+    QObject::connect(&panel_refusals, &QTimer::timeout, [] { answer_panel_refusal(); });
+    panel_refusals.start(20);
   }
 
   // Does one thing and says what it did.
@@ -279,8 +281,8 @@ private:
     return "tool button \"" + button->toolTip().toStdString() + "\"";
   }
 
-  // A value typed into a field of the side panel and left, a refused one
-  // answered; or the next item of one of its lists.
+  // A value typed into a field of the side panel and entered, a refused
+  // one answered; or the next item of one of its lists.
   std::string use_side_panel()
   {
     const int fields[] = {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA};
@@ -297,16 +299,10 @@ private:
     auto* edit = window.findChild<QLineEdit*>(QStringLiteral("control_%1").arg(id));
     edit->setFocus();
     edit->selectAll();
-    // A refusal's box opens inside the key that leaves the field.
-    QTimer refusal;
-    QObject::connect(&refusal, &QTimer::timeout, [] {
-      if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-          ok->click();
-    });
-    refusal.start(20);
     QTest::keyClicks(edit, QString::fromStdString(value));
-    QTest::keyClick(edit, Qt::Key_Tab);
+    // Enter applies it at once: leaving the field applies it only once its
+    // window has the keyboard, which under a test it may not have.
+    QTest::keyClick(edit, Qt::Key_Return);
     return "panel field " + std::to_string(id) + " \"" + value + "\"";
   }
 
@@ -372,6 +368,19 @@ private:
     });
   }
 
+  // A refusal of a value typed into the side panel names its field; it is
+  // answered whenever it shows, within the key that entered the value or
+  // within a command that took the value first.
+  static void answer_panel_refusal()
+  {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->button(QMessageBox::Ok))
+      return;
+    for (const char* field : {"Generators: ", "Lloyd ω: ", "Tolerance: ", "Density γ: "})
+      if (box->text().startsWith(QString::fromUtf8(field)))
+        return box->button(QMessageBox::Ok)->click();
+  }
+
   static QPushButton* button(QWidget& dialog, const char* text)
   {
     for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
@@ -389,6 +398,7 @@ private:
   bool left_held = false;
   bool middle_held = false;
   bool right_held = false;
+  QTimer panel_refusals;
 };
 
 // QTest warns of every mouse event outside its window; here they are meant.
