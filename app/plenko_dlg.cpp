@@ -1,6 +1,7 @@
 #include "app/plenko_dlg.h"
 
 #include "app/dialog_options.h"
+#include "app/run_settings.h"
 #include "app/platform/menu.h"
 #include "resources/resource.h"
 
@@ -31,8 +32,8 @@ void CPlenkoDlg::open(Opening& opening)
   follow(take_opening(document, opening));
   if (opening.start.kind != Start::file)
     generator_count = std::uint32_t(std::clamp<std::size_t>(diagram.number_of_vertices(),
-                                                           CDialogOptions::fewest_generators,
-                                                           CDialogOptions::most_generators));
+                                                           Run_settings::fewest_generators,
+                                                           Run_settings::most_generators));
 }
 
 bool CPlenkoDlg::OnInitDialog()
@@ -47,6 +48,8 @@ bool CPlenkoDlg::OnInitDialog()
   }
   SetIcon(icon, true);
   SetIcon(icon, false);
+  tool_bar.Create(this, IDR_TOOLBAR);
+  side_panel.Create(this);
   return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
+#include "app/platform/tool_bar.h"
+#include "app/run_settings.h"
+#include "app/side_panel.h"
 #include "app/platform/worker_thread.h"
 #include "command_line/opening.h"
 #include "diagram/diagram.h"
@@ -109,6 +112,11 @@ public:
   // memory" for a want of it, the reason for anything else.
   void report_failure(std::exception_ptr failure);
 
+  // SETTINGS OF THE NEXT RUN
+  // The Options dialog and the side panel read and set them here.
+  Run_settings run_settings() const;
+  void apply_settings(const Run_settings& settings);
+
   // PIXELS TO DOMAIN
   Diagram::Point window_to_domain(CPoint position) const;
   bool pixel_in_domain(CPoint position) const;
@@ -153,14 +161,17 @@ public:
   Side_counts sides;  // of the cells inside the square, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 
-  // The status bar's pane after the readout's, for what the view has to say.
-  static constexpr unsigned int view_message_pane = 8;
-  // The pane after it, naming the density's picture and gamma while one is set.
-  static constexpr unsigned int density_pane = 9;
+  // The status bar's one pane, for what the view has to say.
+  static constexpr unsigned int view_message_pane = 0;
+  // The readout's row after the measures', naming the density's picture
+  // and gamma while one is set.
+  static constexpr unsigned int density_row = 8;
 
   double last_paint_seconds = 0;  // of the last stretch of a run
   std::chrono::steady_clock::time_point last_step_ended;  // of the run, or its start
   Chart_window convergence_chart;
+  CToolBar tool_bar;
+  CSidePanel side_panel{*this};
 
   Running_work work;
   // Counts the runs started, so that a stretch of one that gave way to
@@ -199,6 +210,7 @@ private:
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
   static const Command_entry<CPlenkoDlg> density_commands[4];
   static const Command_entry<CPlenkoDlg> method_commands[3];
+  static const Command_entry<CPlenkoDlg> frame_commands[3];
 
   // COMMANDS
   void OnFileOpenpoints();
@@ -282,6 +294,12 @@ private:
   void apply_gamma(double gamma);
   std::string density_status() const;
   bool density_shown() const { return show_density && document.density_source(); }
+  void OnAlgorithmsStop();
+  void OnUpdateAlgorithmsStop(CCmdUI* ui);
+  void OnViewSidepanel();
+  void OnUpdateViewSidepanel(CCmdUI* ui);
+  void OnViewToolbar();
+  void OnUpdateViewToolbar(CCmdUI* ui);
   void OnHelpShortcuts();
   void OnHelpAbout();
 

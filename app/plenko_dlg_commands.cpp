@@ -51,10 +51,13 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
     {ID_HELP_ABOUT, &CPlenkoDlg::OnHelpAbout, nullptr},
 };
 
-// While work runs, what needs the diagram is greyed on the menus, and its
-// key does nothing, as a greyed item's would.
+// A command chosen while a value typed in the side panel waits to be
+// applied takes that value. While work runs, what needs the diagram is
+// greyed on the menus, and its key does nothing, as a greyed item's would.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
+  if (!ui)
+    side_panel.apply_typed();
   if (needs_the_diagram(id)) {
     if (ui)
       ui->Enable(!busy());
@@ -65,7 +68,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
          dispatch_command(*this, domain_commands, id, ui) ||
          dispatch_command(*this, stipple_commands, id, ui) ||
          dispatch_command(*this, density_commands, id, ui) ||
-         dispatch_command(*this, method_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+         dispatch_command(*this, method_commands, id, ui) ||
+         dispatch_command(*this, frame_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
 }
 
 // GENERATORS
@@ -116,21 +120,28 @@ void CPlenkoDlg::OnGeneratorsRemoveallsources()
 void CPlenkoDlg::OnEditOptions()
 {
   CDialogOptions options(nullptr);
-  Run_description& run = document.run;
-  options.generator_count = generator_count;
-  options.tolerance = run.tolerance;
-  options.omega = run.omega;
-  options.gamma = run.gamma;
-  if (options.DoModal() == IDOK) {
-    generator_count = options.generator_count;
-    run.tolerance = options.tolerance;
-    run.omega = options.omega;
-    if (busy())
-      waiting_gamma = options.gamma;
-    else
-      apply_gamma(options.gamma);
-    InvalidateRect(nullptr, false);
-  }
+  options.settings = run_settings();
+  if (options.DoModal() == IDOK)
+    apply_settings(options.settings);
+}
+
+// A gamma set while work holds the diagram weighs the density once it ends.
+Run_settings CPlenkoDlg::run_settings() const
+{
+  return {generator_count, document.run.tolerance, document.run.omega,
+          waiting_gamma.value_or(document.run.gamma)};
+}
+
+void CPlenkoDlg::apply_settings(const Run_settings& settings)
+{
+  generator_count = settings.generator_count;
+  document.run.tolerance = settings.tolerance;
+  document.run.omega = settings.omega;
+  if (busy())
+    waiting_gamma = settings.gamma;
+  else if (settings.gamma != document.run.gamma)
+    apply_gamma(settings.gamma);
+  InvalidateRect(nullptr, false);
 }
 
 // ALGORITHMS

@@ -24,18 +24,18 @@ std::string CPlenkoDlg::generators_text(std::size_t n) const
 }
 
 // After every change of the generators and every step, at the paint that
-// shows it. The energy comes from the centroid pass that the next step
-// takes its centroids from.
+// shows it, in the side panel's rows. The energy comes from the centroid
+// pass that the next step takes its centroids from.
 void CPlenkoDlg::update_readout()
 {
-  static_assert(seed + 1 == view_message_pane);
-  SetStatusText(generators, generators_text(diagram.number_of_vertices()));
-  SetStatusText(iterations, format_resource(IDS_STATUS_ITERATIONS,
+  static_assert(seed + 1 == density_row);
+  side_panel.show_readout(generators, generators_text(diagram.number_of_vertices()));
+  side_panel.show_readout(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));
   const double e = diagram.energy();
-  SetStatusText(energy, format_resource(IDS_STATUS_ENERGY,
-                                        {energy_digits(e, diagram.number_of_vertices())}));
-  SetStatusText(displacement,
+  side_panel.show_readout(energy, format_resource(IDS_STATUS_ENERGY,
+                                                  {energy_digits(e, diagram.number_of_vertices())}));
+  side_panel.show_readout(displacement,
                 format_resource(IDS_STATUS_DISPLACEMENT, {significant(diagram.largest_displacement(), 3),
                                                           significant(diagram.mean_displacement(), 3),
                                                           significant(diagram.gradient(), 3)}));
@@ -44,12 +44,13 @@ void CPlenkoDlg::update_readout()
   // step there is no time to show.
   document.record_measures(0);
   const double step_seconds = document.history.steps.back().seconds;
-  SetStatusText(step_time, diagram.lloyd_iterations() == 0
-                               ? std::string()
-                               : format_resource(IDS_STATUS_STEP_TIME, {significant(step_seconds, 3)}));
-  SetStatusText(running, running_text());
-  SetStatusText(seed, origin_text(document.origin));
-  SetStatusText(density_pane, density_status());
+  side_panel.show_readout(step_time, diagram.lloyd_iterations() == 0
+                                         ? std::string()
+                                         : format_resource(IDS_STATUS_STEP_TIME,
+                                                           {significant(step_seconds, 3)}));
+  side_panel.show_readout(running, running_text());
+  side_panel.show_readout(seed, origin_text(document.origin));
+  side_panel.show_readout(density_row, density_status());
   if (convergence_chart.is_shown())
     plot_history();
 }
@@ -79,7 +80,7 @@ void CPlenkoDlg::plot_history()
 
 void CPlenkoDlg::hide_cursor()
 {
-  SetStatusText(cursor, {});
+  side_panel.show_readout(cursor, {});
 }
 
 void CPlenkoDlg::show_cursor(CPoint position)
@@ -87,5 +88,5 @@ void CPlenkoDlg::show_cursor(CPoint position)
   if (!has_client_area())
     return;
   const Diagram::Point p = window_to_domain(position);
-  SetStatusText(cursor, format_resource(IDS_STATUS_CURSOR, {significant(p.x(), 4), significant(p.y(), 4)}));
+  side_panel.show_readout(cursor, format_resource(IDS_STATUS_CURSOR, {significant(p.x(), 4), significant(p.y(), 4)}));
 }

@@ -33,9 +33,9 @@ PIXELFORMATDESCRIPTOR requested_pixel_format()
   return pfd;
 }
 
-// The readout set during the paint may have grown the status bar by a row,
-// shrinking the area before the window hears of it: the frame is read within
-// the buffers as they are.
+// What the paint set around the client area (the status line, the side
+// panel's readout) may have changed its size before the window hears of
+// it: the frame is read within the buffers as they are.
 Frame_image read_back_drawn_frame(HDC dc, const CRect& client)
 {
   int width = 0;

@@ -98,5 +98,35 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::static_text, -1, "empty: no bound", 0, 104, 170, 120, 8},
       }};
 
-  return {about, main_window, options, period, rectangle, export_picture, export_svg};
+  // Beside the view: the settings of the next run, each applied when the
+  // user leaves its field or picks an item, and the readout, a row for each
+  // measure, two lines high so that the longest wrap rather than cut.
+  const Dialog_template side_panel{
+      IDD_SIDE_PANEL, "Run", 120, 272, "MS Shell Dlg", 8, style::child, 0,
+      {
+          {Control_kind::static_text, -1, "Generators", 0, 6, 8, 46, 8},
+          {Control_kind::edit_box, IDC_EDIT_GENERATORS, "", 0, 56, 6, 58, 12},
+          {Control_kind::static_text, -1, "Method", 0, 6, 24, 46, 8},
+          {Control_kind::drop_down_list, IDC_COMBO_METHOD, "", 0, 56, 22, 58, 12},
+          {Control_kind::static_text, -1, "Lloyd ω", 0, 6, 40, 46, 8},
+          {Control_kind::edit_box, IDC_EDIT_OMEGA, "", 0, 56, 38, 58, 12},
+          {Control_kind::static_text, -1, "Tolerance", 0, 6, 56, 46, 8},
+          {Control_kind::edit_box, IDC_EDIT_TOLERANCE, "", 0, 56, 54, 58, 12},
+          {Control_kind::static_text, -1, "Density γ", 0, 6, 72, 46, 8},
+          {Control_kind::edit_box, IDC_EDIT_GAMMA, "", 0, 56, 70, 58, 12},
+          {Control_kind::static_text, -1, "Domain", 0, 6, 88, 46, 8},
+          {Control_kind::drop_down_list, IDC_COMBO_DOMAIN, "", 0, 56, 86, 58, 12},
+          {Control_kind::static_text, -1, "Readout", 0, 6, 106, 108, 8},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 0, "", 0, 6, 118, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 1, "", 0, 6, 135, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 2, "", 0, 6, 152, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 3, "", 0, 6, 169, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 4, "", 0, 6, 186, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 5, "", 0, 6, 203, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 6, "", 0, 6, 220, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 7, "", 0, 6, 237, 108, 16},
+          {Control_kind::static_text, IDC_READOUT_FIRST + 8, "", 0, 6, 254, 108, 16},
+      }};
+
+  return {about, main_window, options, period, rectangle, export_picture, export_svg, side_panel};
 }

@@ -2,7 +2,7 @@
 
 const Module_resources& module_resources()
 {
-  static const Module_resources resources{dialog_templates(), menus(), accelerator_tables(),
+  static const Module_resources resources{dialog_templates(), menus(), toolbars(), accelerator_tables(),
                                           strings(), icons()};
   return resources;
 }

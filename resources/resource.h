@@ -188,4 +188,19 @@
 #define IDS_POINTS_FILE_NAME 936
 #define IDS_HISTORY_FILE_NAME 937
 
+// The tool bar, the side panel with the run's settings and readout, and Stop
+#define IDD_SIDE_PANEL 144
+#define IDR_TOOLBAR 145
+#define ID_ALGORITHMS_STOP 34300
+#define ID_VIEW_SIDEPANEL 34301
+#define ID_VIEW_TOOLBAR 34302
+#define IDS_METHOD_LLOYD 890
+#define IDS_METHOD_OVERRELAXED 891
+#define IDS_METHOD_QUASINEWTON 892
+#define IDC_COMBO_METHOD 1140
+#define IDC_COMBO_DOMAIN 1141
+// The readout's rows, one after another from the first
+#define IDC_READOUT_FIRST 1142
+#define IDC_READOUT_LAST 1150
+
 #endif

@@ -113,5 +113,8 @@ std::vector<String_entry> strings()
       {IDS_DID_DOMAIN, "Domain change"},
       {IDS_POINTS_FILE_NAME, "points-%1.csv"},
       {IDS_HISTORY_FILE_NAME, "history.csv"},
+      {IDS_METHOD_LLOYD, "Lloyd"},
+      {IDS_METHOD_OVERRELAXED, "Over-relaxed Lloyd"},
+      {IDS_METHOD_QUASINEWTON, "Quasi-Newton"},
   };
 }

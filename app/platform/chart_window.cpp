@@ -1,6 +1,7 @@
 #include "app/platform/chart_window.h"
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/place_beside.h"
 
 #include <QChart>
 #include <QChartView>
@@ -54,7 +55,9 @@ class Chart_window::Window {
 public:
   Window(QWidget* parent, const Chart_labels& labels)
   {
-    widget = new QWidget(parent, Qt::Tool);
+    // A window of its own, not a tool window of the parent's, which desktops
+    // keep above it: the user decides which of the two is in front.
+    widget = new QWidget(nullptr, Qt::Window);
     widget->setObjectName(QStringLiteral("chart_window"));
     widget->setWindowTitle(QString::fromStdString(labels.title));
     widget->resize(640, 420);
@@ -88,6 +91,7 @@ public:
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
+    QObject::connect(parent, &QObject::destroyed, widget, [this] { delete widget.data(); });
   }
 
   ~Window() { delete widget.data(); }
@@ -174,8 +178,11 @@ void Chart_window::create()
 void Chart_window::show(bool shown)
 {
   create();
-  if (window)
-    window->widget->setVisible(shown);
+  if (!window)
+    return;
+  if (shown && !window->widget->isVisible())
+    place_beside(*window->widget, *Dialog_window::of(&owner));
+  window->widget->setVisible(shown);
 }
 
 bool Chart_window::is_shown() const

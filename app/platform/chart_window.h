@@ -20,7 +20,8 @@ struct Chart_labels {
 // magnitude against a whole-number x: one on a logarithmic axis on the
 // left, and a few of one unit on another on the right. Values that are not
 // positive are left out. It exists while its
-// owner's window does, hidden until shown.
+// owner's window does, hidden until shown; each showing places it beside
+// the owner's window, clear of its menus.
 class Chart_window {
 public:
   Chart_window(CWnd& owner, const Chart_labels& labels);

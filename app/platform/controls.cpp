@@ -4,6 +4,7 @@
 #include "app/platform/resources.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,25 @@ QWidget* build_button(const Control_template& control, QWidget* panel,
   const unsigned int id = control.id;
   QObject::connect(button, &QPushButton::clicked, [command, id] { command(id); });
   return button;
+}
+
+QWidget* build_edit(const Control_template& control, QWidget* panel,
+                    const std::function<void(unsigned int)>& command)
+{
+  auto* edit = new QLineEdit(QString::fromStdString(control.text), panel);
+  const unsigned int id = control.id;
+  QObject::connect(edit, &QLineEdit::editingFinished, [command, id] { command(id); });
+  return edit;
+}
+
+// Only the user's choice is a command, not the program's own setting of the item.
+QWidget* build_list(const Control_template& control, QWidget* panel,
+                    const std::function<void(unsigned int)>& command)
+{
+  auto* list = new QComboBox(panel);
+  const unsigned int id = control.id;
+  QObject::connect(list, &QComboBox::activated, [command, id] { command(id); });
+  return list;
 }
 
 QWidget* build_icon(const Control_template& control, const QSize& size, QWidget* panel)
@@ -38,12 +58,14 @@ QWidget* build_control(const Control_template& control, const Dialog_units& unit
   switch (control.kind) {
   case Control_kind::push_button:
   case Control_kind::default_push_button: widget = build_button(control, panel, command); break;
-  case Control_kind::static_text:
-    widget = new QLabel(QString::fromStdString(control.text), panel);
+  case Control_kind::static_text: {
+    auto* label = new QLabel(QString::fromStdString(control.text), panel);
+    label->setWordWrap(true);  // a control more than a line high shows long texts whole
+    widget = label;
     break;
-  case Control_kind::edit_box:
-    widget = new QLineEdit(QString::fromStdString(control.text), panel);
-    break;
+  }
+  case Control_kind::edit_box: widget = build_edit(control, panel, command); break;
+  case Control_kind::drop_down_list: widget = build_list(control, panel, command); break;
   case Control_kind::icon: widget = build_icon(control, place.size(), panel); break;
   case Control_kind::radio_button:
     widget = new QRadioButton(QString::fromStdString(control.text), panel);
@@ -53,5 +75,7 @@ QWidget* build_control(const Control_template& control, const Dialog_units& unit
     break;
   }
   widget->setGeometry(place);
+  if (control.id >= 0)
+    widget->setObjectName(QStringLiteral("control_%1").arg(control.id));
   return widget;
 }

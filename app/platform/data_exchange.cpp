@@ -153,6 +153,17 @@ void DDX_Check(CDataExchange* dx, int control_id, bool& value)
     dx->dialog.CheckDlgButton(control_id, value);
 }
 
+void DDX_CBIndex(CDataExchange* dx, int control_id, int& index)
+{
+  if (dx->failed())
+    return;
+  dx->last_control = control_id;
+  if (dx->save_and_validate)
+    index = dx->dialog.GetCurSel(control_id);
+  else
+    dx->dialog.SetCurSel(control_id, index);
+}
+
 void DDX_Text(CDataExchange* dx, int control_id, double& value)
 {
   if (dx->failed())

@@ -41,6 +41,9 @@ void DDV_MinMaxUInt(CDataExchange* dx, unsigned int value, unsigned int min, uns
 void DDX_Text(CDataExchange* dx, int control_id, double& value);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double min, double max);
 
+// The place of the chosen item in a drop-down list: 0 for the first, -1 for none.
+void DDX_CBIndex(CDataExchange* dx, int control_id, int& index);
+
 // Which of the radio buttons first_id .. first_id + count - 1 is checked,
 // as its place among them: 0 for the first, -1 for none.
 void DDX_Radio(CDataExchange* dx, int first_id, int count, int& value);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -110,6 +111,13 @@ void CDialog::SetDlgItemText(int id, const std::string& text)
     label->setText(QString::fromStdString(text));
 }
 
+bool CDialog::GetModify(int id) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  auto* edit = dynamic_cast<QLineEdit*>(window ? window->control(id) : nullptr);
+  return edit && edit->isModified();
+}
+
 bool CDialog::IsDlgButtonChecked(int id) const
 {
   Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
@@ -122,6 +130,27 @@ void CDialog::CheckDlgButton(int id, bool checked)
   Dialog_window* window = Dialog_window::of(this);
   if (auto* button = dynamic_cast<QAbstractButton*>(window ? window->control(id) : nullptr))
     button->setChecked(checked);
+}
+
+void CDialog::AddComboString(int id, const std::string& text)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  if (auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr))
+    list->addItem(QString::fromStdString(text));
+}
+
+int CDialog::GetCurSel(int id) const
+{
+  Dialog_window* window = Dialog_window::of(const_cast<CDialog*>(this));
+  auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr);
+  return list ? list->currentIndex() : -1;
+}
+
+void CDialog::SetCurSel(int id, int index)
+{
+  Dialog_window* window = Dialog_window::of(this);
+  if (auto* list = dynamic_cast<QComboBox*>(window ? window->control(id) : nullptr))
+    list->setCurrentIndex(index);
 }
 
 bool CDialog::OnInitDialog()

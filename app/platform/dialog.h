@@ -31,6 +31,8 @@ public:
   // Text of edit and static controls; reading takes at most `max_length` characters.
   std::string GetDlgItemText(int id, int max_length = 63) const;
   void SetDlgItemText(int id, const std::string& text);
+  // Whether the user changed an edit box's text since the program last set it.
+  bool GetModify(int id) const;
   // Whether a radio button is checked; checking one unchecks the others.
   bool IsDlgButtonChecked(int id) const;
   void CheckDlgButton(int id, bool checked);
@@ -40,6 +42,10 @@ public:
   // The title names the file the window shows, by its name, beside the
   // template's caption, and marks unsaved changes as the desktop does.
   void SetDocumentTitle(const std::string& path, bool modified);
+  // The items of a drop-down list, and the place of the chosen one (-1: none).
+  void AddComboString(int id, const std::string& text);
+  int GetCurSel(int id) const;
+  void SetCurSel(int id, int index);
   // Gives the control the keyboard focus; an edit box's text is selected,
   // so what the user types replaces it.
   void GotoDlgCtrl(int id);

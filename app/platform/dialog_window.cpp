@@ -6,13 +6,15 @@
 #include "app/platform/dialog_units.h"
 #include "app/platform/handler_guard.h"
 #include "app/platform/menu_bar.h"
-#include "app/platform/pane_flow.h"
+#include "app/platform/status_pane.h"
 #include "app/platform/system_menu.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +29,8 @@ namespace {
 
 Qt::WindowFlags window_flags(unsigned int window_style)
 {
+  if (window_style & style::child)
+    return Qt::Widget;
   Qt::WindowFlags flags = (window_style & style::app_window) ? Qt::Window : Qt::Dialog;
   flags |= Qt::CustomizeWindowHint;
   if (window_style & style::caption)
@@ -40,7 +44,10 @@ Qt::WindowFlags window_flags(unsigned int window_style)
   return flags;
 }
 
-// Holds the drawn client area and asks for the template's size of it.
+// Holds the drawn client area and asks for the template's size of it. The
+// window shrinks no further than leaves the view a quarter of that each
+// way, so that what else it holds (bars, panes) never squeezes the view
+// out of use; panes give way instead.
 class Client_frame : public QFrame {
 public:
   Client_frame(const QSize& client, bool sunken_edge, QWidget* parent) : QFrame(parent)
@@ -52,6 +59,7 @@ public:
   }
 
   QSize sizeHint() const override { return hint; }
+  QSize minimumSizeHint() const override { return hint / 4; }
 
 private:
   QSize hint;
@@ -79,7 +87,7 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
     layout->setMenuBar(bar);
   }
   // The client area takes whatever the window gains, in both directions.
-  layout->addWidget(resource.controls.empty() ? build_drawn_client(resource, client)
+  layout->addWidget(resource.controls.empty() ? build_frame(build_drawn_client(resource, client))
                                               : build_control_panel(resource, client),
                     1);
   if (resource.style & style::status_bar) {
@@ -93,6 +101,14 @@ Dialog_window::Dialog_window(CDialog& owner, const Dialog_template& resource, QW
   resize(sizeHint());
   if (resource.style & style::sizing_border)
     fit_screen();
+}
+
+void Dialog_window::fit_docked()
+{
+  if (frame_window)
+    frame_window->layout()->activate();
+  resize(sizeHint());
+  fit_screen();
 }
 
 // Dialog units grow with the font, and the font with the screen's scale,
@@ -123,6 +139,17 @@ QWidget* Dialog_window::build_drawn_client(const Dialog_template& resource, cons
   surface->resize(size);
   layout->addWidget(QWidget::createWindowContainer(surface, frame));
   return frame;
+}
+
+// Tool bars and panes dock around the drawn client area, between the menu
+// bar and the status bar, as in a document's frame window.
+QWidget* Dialog_window::build_frame(QWidget* client)
+{
+  frame_window = new QMainWindow(this);
+  frame_window->setWindowFlags(Qt::Widget);  // a main window is a window of its own unless told
+  frame_window->setObjectName(QStringLiteral("client_frame"));
+  frame_window->setCentralWidget(client);
+  return frame_window;
 }
 
 QWidget* Dialog_window::build_control_panel(const Dialog_template& resource, const QSize& size)
@@ -170,7 +197,8 @@ QSize Dialog_window::client_size() const
 
 bool Dialog_window::create()
 {
-  winId();  // the native window, so that the client area can take a pixel format
+  if (isWindow())
+    winId();  // the native window, so that the client area can take a pixel format
   if (static_cast<CWnd&>(dialog).OnCreate() == -1)
     return false;
   if (surface)
@@ -263,10 +291,12 @@ QLabel* Dialog_window::new_pane(const QString& name)
 {
   if (!pane_area) {
     pane_area = new QWidget(status);
-    new Pane_flow(pane_area, 2);  // the readout's panes fill more than one row
+    auto* row = new QHBoxLayout(pane_area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     status->addWidget(pane_area, 1);
   }
-  auto* pane = new QLabel(pane_area);
+  auto* pane = new Status_pane(pane_area);
   pane->setObjectName(name);
   pane->setContentsMargins(4, 0, 8, 0);
   pane_area->layout()->addWidget(pane);
@@ -280,8 +310,7 @@ void Dialog_window::show_progress(const std::string& text, int percent,
     return;
   if (!progress) {
     // The last pane, not the bar's own text, which a bar of unknown length
-    // does not show: as a pane it flows onto another row in a narrow window
-    // rather than being cut.
+    // does not show.
     progress_text = new_pane(QStringLiteral("progress_text"));
     progress = new QProgressBar(status);
     progress->setObjectName(QStringLiteral("progress"));

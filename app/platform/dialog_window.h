@@ -16,6 +16,7 @@ class CWnd;
 class Client_surface;
 class System_menu;
 class QLabel;
+class QMainWindow;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -35,6 +36,12 @@ public:
   Client_surface* client() const { return surface; }
   System_menu* system_menu() const { return sys_menu.get(); }
   QWidget* control(int id) const;
+  // Where tool bars and panes dock, around a drawn client area; null for a
+  // window of controls.
+  QMainWindow* frame() const { return frame_window; }
+  // Grows the window by what docked around the client area since it was
+  // sized, so that the client area keeps its template's size.
+  void fit_docked();
   QSize client_size() const;  // device pixels
 
   // The creation notice, then, for a drawn client area, the first size notice.
@@ -63,16 +70,18 @@ protected:
 private:
   QWidget* build_drawn_client(const Dialog_template& resource, const QSize& size);
   QWidget* build_control_panel(const Dialog_template& resource, const QSize& size);
+  QWidget* build_frame(QWidget* client);
   void fit_screen();
   QLabel* new_pane(const QString& name);
 
   CDialog& dialog;
   Client_surface* surface = nullptr;
+  QMainWindow* frame_window = nullptr;
   QWidget* panel = nullptr;
   std::unique_ptr<System_menu> sys_menu;
   std::map<int, QWidget*> controls;
   QStatusBar* status = nullptr;
-  QWidget* pane_area = nullptr;  // the panes, in as many rows as they need
+  QWidget* pane_area = nullptr;  // the panes, in one row
   std::vector<QLabel*> status_panes;
   QLabel* progress_text = nullptr;
   QProgressBar* progress = nullptr;

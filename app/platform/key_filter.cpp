@@ -6,15 +6,25 @@
 #include "app/platform/virtual_keys.h"
 #include "app/platform/win_app.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace {
 
-Dialog_window* dialog_aimed_at(QObject* receiver)
+// Letters, digits and arrows typed into a field are the field's, as the
+// user means them; with Ctrl or Alt they are commands still.
+bool typed_into_field(const QWidget& widget, const QKeyEvent& key)
+{
+  const bool field = dynamic_cast<const QLineEdit*>(&widget) || dynamic_cast<const QComboBox*>(&widget);
+  return field && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+Dialog_window* dialog_aimed_at(QObject* receiver, const QKeyEvent& key)
 {
   auto* widget = dynamic_cast<QWidget*>(receiver);
-  if (!widget || dynamic_cast<QMenuBar*>(widget))
+  if (!widget || dynamic_cast<QMenuBar*>(widget) || typed_into_field(*widget, key))
     return nullptr;
   return dynamic_cast<Dialog_window*>(widget->window());
 }
@@ -46,7 +56,7 @@ bool Key_filter::eventFilter(QObject* receiver, QEvent* event)
   const auto* key = static_cast<const QKeyEvent*>(event);
   if (escape_on_menu_bar(receiver, *key))
     return true;
-  Dialog_window* dialog = dialog_aimed_at(receiver);
+  Dialog_window* dialog = dialog_aimed_at(receiver, *key);
   CWinApp* app = AfxGetApp();
   if (!dialog || !app)
     return false;

@@ -18,10 +18,13 @@ constexpr unsigned int maximize_box = 1u << 4;
 constexpr unsigned int client_edge = 1u << 5;
 constexpr unsigned int app_window = 1u << 6;  // shown in the task bar
 constexpr unsigned int status_bar = 1u << 7;  // a status bar below the client area
+constexpr unsigned int child = 1u << 8;       // a pane inside its owner's window
 }  // namespace style
 
 // The radio buttons of one dialog form one group: checking one unchecks the
-// others. A check box is checked or not on its own.
+// others. A check box is checked or not on its own. An edit box sends its
+// number as a command when the user leaves it, and a drop-down list when the
+// user picks an item.
 enum class Control_kind {
   push_button,
   default_push_button,
@@ -29,7 +32,8 @@ enum class Control_kind {
   edit_box,
   icon,
   radio_button,
-  check_box
+  check_box,
+  drop_down_list
 };
 
 // Positions and sizes are in dialog units of the template's font.
@@ -71,6 +75,25 @@ struct Menu_template {
   unsigned int id;
   std::vector<Popup_template> popups;
   unsigned int keys = 0;  // the accelerator table whose keys the items show
+};
+
+// The pictures a tool bar's buttons show, drawn at whatever size it asks for.
+enum class Tool_icon {
+  none, random_points, grid_points, lloyd_step, run, repeat, minimise, stop, fit,
+  voronoi_edges, delaunay_edges, centroids, convergence
+};
+
+// A button sends its command, the same as the menu item of that command,
+// whose text names it; a command of 0 is a separator.
+struct Tool_button_template {
+  unsigned int command;
+  Tool_icon icon;
+};
+
+struct Toolbar_template {
+  unsigned int id;
+  std::string caption;
+  std::vector<Tool_button_template> buttons;
 };
 
 // Keys other than letters and digits, by their virtual-key numbers.
@@ -124,6 +147,7 @@ struct Icon_template {
 struct Module_resources {
   std::vector<Dialog_template> dialogs;
   std::vector<Menu_template> menus;
+  std::vector<Toolbar_template> toolbars;
   std::vector<Accelerator_table> accelerator_tables;
   std::vector<String_entry> strings;
   std::vector<Icon_template> icons;

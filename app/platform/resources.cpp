@@ -24,6 +24,21 @@ const Menu_template* FindMenu(unsigned int id)
   return find(module_resources().menus, id);
 }
 
+const Toolbar_template* FindToolbar(unsigned int id)
+{
+  return find(module_resources().toolbars, id);
+}
+
+std::string GetMenuString(unsigned int menu_id, unsigned int command)
+{
+  if (const Menu_template* menu = FindMenu(menu_id))
+    for (const Popup_template& popup : menu->popups)
+      for (const Menu_item_template& item : popup.items)
+        if (item.command == command)
+          return item.text;
+  return {};
+}
+
 HICON LoadIcon(unsigned int id)
 {
   return find(module_resources().icons, id);

@@ -13,6 +13,9 @@ typedef const Accelerator_table* HACCEL;
 // Each returns null, or an empty string, when the program has no such resource.
 const Dialog_template* FindDialogTemplate(unsigned int id);
 const Menu_template* FindMenu(unsigned int id);
+const Toolbar_template* FindToolbar(unsigned int id);
+// The text of the item of `command` in menu `menu_id`.
+std::string GetMenuString(unsigned int menu_id, unsigned int command);
 HICON LoadIcon(unsigned int id);
 HACCEL LoadAccelerators(unsigned int id);
 std::string LoadString(unsigned int id);

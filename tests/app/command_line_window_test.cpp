@@ -114,11 +114,14 @@ std::vector<Point> generators(const Diagram& d)
   return points;
 }
 
+// The status bar and the side panel's readout, a line each.
 QString status_bar(QWidget& window)
 {
   QString text;
   for (const QLabel* pane : window.findChildren<QLabel*>(QRegularExpression("^status_pane_")))
     text += pane->text() + "\n";
+  for (unsigned int row = 0; row <= CPlenkoDlg::density_row; ++row)
+    text += readout_row(window, row) + "\n";
   return text;
 }
 

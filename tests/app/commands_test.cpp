@@ -65,7 +65,8 @@ bool repaint_after(const Recording_dlg& dlg, int paints)
 TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens)
 {
   run_modal(dlg, [this](QWidget& window) {
-    EXPECT_EQ(view_check_marks(window), QStringList{QStringLiteral("Voronoi edges\tV")});
+    const QStringList frame = {QStringLiteral("Side panel"), QStringLiteral("Toolbar")};
+    EXPECT_EQ(view_check_marks(window), QStringList{QStringLiteral("Voronoi edges\tV")} + frame);
 
     QTest::keyClick(&window, Qt::Key_V);
     QTest::keyClick(&window, Qt::Key_C);
@@ -75,12 +76,13 @@ TEST_F(MainDialog, ViewItemsShowCheckMarksThatFollowTheFlagsEachTimeTheMenuOpens
     EXPECT_TRUE(dlg.show_centroids && dlg.show_delaunay_edges && dlg.show_trajectories);
     EXPECT_EQ(view_check_marks(window),
               (QStringList{QStringLiteral("Centroids\tC"), QStringLiteral("Delaunay edges\tD"),
-                           QStringLiteral("Trajectories")}));
+                           QStringLiteral("Trajectories")} +
+               frame));
 
-    // Only what needs a density is greyed without one, and the copies,
-    // which are the period's, in the square.
+    // Only what needs a density is greyed without one, the copies, which are
+    // the period's, in the square, and Stop with nothing to stop.
     const QStringList greyed = {QStringLiteral("Clear density"), QStringLiteral("Density"),
-                                QStringLiteral("Periodic copies")};
+                                QStringLiteral("Periodic copies"), QStringLiteral("Stop")};
     for (QAction* popup : window.findChild<QMenuBar*>()->actions()) {
       for (QAction* item : popup->menu()->actions())
         if (!greyed.contains(shown_text(item->text())))

@@ -147,9 +147,7 @@ protected:
   QString density_pane()
   {
     dlg.RedrawWindow();
-    auto* label = window->findChild<QLabel*>(
-        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::density_pane));
-    return label && label->isVisible() ? label->text() : QString();
+    return readout_row(*window, CPlenkoDlg::density_row);
   }
 
   QImage frame()
@@ -194,18 +192,6 @@ TEST_F(DensityWindow, RandomDrawsGeneratorsByThePictureAndItsGamma)
     EXPECT_EQ(dlg.document.run.density_image, path);
     EXPECT_EQ(density_pane(), QStringLiteral("density two levels.png, γ 2"));
     EXPECT_NE(shown_item("Generators", "Random by density\tR"), nullptr);
-
-    // Narrow, the window shows the pane whole, on a row of its own if need be.
-    const QSize size = window->size();
-    window->resize(300, size.height());
-    QTest::qWait(100);
-    dlg.RedrawWindow();
-    auto* pane = window->findChild<QLabel*>(
-        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::density_pane));
-    ASSERT_NE(pane, nullptr);
-    EXPECT_LE(pane->sizeHint().width(), pane->width());
-    EXPECT_TRUE(window->rect().contains(QRect(pane->mapTo(window, QPoint(0, 0)), pane->size())));
-    window->resize(size);
 
     dlg.generator_count = 4000;
     QTest::keyClick(window, Qt::Key_R);

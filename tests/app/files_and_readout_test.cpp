@@ -34,12 +34,6 @@ std::set<Point> generators(const Diagram& d)
   return points;
 }
 
-QString status_pane(QWidget& window, int pane)
-{
-  auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
-  return label ? label->text() : QString();
-}
-
 // The whole square drawn square, as large as the window shows it.
 void expect_square_svg(const std::string& svg, int side)
 {
@@ -60,33 +54,33 @@ void choose(QWidget& window, const char* popup, const char* item)
 
 }  // namespace
 
-TEST_F(MainDialog, StatusBarReadsOutGeneratorsIterationsEnergyAndSeed)
+TEST_F(MainDialog, ReadoutShowsGeneratorsIterationsEnergyAndSeed)
 {
   run_modal(dlg, [this](QWidget& window) {
     dlg.generator_count = 20;
     QTest::keyClick(&window, Qt::Key_G);
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "16 generators (4 × 4 grid)"; }));
-    EXPECT_EQ(status_pane(window, 1), "iteration 0");
-    EXPECT_EQ(status_pane(window, 2), "n·E 0.1666667");
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 0) == "16 generators (4 × 4 grid)"; }));
+    EXPECT_EQ(readout_row(window, 1), "iteration 0");
+    EXPECT_EQ(readout_row(window, 2), "n·E 0.1666667");
     QTest::keyClick(&window, Qt::Key_L);
     QTest::keyClick(&window, Qt::Key_L);
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == "iteration 2"; }));
-    EXPECT_TRUE(status_pane(window, 3).startsWith("moved ≤ ")) << status_pane(window, 3).toStdString();
-    EXPECT_TRUE(status_pane(window, 4).startsWith("step ")) << status_pane(window, 4).toStdString();
-    EXPECT_EQ(status_pane(window, 7), "");  // a grid is no seeding from the seed
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 1) == "iteration 2"; }));
+    EXPECT_TRUE(readout_row(window, 3).startsWith("moved ≤ ")) << readout_row(window, 3).toStdString();
+    EXPECT_TRUE(readout_row(window, 4).startsWith("step ")) << readout_row(window, 4).toStdString();
+    EXPECT_EQ(readout_row(window, 7), "");  // a grid is no seeding from the seed
 
     QTest::keyClick(&window, Qt::Key_R);
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 0) == "20 generators"; }));
-    EXPECT_EQ(status_pane(window, 1), "iteration 0");
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 0) == "20 generators"; }));
+    EXPECT_EQ(readout_row(window, 1), "iteration 0");
     // The window's start was the 1st seeding; this R the 2nd.
-    EXPECT_EQ(status_pane(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(dlg.document.random.last_seed()));
+    EXPECT_EQ(readout_row(window, 7), QStringLiteral("seed %1, 2nd seeding").arg(dlg.document.random.last_seed()));
     QTest::keyClick(&window, Qt::Key_R);
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 7).endsWith("3rd seeding"); }));
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 7).endsWith("3rd seeding"); }));
 
     dlg.generator_count = 1;
     QTest::keyClick(&window, Qt::Key_G);
-    EXPECT_TRUE(wait_for([&] { return status_pane(window, 0) == "1 generator"; }))
-        << status_pane(window, 0).toStdString();
+    EXPECT_TRUE(wait_for([&] { return readout_row(window, 0) == "1 generator"; }))
+        << readout_row(window, 0).toStdString();
   });
 }
 
@@ -98,9 +92,9 @@ TEST_F(MainDialog, CursorPositionIsShownInDomainCoordinates)
     QWindow* surface = client_surface(window);
     ASSERT_TRUE(wait_for([this] { return dlg.paints > 0; }));
     QTest::mouseMove(surface, QPoint(surface->width() / 2, surface->height() / 4));
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 6).startsWith("x 0.5"); }))
-        << status_pane(window, 6).toStdString();
-    EXPECT_TRUE(status_pane(window, 6).contains(", y 0.75")) << status_pane(window, 6).toStdString();
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 6).startsWith("x 0.5"); }))
+        << readout_row(window, 6).toStdString();
+    EXPECT_TRUE(readout_row(window, 6).contains(", y 0.75")) << readout_row(window, 6).toStdString();
   });
 }
 

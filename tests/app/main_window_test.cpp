@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -116,10 +118,10 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
       "Domain: Unit square | Periodic | Rectangle… | - | Hexagonal period (height √3/2) | "
       "Period height... | Fit to picture",
-      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged\tU | "
-      "- | Minimise energy | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
+      "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged (tolerance 1e-04)\tU | "
+      "- | Minimise energy | Stop | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | - | "
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | Side panel | Toolbar | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples | Density",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };
@@ -132,7 +134,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
         items << (item->isSeparator() ? QStringLiteral("-") : shown_text(item->text()));
       shown << shown_text(popup->text()) + ": " + items.join(QStringLiteral(" | "));
     }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, expected) << shown.join(QStringLiteral("\n")).toStdString();
   });
 }
 
@@ -211,12 +213,15 @@ TEST_P(Resize, CentresTheSquareInTheNewClientAreaAndRepaints)
              dlg.size_cy == now.height() && repainted_after_size(dlg);
     }));
 
-    // The drawing area fills the window between the menu bar and the status bar.
-    const int top = window.findChild<QMenuBar*>()->geometry().bottom() + 1;
+    // The drawing area fills the window between the tool bar and the status
+    // bar, and beside the side panel.
+    const auto* tools = window.findChild<QToolBar*>();
+    const int top = tools->mapTo(&window, QPoint(0, tools->height())).y();
     const int bottom = window.findChild<QStatusBar*>()->geometry().top();
     const int edges = 4;  // the sunken frame around the drawing area
+    const int separator = 8;  // between the drawing area and the panel
     EXPECT_GE(surface.height(), bottom - top - edges);
-    EXPECT_GE(surface.width(), window.width() - edges);
+    EXPECT_GE(surface.width(), window.width() - window.findChild<QDockWidget*>()->width() - separator - edges);
 
     const QImage image = grab(surface);
     expect_client_matches_grab(dlg, image);

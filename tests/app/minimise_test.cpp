@@ -41,12 +41,6 @@ void minimise(QWidget& window)
   click_menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Minimise energy"));
 }
 
-QString status_pane(QWidget& window, int pane)
-{
-  auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
-  return label ? label->text() : QString();
-}
-
 QProgressBar* progress_bar(QWidget& window)
 {
   return window.findChild<QProgressBar*>(QStringLiteral("progress"));
@@ -86,11 +80,11 @@ TEST_F(MainDialog, MinimiseEnergyRunsBesideTheWindowUntilTheGradientIsBelowTheTo
     ASSERT_EQ(dlg.document.history.steps.size(), steps + 1);
     for (std::size_t i = 1; i <= steps; ++i)
       EXPECT_LE(dlg.document.history.steps[i].energy, dlg.document.history.steps[i - 1].energy) << i;
-    ASSERT_TRUE(wait_for([&] { return status_pane(window, 1) == QStringLiteral("iteration %1").arg(steps); }));
-    EXPECT_TRUE(status_pane(window, 3).endsWith(
+    ASSERT_TRUE(wait_for([&] { return readout_row(window, 1) == QStringLiteral("iteration %1").arg(steps); }));
+    EXPECT_TRUE(readout_row(window, 3).endsWith(
         QStringLiteral("gradient %1 spacings")
             .arg(QString::fromStdString(significant(dlg.diagram.gradient(), 3)))))
-        << status_pane(window, 3).toStdString();
+        << readout_row(window, 3).toStdString();
 
     QChartView* view = chart_view();
     ASSERT_NE(view, nullptr);

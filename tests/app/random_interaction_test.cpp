@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <chrono>
@@ -48,6 +51,8 @@ public:
       : dlg(dlg), window(window), surface(*client_surface(window)), random(random),
         picture(std::move(picture))
   {
+    QObject::connect(&panel_refusals, &QTimer::timeout, [] { answer_panel_refusal(); });
+    panel_refusals.start(20);
   }
 
   // Does one thing and says what it did.
@@ -64,8 +69,12 @@ public:
       return move();
     if (roll < 780)
       return release_button();
-    if (roll < 940)
+    if (roll < 910)
       return wait();
+    if (roll < 925)
+      return click_tool_button();
+    if (roll < 940)
+      return use_side_panel();
     if (roll < 960)
       return turn_wheel();
     if (roll < 985)
@@ -299,6 +308,40 @@ private:
     return "wait " + std::to_string(ms) + " ms";
   }
 
+  // Any button of the tool bar, greyed or not, as a mouse would.
+  std::string click_tool_button()
+  {
+    const auto buttons = window.findChild<QToolBar*>()->findChildren<QToolButton*>();
+    QToolButton* button = buttons[uniform(0, int(buttons.size()) - 1)];
+    QTest::mouseClick(button, Qt::LeftButton);
+    return "tool button \"" + button->toolTip().toStdString() + "\"";
+  }
+
+  // A value typed into a field of the side panel and entered, a refused
+  // one answered; or the next item of one of its lists.
+  std::string use_side_panel()
+  {
+    const int fields[] = {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA};
+    const char* const values[] = {"3", "300", "1.5", "2", "1e-6", "0.5", "abc", "-1", "10000001"};
+    if (uniform(0, 3) == 0) {
+      const int list = uniform(0, 1) == 0 ? IDC_COMBO_METHOD : IDC_COMBO_DOMAIN;
+      auto* choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
+      choice->setFocus();
+      QTest::keyClick(choice, uniform(0, 1) == 0 ? Qt::Key_Down : Qt::Key_Up);
+      return "panel list " + std::to_string(list) + " at " + choice->currentText().toStdString();
+    }
+    const int id = fields[uniform(0, 3)];
+    const std::string value = values[uniform(0, 8)];
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("control_%1").arg(id));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(value));
+    // Enter applies it at once: leaving the field applies it only once its
+    // window has the keyboard, which under a test it may not have.
+    QTest::keyClick(edit, Qt::Key_Return);
+    return "panel field " + std::to_string(id) + " \"" + value + "\"";
+  }
+
   std::string resize()
   {
     const QSize size = uniform(0, 4) == 0 ? QSize(0, 0) : QSize(uniform(0, 1100), uniform(0, 900));
@@ -361,6 +404,19 @@ private:
     });
   }
 
+  // A refusal of a value typed into the side panel names its field; it is
+  // answered whenever it shows, within the key that entered the value or
+  // within a command that took the value first.
+  static void answer_panel_refusal()
+  {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->button(QMessageBox::Ok))
+      return;
+    for (const char* field : {"Generators: ", "Lloyd ω: ", "Tolerance: ", "Density γ: "})
+      if (box->text().startsWith(QString::fromUtf8(field)))
+        return box->button(QMessageBox::Ok)->click();
+  }
+
   static QPushButton* button(QWidget& dialog, const char* text)
   {
     for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
@@ -378,6 +434,7 @@ private:
   bool left_held = false;
   bool middle_held = false;
   bool right_held = false;
+  QTimer panel_refusals;
 };
 
 // QTest warns of every mouse event outside its window; here they are meant.

@@ -36,8 +36,12 @@ double share_not_margin_grey(QWindow& surface)
   return 1 - double(grey) / (part.width() * part.height());
 }
 
+// The status bar's pane for what the view has to say, or a row of the
+// side panel's readout.
 QString pane_text(QWidget& window, int pane)
 {
+  if (pane != int(CPlenkoDlg::view_message_pane))
+    return readout_row(window, unsigned(pane));
   const auto* label = window.findChild<QLabel*>(QStringLiteral("status_pane_%1").arg(pane));
   return label && label->isVisible() ? label->text() : QString();
 }

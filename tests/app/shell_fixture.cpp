@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
 #include <QLabel>
@@ -64,9 +65,11 @@ void answer_next_message_box(QString& text)
   poll->start(20);
 }
 
+// A window that was in front and has gone may leave its address to the
+// next one: only a window still there counts as the one before.
 void when_modal_opens(const std::function<void(QWidget& window)>& script)
 {
-  QWidget* before = QApplication::activeModalWidget();
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
   QTimer::singleShot(0, [before, script] {
     QWidget* window = nullptr;
     ASSERT_TRUE(wait_for([&window, before] {
@@ -113,6 +116,23 @@ void set_edit(QWidget& dialog, int edit, const QString& text)
   const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
   ASSERT_LT(edit, edits.size());
   edits[edit]->setText(text);
+}
+
+QString panel_text(QWidget& window, int id)
+{
+  auto* control = window.findChild<QWidget*>(QStringLiteral("control_%1").arg(id));
+  if (auto* label = qobject_cast<QLabel*>(control))
+    return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control))
+    return list->currentText();
+  return {};
+}
+
+QString readout_row(QWidget& window, unsigned int row)
+{
+  return panel_text(window, int(IDC_READOUT_FIRST + row));
 }
 
 bool wait_for(const std::function<bool()>& condition)

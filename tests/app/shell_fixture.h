@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +54,9 @@ bool wait_for(const std::function<bool()>& condition);
 // The text shown beside the progress bar: empty while none shows.
 QString progress_text(QWidget& window);
 QWindow* client_surface(QWidget& window);
+// The text of the side panel's control `id`, and of the readout's row.
+QString panel_text(QWidget& window, int id);
+QString readout_row(QWidget& window, unsigned int row);
 QImage grab(QWindow& surface);
 // What the screen shows where the surface is, whatever covers it.
 QImage grab_screen_over(QWindow& surface);

@@ -145,7 +145,8 @@ TEST_F(ViewControls, AddSourceWaitsWithACrosshairAndASourceShowsAsAMarker)
 {
   open([this] {
     dlg.RedrawWindow();
-    auto* status = window->findChild<QLabel*>(QStringLiteral("status_pane_8"));
+    auto* status = window->findChild<QLabel*>(
+        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::view_message_pane));
     ASSERT_NE(status, nullptr);
     menu_item(*window, QStringLiteral("Generators"), QStringLiteral("Add source"))->trigger();
     EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
@@ -207,7 +208,8 @@ TEST_F(ViewControls, CellsBySidesShowTheDefectsWhereEdgesWouldBeBlack)
 {
   open([this] {
     dlg.RedrawWindow();
-    auto* status = window->findChild<QLabel*>(QStringLiteral("status_pane_8"));
+    auto* status = window->findChild<QLabel*>(
+        QStringLiteral("status_pane_%1").arg(CPlenkoDlg::view_message_pane));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), QString()) << "twenty cells show their edges";
 

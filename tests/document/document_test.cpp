@@ -332,7 +332,6 @@ TEST(Document, FitsTheDomainToTheDensitysPicture)
     EXPECT_NEAR(placed.origin().y, 0, 1e-12);
     EXPECT_EQ(d.can_undo(), !square);
   }
-  }
 }
 
 // Undo names the command it takes back, and Redo, once it is taken back,
