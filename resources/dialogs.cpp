@@ -1,6 +1,23 @@
 #include "resources/resource.h"
 #include "resources/tables.h"
 
+namespace {
+
+// The period's and the rectangle's: a height, as the domains may have it.
+Dialog_template height_dialog(unsigned int id, const char* caption, int edit)
+{
+  return {id, caption, 216, 60, "MS Shell Dlg", 8, style::caption | style::system_menu, 0,
+          {
+              {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
+              {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
+              {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
+              {Control_kind::edit_box, edit, "", 0, 60, 12, 60, 12},
+              {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
+          }};
+}
+
+}  // namespace
+
 std::vector<Dialog_template> dialog_templates()
 {
   const Dialog_template about{
@@ -35,27 +52,9 @@ std::vector<Dialog_template> dialog_templates()
           {Control_kind::edit_box, IDC_EDIT_GAMMA, "", 0, 60, 72, 42, 12},
       }};
 
-  const Dialog_template period{
-      IDD_DIALOG_PERIOD, "Period height", 216, 60, "MS Shell Dlg", 8,
-      style::caption | style::system_menu, 0,
-      {
-          {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
-          {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
-          {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
-          {Control_kind::edit_box, IDC_EDIT_PERIOD_HEIGHT, "", 0, 60, 12, 60, 12},
-          {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
-      }};
-
-  const Dialog_template rectangle{
-      IDD_DIALOG_RECTANGLE, "Rectangle height", 216, 60, "MS Shell Dlg", 8,
-      style::caption | style::system_menu, 0,
-      {
-          {Control_kind::default_push_button, 1, "OK", 0, 159, 7, 50, 14},
-          {Control_kind::push_button, 2, "Cancel", 0, 159, 24, 50, 14},
-          {Control_kind::static_text, -1, "Height", 0, 12, 12, 36, 8},
-          {Control_kind::edit_box, IDC_EDIT_RECTANGLE_HEIGHT, "", 0, 60, 12, 60, 12},
-          {Control_kind::static_text, -1, "from 0.25 to 4; the width is 1", 0, 12, 32, 140, 8},
-      }};
+  const Dialog_template period = height_dialog(IDD_DIALOG_PERIOD, "Period height", IDC_EDIT_PERIOD_HEIGHT);
+  const Dialog_template rectangle =
+      height_dialog(IDD_DIALOG_RECTANGLE, "Rectangle height", IDC_EDIT_RECTANGLE_HEIGHT);
 
   const Dialog_template export_picture{
       IDD_DIALOG_EXPORT_PICTURE, "Export picture", 216, 62, "MS Shell Dlg", 8,
