@@ -308,6 +308,7 @@ private:
   void report_full_trajectory();
   void painted_each_step();
   void update_readout();
+  bool telling_too_few() const;
   std::string running_text() const;
   std::string generators_text(std::size_t n) const;
   void plot_history();

@@ -55,10 +55,16 @@ void CPlenkoDlg::update_readout()
     plot_history();
 }
 
-// The repetition waits on too few generators for more, saying why.
+// A step asked of too few generators, or the repetition waiting on them
+// for more, says why nothing moves.
+bool CPlenkoDlg::telling_too_few() const
+{
+  return (too_few_told || lloyd_repeat) && too_few_to_relax(diagram);
+}
+
 std::string CPlenkoDlg::running_text() const
 {
-  if ((too_few_told || lloyd_repeat) && too_few_to_relax(diagram))
+  if (telling_too_few())
     return too_few_generators_message;
   return lloyd_repeat ? LoadString(IDS_STATUS_RUNNING) : std::string();
 }

@@ -61,5 +61,7 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     text += (text.empty() ? "" : "  ") + LoadString(IDS_DRAW_BY_DENSITY);
   if (document.undo_history.lost_a_state())
     text += (text.empty() ? "" : "  ") + LoadString(IDS_STATE_NOT_KEPT);
+  if (telling_too_few())
+    text += (text.empty() ? "" : "  ") + std::string(too_few_generators_message);
   SetStatusText(view_message_pane, text);
 }

@@ -105,6 +105,8 @@ TEST_P(TooFewGenerators, TakeNoStepAndTheStatusBarSaysWhy)
       EXPECT_EQ(dlg.diagram.lloyd_iterations(), 0u);
       EXPECT_EQ(dlg.document.can_undo(), could_undo);
       EXPECT_EQ(pane_text(*window, running_pane), QStringLiteral("Lloyd needs at least 3 generators"));
+      EXPECT_TRUE(pane_text(*window, CPlenkoDlg::view_message_pane)
+                      .contains(QStringLiteral("Lloyd needs at least 3 generators")));
       if (dlg.lloyd_repeat)
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     }
