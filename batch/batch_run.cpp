@@ -154,7 +154,7 @@ void save_results(const Document& document, const Run_options& o)
   if (!o.png.empty() && o.stipples)
     save_stipple_image(d, o.paper.dots, o.paper.side, o.png);
   else if (!o.png.empty())
-    save_image(d, Frame_layers(), o.paper.side, o.paper.side, o.png);
+    save_image(d, Frame_layers(), o.paper.side, o.png);
   if (!o.log.empty() && !names_standard_output(o.log))
     save_step_log(document.history.steps, o.log);
   results.commit();

@@ -257,8 +257,7 @@ void describe_results(CLI::App& app, Run_options& o)
       ->type_name("FILE")
       ->check(file_name(Name_use::output));
   app.add_option("--size", o.paper.side,
-                 "Width and height of the PNG picture and the SVG's longer side; of stipples, "
-                 "the PNG's longer side too, the domain keeping its aspect")
+                 "The longer side of the PNG and SVG pictures, the domain keeping its aspect")
       ->type_name("PIXELS")
       ->check(whole_number(1, 16384))
       ->capture_default_str();

@@ -50,10 +50,16 @@ void save_image(int width, int height, const std::function<void()>& draw, const 
   file.commit();
 }
 
-void save_image(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+void save_image(const Diagram& diagram, const Frame_layers& layers, int side,
                 const std::string& path)
 {
-  save_image(width, height, [&] { draw_frame(diagram, layers); }, path);
+  const Picture_size size = picture_size(diagram.domain(), side);
+  save_image(size.width, size.height,
+             [&] {
+               project_domain(diagram.domain());
+               draw_frame(diagram, layers);
+             },
+             path);
 }
 
 void save_stipple_image(const Diagram& diagram, Dot_radius radius, int side,

@@ -31,10 +31,11 @@ struct Picture_size {
 };
 Picture_size picture_size(const Domain& domain, int side);
 
-// The frame as the window draws it, pixel for pixel, as PNG or JPEG as the
-// extension says. A picture that clearly cannot fit in the memory left is
-// refused with a File_error before Mesa is asked for it.
-void save_image(const Diagram& diagram, const Frame_layers& layers, int width, int height,
+// The frame as the window draws it over the whole domain, `side` pixels
+// along its longer side, as PNG or JPEG as the extension says. A picture
+// that clearly cannot fit in the memory left is refused with a File_error
+// before Mesa is asked for it.
+void save_image(const Diagram& diagram, const Frame_layers& layers, int side,
                 const std::string& path);
 
 // Whatever `draw` draws in a width x height window, drawn offscreen: the

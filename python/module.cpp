@@ -128,7 +128,7 @@ void png(Scripted_diagram& d, const std::filesystem::path& path, long long size,
   check_size(size);
   const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
   d.writing([&](const Diagram& diagram) {
-    save_image(diagram, shown, int(size), int(size), path.string());
+    save_image(diagram, shown, int(size), path.string());
   });
 }
 
@@ -235,7 +235,8 @@ void define_diagram(py::module_& m)
   const py::arg_v domain = "domain"_a = "square", height = "height"_a = py::none(),
                   density = "density"_a = py::none(), gamma = "gamma"_a = py::none();
   const std::string sizes =
-      " size pixels across, 1 to " + std::to_string(largest_picture_side) + ".";
+      " the whole domain at its aspect, size pixels along its longer side (1 to " +
+      std::to_string(largest_picture_side) + ").";
   py::class_<Scripted_diagram>(m, "Diagram",
                                "Generators in a domain, kept as their Delaunay triangulation, "
                                "with their Voronoi cells and their relaxation.")
@@ -317,7 +318,7 @@ void define_diagram(py::module_& m)
       .def("svg", &svg, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
            "page"_a = py::none(), "scale"_a = py::none(), "outline"_a = false,
-           ("Draws the diagram as an SVG picture, the domain's longer side" + sizes +
+           ("Draws the diagram as an SVG picture," + sizes +
             " Or on a page (\"A4\", \"A3\", \"letter\", \"210x297mm\" or \"300mm\", as tall as "
             "the drawing needs), fitted within "
             "a margin of 10 mm, or at a scale in mm per domain unit; outline draws the "

@@ -31,6 +31,15 @@ void set_frame_viewport(int width, int height)
   glDrawBuffer(GL_BACK);
 }
 
+void project_domain(const Domain& domain)
+{
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, domain.width(), 0, domain.height);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
 void draw_frame(const Diagram& diagram, const Frame_layers& layers, Diagram::Vertex_handle dragged)
 {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -26,6 +26,9 @@ void smooth_where_multisampled();
 // The viewport over width x height pixels, with the unit square filling it.
 void set_frame_viewport(int width, int height);
 
+// The domain filling the viewport, which has its aspect.
+void project_domain(const Domain& domain);
+
 // One frame into the current OpenGL context, set up as the window sets its
 // own: the layers in stacking order, each painting over the ones before it,
 // and the circumcircles around `dragged` on top when it is not null.

@@ -7,12 +7,7 @@
 
 void draw_stipple_frame(const Diagram& diagram, Dot_radius radius, int width)
 {
-  const double h = diagram.domain().height;
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, 1, 0, h);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  project_domain(diagram.domain());
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   std::vector<float> xy;
   xy.reserve(2 * diagram.number_of_vertices());

@@ -62,10 +62,10 @@ TEST(PngPicture, DrawsTheChosenLayersWithoutADisplay)
   fill(d, {Point(0.25f, 0.25f), Point(0.75f, 0.25f), Point(0.25f, 0.75f), Point(0.75f, 0.75f)});
   const std::string file = folder.file("frame.png");
 
-  save_image(d, Frame_layers(), 300, 200, file);
+  save_image(d, Frame_layers(), 300, file);
   Rgb_image image = read_png(file);
   ASSERT_EQ(image.width, 300);
-  ASSERT_EQ(image.height, 200);
+  ASSERT_EQ(image.height, 300);
   EXPECT_TRUE(is(at(image, 0.25, 0.25), black));  // a generator, 3 pixels square
   EXPECT_TRUE(near(image, 0.5, 0.1, black));    // the vertical Voronoi edge
   EXPECT_TRUE(near(image, 0.1, 0.5, black));    // the horizontal one
@@ -73,15 +73,38 @@ TEST(PngPicture, DrawsTheChosenLayersWithoutADisplay)
   EXPECT_EQ(count(image, blue) + count(image, red), 0);
 
   Frame_layers all{true, true, true, true, false};
-  save_image(d, all, 300, 200, file);
+  save_image(d, all, 300, file);
   image = read_png(file);
   EXPECT_GT(count(image, blue), 0);
   EXPECT_GT(count(image, red), 0);
 
-  save_image(d, Frame_layers{false, false, false, false, false}, 300, 200, file);
-  EXPECT_EQ(count(read_png(file), white), 300 * 200);
+  save_image(d, Frame_layers{false, false, false, false, false}, 300, file);
+  EXPECT_EQ(count(read_png(file), white), 300 * 300);
   if (display)
     ::setenv("DISPLAY", saved_display.c_str(), 1);
+}
+
+// A domain that is not square fills the picture at its own aspect, its
+// longer side the size asked for.
+TEST(PngPicture, TheWholeDomainFillsThePictureAtItsAspect)
+{
+  Temporary_folder folder;
+  for (const Domain domain : {Domain::rectangle_of(0.5), Domain{Domain::periodic, 2}}) {
+    SCOPED_TRACE(domain.height);
+    Diagram d;
+    d.set_domain(domain);
+    const float h = float(domain.height);
+    fill(d, {Point(0.25f, 0.25f * h), Point(0.75f, 0.25f * h), Point(0.25f, 0.75f * h),
+             Point(0.75f, 0.75f * h)});
+    const std::string file = folder.file("domain.png");
+    save_image(d, Frame_layers(), 200, file);
+    const Rgb_image image = read_png(file);
+    EXPECT_EQ(image.width, h < 1 ? 200 : 100);
+    EXPECT_EQ(image.height, h < 1 ? 100 : 200);
+    for (const double x : {0.25, 0.75})
+      for (const double y : {0.25, 0.75})
+        EXPECT_TRUE(near(image, x, y, black)) << x << ", " << y;  // every generator shows
+  }
 }
 
 // The offscreen frame is the window's: the same calls drawn by the same
@@ -122,7 +145,7 @@ TEST(PngPicture, UnwritableFileIsReported)
   Diagram d;
   const std::string file = folder.file("no/such/folder.png");
   try {
-    save_image(d, Frame_layers(), 10, 10, file);
+    save_image(d, Frame_layers(), 10, file);
     ADD_FAILURE() << "saved";
   } catch (const File_error& error) {
     EXPECT_EQ(std::string(error.what()), file + ": cannot be saved: No such file or directory");

@@ -296,7 +296,10 @@ def test_pictures_have_the_size_asked_for(tmp_path, domain):
     d.png(str(tmp_path / "d.png"), size=300)
     header = (tmp_path / "d.png").read_bytes()[:24]
     assert header[:8] == b"\x89PNG\r\n\x1a\n"
-    assert int.from_bytes(header[16:20], "big") == int.from_bytes(header[20:24], "big") == 300
+    # The whole domain at its aspect, its longer side the size asked for.
+    height = domain.get("height", 1)
+    width_and_height = (300, round(300 * height)) if height <= 1 else (round(300 / height), 300)
+    assert (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")) == width_and_height
     d.svg(str(tmp_path / "d.svg"), size=300, delaunay=True)
     assert "<svg" in (tmp_path / "d.svg").read_text()
 
