@@ -404,16 +404,16 @@ private:
     });
   }
 
-  // A refusal of a value typed into the side panel names its field; it is
-  // answered whenever it shows, within the key that entered the value or
-  // within a command that took the value first.
+  // A refusal of a value typed into the side panel is titled with its
+  // field; it is answered whenever it shows, within the key that entered the
+  // value or within a command that took the value first.
   static void answer_panel_refusal()
   {
     auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->button(QMessageBox::Ok))
       return;
-    for (const char* field : {"Generators: ", "Lloyd ω: ", "Tolerance: ", "Density γ: "})
-      if (box->text().startsWith(QString::fromUtf8(field)))
+    for (const char* field : {"Generators", "Lloyd ω", "Tolerance", "Density γ"})
+      if (box->windowTitle() == QString::fromUtf8(field))
         return box->button(QMessageBox::Ok)->click();
   }
 
