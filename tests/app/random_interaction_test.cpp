@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -324,10 +325,18 @@ private:
     const int fields[] = {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA};
     const char* const values[] = {"3", "300", "1.5", "2", "1e-6", "0.5", "abc", "-1", "10000001"};
     if (uniform(0, 3) == 0) {
-      const int list = uniform(0, 1) == 0 ? IDC_COMBO_METHOD : IDC_COMBO_DOMAIN;
+      // The rectangle, which asks its height, is chosen from the Domain
+      // menu; the panel's list moves between the other kinds.
+      int list = uniform(0, 1) == 0 ? IDC_COMBO_METHOD : IDC_COMBO_DOMAIN;
+      const bool down = uniform(0, 1) == 0;
       auto* choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
+      const int next = std::clamp(choice->currentIndex() + (down ? 1 : -1), 0, choice->count() - 1);
+      if (list == IDC_COMBO_DOMAIN && choice->itemText(next).startsWith(QStringLiteral("Rectangle"))) {
+        list = IDC_COMBO_METHOD;
+        choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
+      }
       choice->setFocus();
-      QTest::keyClick(choice, uniform(0, 1) == 0 ? Qt::Key_Down : Qt::Key_Up);
+      QTest::keyClick(choice, down ? Qt::Key_Down : Qt::Key_Up);
       return "panel list " + std::to_string(list) + " at " + choice->currentText().toStdString();
     }
     const int id = fields[uniform(0, 3)];
