@@ -105,10 +105,11 @@ void CPlenkoDlg::OnMouseLeave()
 
 // The generator is taken out and put in again where the cursor is; landing
 // on another generator merges the two, and the drag goes on with that one.
-// A selection dropped since the press moves nothing until the next press.
+// A selection dropped since the press moves nothing until the next press,
+// nor does a view with no pixels, where no position maps into the domain.
 void CPlenkoDlg::move_selected_vertex(CPoint position)
 {
-  if (selected_vertex == Diagram::Vertex_handle() || busy())
+  if (selected_vertex == Diagram::Vertex_handle() || busy() || !has_client_area())
     return;
   if (!drag_remembered)
     document.remember(LoadString(IDS_DID_MOVE));
