@@ -1,8 +1,11 @@
 #ifndef PLENKO_RUN_CHOICES_H
 #define PLENKO_RUN_CHOICES_H
 
+#include "diagram/domain_kinds.h"
 #include "diagram/run_description.h"
 #include "resources/resource.h"
+
+#include <iterator>
 
 // The choices of a run that menus offer as commands and the side panel as
 // lists, one row each, in the order both show them: a new kind of domain
@@ -18,6 +21,8 @@ inline constexpr Domain_choice domain_choices[] = {
     {Domain::periodic, ID_DOMAIN_PERIODIC},
     {Domain::rectangle, ID_DOMAIN_RECTANGLE},
 };
+static_assert(std::size(domain_choices) == domain_kinds.size(),
+              "every kind of domain has its command");
 
 struct Method_choice {
   Relaxation_method method;

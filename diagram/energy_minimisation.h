@@ -13,15 +13,18 @@
 // at a time: whoever runs it may show each iterate or stop between two, as
 // a window does between frames. Whenever step returns, the diagram stands
 // at the last accepted iterate, the lowest energy reached, and what the
-// minimiser learnt of the curvature is kept for the next step. The diagram
-// must not change meanwhile. The first step measures the start too.
+// minimiser learnt of the curvature is kept for the next step. A diagram
+// changed between two steps, as by a click between two frames, starts the
+// minimiser again from where its generators now stand: what it learnt was
+// of other generators, numbered otherwise. The first step measures the
+// start too.
 template <class Diagram>
 class Energy_minimisation {
   typedef typename Diagram::Point Point;
 
 public:
   Energy_minimisation(Diagram& d, unsigned int memory)
-    : d(d), objective(d), minimiser(objective, memory, half_spacing(d))
+    : d(d), objective(d), minimiser(objective, memory)
   {
   }
 
@@ -30,8 +33,11 @@ public:
   Lbfgs_step step(Work_progress* progress)
   {
     objective.listen_to(progress);
-    if (!started && !(started = minimiser.start(objective.positions())))
+    if (d.revision() != revision_left)
+      started = false;
+    if (!started && !(started = minimiser.start(objective.positions(), half_spacing(d))))
       return Lbfgs_step::stopped;
+    revision_left = d.revision();
     before.assign(d.points_begin(), d.points_end());
     after.reserve(before.size());  // so that an accepted iterate is counted
     const Lbfgs_step s = minimiser.step();
@@ -39,6 +45,7 @@ public:
       after.assign(d.points_begin(), d.points_end());
       d.count_step(before, after);
     }
+    revision_left = d.revision();
     return s;
   }
 
@@ -53,6 +60,7 @@ private:
 
   Diagram& d;
   bool started = false;
+  std::size_t revision_left = 0;  // the diagram's, as the last step left it
   Energy_objective<Diagram> objective;
   Lbfgs_minimiser<Energy_objective<Diagram>> minimiser;
   std::vector<Point> before, after;  // of each step, kept for their storage

@@ -41,14 +41,16 @@ class Lbfgs_minimiser {
 public:
   // No coordinate moves further than longest_move in one trial: a step
   // of the memory's making may be far too long early on.
-  Lbfgs_minimiser(Objective& objective, unsigned int memory, double longest_move)
-    : objective(objective), memory(int(memory < 1 ? 1 : memory)), longest_move(longest_move)
+  Lbfgs_minimiser(Objective& objective, unsigned int memory)
+    : objective(objective), memory(int(memory < 1 ? 1 : memory))
   {
   }
 
-  // Evaluates the start; false when asked to stop first.
-  bool start(const Eigen::VectorXd& x)
+  // Evaluates the start, forgetting every curvature learnt before it;
+  // false when asked to stop first.
+  bool start(const Eigen::VectorXd& x, double longest)
   {
+    longest_move = longest;
     ++evaluations;
     if (!objective.evaluate(x, current))
       return false;
@@ -141,7 +143,7 @@ private:
 
   Objective& objective;
   const int memory;
-  const double longest_move;
+  double longest_move = 0;
   LBFGSpp::BFGSMat<double> curvature;
   int pairs = 0;
   Lbfgs_point current;

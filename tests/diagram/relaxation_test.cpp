@@ -1,4 +1,5 @@
 #include "diagram/relaxation.h"
+#include "tests/diagram/check_diagram.h"
 #include "tests/diagram/small_diagrams.h"
 
 #include <cmath>
@@ -136,6 +137,34 @@ TEST(QuasiNewton, CrowdedCornerStaysInTheSquare)
       d, to_gradient(Relaxation_method::quasi_newton, 1e-4), [&] { return all_in_square(d); });
   EXPECT_TRUE(report.converged);
   EXPECT_TRUE(all_in_square(d));
+}
+
+// A window lets the user click between two iterates of a run: the next
+// iterate starts again from the diagram as it then stands, in the square
+// and on the torus, where each edit also renumbers the halo's copies.
+TEST(QuasiNewton, GoesOnFromAnEditBetweenTwoIterates)
+{
+  Domain torus;
+  torus.kind = Domain::periodic;
+  for (const Domain& domain : {Domain(), torus}) {
+    Diagram d;
+    d.set_domain(domain);
+    seed_random(d, 200);
+    Relaxation<Diagram> run = Relaxation<Diagram>::steps(
+        to_gradient(Relaxation_method::quasi_newton, 1e-9), 40);
+    for (int edit = 0; edit < 6; ++edit) {
+      ASSERT_EQ(run.step(d, nullptr), Relaxation<Diagram>::stepped);
+      if (edit % 2 == 0)
+        d.insert(Point(0.1f + 0.13f * float(edit), 0.45f));
+      else
+        d.remove(d.nearest_generator(Point(0.5f, 0.5f)));
+      const double edited = d.energy();
+      ASSERT_EQ(run.step(d, nullptr), Relaxation<Diagram>::stepped);
+      EXPECT_LE(d.energy(), edited);
+      check_diagram(d);
+    }
+    EXPECT_EQ(d.number_of_vertices(), 200u);
+  }
 }
 
 TEST(Relaxation, EachMethodMeetsItsStopRule)
