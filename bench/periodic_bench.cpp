@@ -17,18 +17,24 @@ Domain square_or_periodic(bool periodic)
   return periodic ? Domain{Domain::periodic, 1} : Domain();
 }
 
-void relaxed_step(benchmark::State& state, bool periodic)
+// The same random start in either domain, ten Lloyd steps on.
+void seed_and_relax(Diagram& d, std::size_t count, bool periodic)
 {
-  const std::size_t count = state.range(0);
-  reference_seconds(count);
-  Memory_probe whole, probe;
-  Diagram d;
   d.set_domain(square_or_periodic(periodic));
   Random_source source;
   source.seed(2026);
   d.generate_random(unsigned(count), true, source);
   for (int step = 0; step < 10; ++step)
     d.lloyd();
+}
+
+void relaxed_step(benchmark::State& state, bool periodic)
+{
+  const std::size_t count = state.range(0);
+  reference_seconds(count);
+  Memory_probe whole, probe;
+  Diagram d;
+  seed_and_relax(d, count, periodic);
   double seconds = 0;
   std::size_t peak = 0;
   for (auto _ : state) {
@@ -83,12 +89,7 @@ void periodic_drag(benchmark::State& state)
   const std::size_t count = state.range(0);
   reference_seconds(count);
   Diagram d;
-  d.set_domain(square_or_periodic(true));
-  Random_source source;
-  source.seed(2026);
-  d.generate_random(unsigned(count), true, source);
-  for (int step = 0; step < 10; ++step)
-    d.lloyd();
+  seed_and_relax(d, count, true);
   Diagram::Vertex_handle v = d.nearest_generator(Diagram::Point(0.0001f, 0.5f));
   const float hair = 1e-4f;
   double seconds = 0;
