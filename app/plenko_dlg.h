@@ -355,6 +355,7 @@ private:
   void run_lloyd_inline();
   void next_background_step();
   void next_repeated_step();
+  void remember_repeat_start();
   double stretch_seconds() const;
   void after_background_steps(Lloyd_stretch& stretch);
   bool lloyd_run_goes_on() const;

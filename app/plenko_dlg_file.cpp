@@ -10,6 +10,7 @@
 #include "picture/picture.h"
 #include "resources/resource.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -74,7 +75,7 @@ namespace {
 
 // Lloyd (repeat) takes no step while the export's dialogs are up: their
 // loops run its timer, and a step beside the window would hold the diagram
-// that the export then reads.
+// that the export then reads. The time they were up is no step's.
 class Repeat_paused {
 public:
   explicit Repeat_paused(CPlenkoDlg& window) : window(window)
@@ -86,6 +87,7 @@ public:
   {
     if (window.lloyd_repeat)
       window.SetTimer(CPlenkoDlg::lloyd_timer, CPlenkoDlg::lloyd_period_ms);
+    window.last_step_ended = std::chrono::steady_clock::now();
   }
 
 private:

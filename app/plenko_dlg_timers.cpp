@@ -32,14 +32,22 @@ void CPlenkoDlg::next_repeated_step()
     last_step_ended = std::chrono::steady_clock::now();
     return;
   }
-  if (document.relaxation.steps_done() == 0)
-    document.remember(LoadString(IDS_DID_LLOYD_RUN));
+  remember_repeat_start();
   if (steps_run_beside(typical_run_steps)) {
     next_background_step();
     return;
   }
   relax();
   InvalidateRect(nullptr, false);
+}
+
+// The state a repetition starts from is kept for Undo as its first step
+// begins, whether a tick starts it or the end of a stretch of the work it
+// was switched on during.
+void CPlenkoDlg::remember_repeat_start()
+{
+  if (lloyd_repeat && document.relaxation.steps_done() == 0)
+    document.remember(LoadString(IDS_DID_LLOYD_RUN));
 }
 
 // Placing a source restarts the period, so a new source waits a whole one

@@ -453,6 +453,8 @@ void CPlenkoDlg::after_background_steps(Lloyd_stretch& stretch)
   last_paint_seconds = seconds_since(since);
   if (stretch.steps > 0 && diagram.trajectory.full())
     report_full_trajectory();
-  if (stretch.steps > 0 && !busy() && lloyd_run_goes_on())
+  if (stretch.steps > 0 && !busy() && lloyd_run_goes_on()) {
+    remember_repeat_start();
     next_background_step();
+  }
 }

@@ -1,7 +1,7 @@
 #ifndef PLENKO_RUN_SETTINGS_H
 #define PLENKO_RUN_SETTINGS_H
 
-#include "diagram/convergence.h"
+#include "diagram/run_description.h"
 
 #include <cstdint>
 
@@ -14,13 +14,11 @@ struct Run_settings {
   static constexpr std::uint32_t fewest_generators = 3;
   static constexpr std::uint32_t most_generators = 10000000;
 
+  // Those of the run description, which says what each means.
   std::uint32_t generator_count = 0;
-  // A run until converged stops when the gradient falls below it, in mean spacings.
-  double tolerance = default_tolerance;
-  // Lloyd steps move generators omega times as far as their centroids, 1 <= omega < 2.
-  double omega = 1;
-  // A density's darkness is raised to this power.
-  double gamma = 1;
+  double tolerance = Run_description().tolerance;
+  double omega = Run_description().omega;
+  double gamma = Run_description().gamma;
 
   bool operator==(const Run_settings& other) const
   {

@@ -48,7 +48,7 @@ CSidePanel::Shown CSidePanel::current() const
 {
   return {window.run_settings(),
           place_of(method_choices, &Method_choice::method, window.document.run.method),
-          place_of(domain_choices, &Domain_choice::kind, window.diagram.domain().kind)};
+          place_of(domain_choices, &Domain_choice::kind, window.document.run.domain.kind)};
 }
 
 void CSidePanel::show_current()

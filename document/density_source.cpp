@@ -104,7 +104,7 @@ std::string Density_source::file_name() const
 
 void Density_source::reweigh(double gamma)
 {
-  if (Density::bytes_for(luminance->width, luminance->height) > available_memory())
+  if (memory_for_density(luminance->width, luminance->height, false) > available_memory())
     throw std::bad_alloc();
   density = std::make_shared<const Density>(*luminance, gamma);
 }

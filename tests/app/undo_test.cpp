@@ -259,6 +259,31 @@ TEST_F(Undo, HistoryGoesBackThroughSeveralCommandsAndANewCommandEndsRedo)
   });
 }
 
+// Lloyd (repeat) switched on during a run beside the window starts when
+// that run's stretch ends: the state it starts from is a step back of its
+// own, between the repetition and the run before it.
+TEST_F(Undo, ARepetitionSwitchedOnDuringARunIsAStepOfItsOwn)
+{
+  open([this](QWidget& window) {
+    dlg.generator_count = 5000;
+    QTest::keyClick(&window, Qt::Key_R);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const Generators seeded = generators(dlg.diagram);
+    click_menu_item(window, QStringLiteral("Algorithms"), QStringLiteral("Lloyd (100 iterations)"));
+    ASSERT_TRUE(dlg.busy());
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([this] { return dlg.document.relaxation.steps_done() >= 3; }));
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    EXPECT_EQ(shown(window, ID_EDIT_UNDO), QStringLiteral("Undo Lloyd run\tCtrl+Z"));
+    undo(window);
+    EXPECT_NE(generators(dlg.diagram), seeded);
+    EXPECT_EQ(shown(window, ID_EDIT_UNDO), QStringLiteral("Undo Lloyd run\tCtrl+Z"));
+    undo(window);
+    EXPECT_EQ(generators(dlg.diagram), seeded);
+  });
+}
+
 struct Named_command {
   const char* name;
   std::function<void(QWidget& window)> act;

@@ -134,43 +134,50 @@ TEST(View, ZoomAndPanWithoutPixelsLeaveTheViewAsItWas)
 
 // Drawing only what meets the view leaves every pixel as drawing all of it.
 // Voronoi edges cut to the view end where the window does, so their last
-// pixel may fall either side of its edge.
+// pixel may fall either side of its edge. A tall rectangle culls as well as
+// the square, its top as well as its bottom; it has fewer generators, so
+// that as many cells of the same size in pixels cross the view's sides.
 TEST(View, CullingDrawsTheSamePixelsAsDrawingEverything)
 {
   const int n = 400;
   GlCanvas canvas(n);
-  Diagram d;
-  Random_source source;
-  source.seed(11);
-  d.generate_random(3000, true, source);
-  const double inf = std::numeric_limits<double>::infinity();
-  const View::Box everything{-inf, -inf, inf, inf};
-  const Vertex_grid grid(d);
-  const struct {
-    double x, y, factor;  // zoom about pixel (x, y)
-  } views[] = {{0.3 * n, 0.4 * n, 3.7}, {2, 3, 40}, {n - 1, 0.6 * n, 9}};
-  for (const auto& v : views) {
-    View view;
-    view.resize(n, n);
-    view.zoom_about(v.x, v.y, v.factor);
-    auto draw = [&](const View::Box& wanted) {
-      load_view_projection(view);
-      clear_view(view);
-      draw_lines(visible_delaunay_edges(d, grid, view, wanted), 1.0f, 0, 0, 1);
-      draw_lines(visible_voronoi_edges(d, grid, view, wanted), 1.0f, 0, 0, 0);
-      draw_points(visible_generators(d, grid, view, wanted), 3.0f, 0, 0, 0);
-      draw_lines(visible_centroid_rings(d, grid, view, wanted), 1, 0, 0);
-      end_view_frame();
-      return canvas.read();
-    };
-    const Picture culled = draw(view.visible()), all = draw(everything);
-    int different = 0;
-    for (std::size_t i = 0; i < all.pixels.size(); ++i)
-      different += culled.pixels[i] != all.pixels[i];
-    EXPECT_LE(different, n / 4) << "pixels that differ at zoom " << v.factor;
-    EXPECT_GT(all.count(black), n) << "zoom " << v.factor;
-    EXPECT_LT(visible_generators(d, grid, view, view.visible()).size(),
-              visible_generators(d, grid, view, everything).size() / 4);
+  for (const double height : {1.0, 3.0}) {
+    SCOPED_TRACE(height);
+    Diagram d;
+    d.set_domain(Domain::rectangle_of(height));
+    Random_source source;
+    source.seed(11);
+    d.generate_random(unsigned(3000 / height), true, source);
+    const double inf = std::numeric_limits<double>::infinity();
+    const View::Box everything{-inf, -inf, inf, inf};
+    const Vertex_grid grid(d);
+    const struct {
+      double x, y, factor;  // zoom about pixel (x, y)
+    } views[] = {{0.3 * n, 0.4 * n, 3.7}, {2, 3, 40}, {n - 1, 0.6 * n, 9}};
+    for (const auto& v : views) {
+      View view;
+      view.resize(n, n);
+      view.set_domain(height, false);
+      view.zoom_about(v.x, v.y, v.factor);
+      auto draw = [&](const View::Box& wanted) {
+        load_view_projection(view);
+        clear_view(view);
+        draw_lines(visible_delaunay_edges(d, grid, view, wanted), 1.0f, 0, 0, 1);
+        draw_lines(visible_voronoi_edges(d, grid, view, wanted), 1.0f, 0, 0, 0);
+        draw_points(visible_generators(d, grid, view, wanted), 3.0f, 0, 0, 0);
+        draw_lines(visible_centroid_rings(d, grid, view, wanted), 1, 0, 0);
+        end_view_frame();
+        return canvas.read();
+      };
+      const Picture culled = draw(view.visible()), all = draw(everything);
+      int different = 0;
+      for (std::size_t i = 0; i < all.pixels.size(); ++i)
+        different += culled.pixels[i] != all.pixels[i];
+      EXPECT_LE(different, n / 4) << "pixels that differ at zoom " << v.factor;
+      EXPECT_GT(all.count(black), n) << "zoom " << v.factor;
+      EXPECT_LT(visible_generators(d, grid, view, view.visible()).size(),
+                visible_generators(d, grid, view, everything).size() / 4);
+    }
   }
 }
 
