@@ -105,7 +105,7 @@ std::vector<Pixel_picture> CPlenkoDlg::side_legend_pictures()
   return pictures;
 }
 
-// What pictures and batch mode draw of the whole square.
+// What pictures and batch mode draw of the whole domain.
 Frame_layers CPlenkoDlg::shown_layers() const
 {
   return {show_delaunay_edges, show_voronoi_edges, show_generators, show_centroids,

@@ -158,7 +158,7 @@ public:
   // While the generators are as they were when a density was opened, the
   // view's pane says how to draw them by it.
   std::size_t drawing_hint_revision = std::size_t(-1);
-  Side_counts sides;  // of the cells inside the square, or all on a torus
+  Side_counts sides;  // of the cells inside the domain, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
 
   // The status bar's one pane, for what the view has to say.

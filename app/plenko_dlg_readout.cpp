@@ -28,7 +28,8 @@ std::string CPlenkoDlg::generators_text(std::size_t n) const
 // pass that the next step takes its centroids from.
 void CPlenkoDlg::update_readout()
 {
-  static_assert(seed + 1 == density_row);
+  static_assert(seed + 1 == density_row && IDC_READOUT_FIRST + density_row == IDC_READOUT_LAST,
+                "a row of the side panel for each measure, the density's last");
   side_panel.show_readout(generators, generators_text(diagram.number_of_vertices()));
   side_panel.show_readout(iterations, format_resource(IDS_STATUS_ITERATIONS,
                                             {std::to_string(diagram.lloyd_iterations())}));

@@ -78,7 +78,7 @@ public:
   Change edited();
   // Every source adds a generator where it lies; Undo does not take these back.
   Change emit_from_sources();
-  // Keeps the generators, wrapped into a period or projected onto the square.
+  // Keeps the generators, wrapped into a period or projected onto the rectangle.
   Change set_domain(const Domain& domain, const std::string& what = {});
   // Weighs the cells by the picture, weighed by the run's gamma, or
   // uniformly.

@@ -22,7 +22,7 @@ struct Pixel_picture {
 // square, black at twice the mean or more.
 Pixel_picture generator_density(const Diagram& d, const Vertex_grid& grid, const View& view);
 
-// The hexagons' colour where every cell wholly inside the square has six
+// The hexagons' colour where every cell wholly inside the domain has six
 // sides, turning to the defect colour as the share of other cells grows to
 // a half; pixels holding no such cell stay white.
 Pixel_picture defect_share(const Diagram& d, const Vertex_grid& grid, const View& view);

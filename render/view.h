@@ -4,8 +4,8 @@
 // How the client area shows the domain: the one map between pixels and
 // domain points that the drawing and the mouse both use. Pixels count from
 // the top left, y downwards, pixel (i, j) covering [i, i+1) x [j, j+1);
-// the domain has y upwards. The domain is the unit square or a period
-// rectangle 1 wide and H tall, shown alone or with its eight neighbouring
+// the domain has y upwards. The domain is a rectangle 1 wide and H tall,
+// the unit square among them, or a period of that shape, shown alone or with its eight neighbouring
 // copies around it: at zoom 1 what is shown is centred and as large as the
 // client area allows at its own aspect, or, stretched, covers the area.
 // Everything is in double precision: deep in a zoom a float cannot tell
