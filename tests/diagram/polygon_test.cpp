@@ -25,6 +25,13 @@ Domain u_shape()
   return polygon(ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}));
 }
 
+// The islands [0,1]^2 and [2,3] x [0,1].
+Domain two_islands()
+{
+  return Domain::polygon_of(Outline{{Outline_polygon{ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), {}},
+                                     Outline_polygon{ring({{2, 0}, {3, 0}, {3, 1}, {2, 1}}), {}}}});
+}
+
 // [0,4]^2 around the lake [1,3]^2, given clockwise as a hole may be.
 Domain square_with_lake()
 {
@@ -128,6 +135,8 @@ TEST(PolygonCells, HaveTheirAreasAndCentroidsByHand)
        Point(0, 0.25f), 0.375, 0.1875, 0.5, none},
       {"the rest of the L", l_shape(), {Point(0, 0.25f), Point(0.75f, 0.25f)},
        Point(0.75f, 0.25f), 0.375, 0.2421875 / 0.375, 0.125 / 0.375, none},
+      {"one cell over two islands", two_islands(), {Point(1 / 6.f, 1 / 6.f)},
+       Point(1 / 6.f, 1 / 6.f), 2.0 / 9, 0.5, 1 / 6.0, none},
       {"a cell around the lake", square_with_lake(), {Point(0.5f, 0.125f)}, Point(0.5f, 0.125f),
        0.75, 0.5, 0.5, none},
       {"one about the lake's centre", square_with_lake(), {Point(0.5f, 0.5f)}, Point(0.5f, 0.5f),
@@ -281,4 +290,19 @@ TEST(PolygonCells, GiveTheirPiecesInTheUsersCoordinates)
   EXPECT_EQ(around.sides, 8u);
   for (const Outline_point& p : around.pieces[0].shell)
     EXPECT_TRUE((p.x == 0 || p.x == 4) && (p.y == 0 || p.y == 4)) << p.x << ", " << p.y;
+}
+
+// An outline of a hundred thousand corners, a wavy disk, steps as any
+// other: its cells still tile it.
+TEST(PolygonRelaxation, StepsInAnOutlineOfAHundredThousandCorners)
+{
+  const Domain wavy = polygon(regular_polygon(100000, 1, 0, 0, 0.05));
+  Diagram d;
+  d.set_domain(wavy);
+  seed_random(d, 20000);
+  for (int step = 0; step < 3; ++step)
+    d.lloyd();
+  EXPECT_EQ(d.number_of_vertices(), 20000u);
+  EXPECT_TRUE(all_inside(d));
+  EXPECT_NEAR(total_area(d), wavy.area(), 1e-9 * wavy.area());
 }
