@@ -306,3 +306,31 @@ TEST(PolygonRelaxation, StepsInAnOutlineOfAHundredThousandCorners)
   EXPECT_TRUE(all_inside(d));
   EXPECT_NEAR(total_area(d), wavy.area(), 1e-9 * wavy.area());
 }
+
+// The unit square given as an outline is the unit square: its cells, cut
+// along the sides by the outline rather than by the rectangle, have the
+// same centroids and energy, uniform or under an uneven density.
+TEST(PolygonCells, OfTheSquareAsAnOutlineAreTheSquares)
+{
+  Luminance_image picture{40, 30, {}};
+  for (std::size_t i = 0; i < 40 * 30; ++i)
+    picture.values.push_back(float((i * 7919) % 101) / 100);
+  const auto density = std::make_shared<const Density>(picture, 2.0);
+  for (const bool weighed : {false, true}) {
+    SCOPED_TRACE(weighed ? "weighed" : "uniform");
+    Diagram square, outlined;
+    outlined.set_domain(polygon(ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}})));
+    for (Diagram* d : {&square, &outlined}) {
+      if (weighed)
+        d->set_density(density);
+      seed_random(*d, 500);
+    }
+    ASSERT_EQ(generators_in_order(square), generators_in_order(outlined));
+    const std::vector<Point> expected = square.cell_centroids(), centroids = outlined.cell_centroids();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_NEAR(centroids[i].x(), expected[i].x(), 1e-6);
+      EXPECT_NEAR(centroids[i].y(), expected[i].y(), 1e-6);
+    }
+    EXPECT_NEAR(outlined.energy(), square.energy(), 1e-9 * square.energy());
+  }
+}
