@@ -334,3 +334,14 @@ TEST(PolygonCells, OfTheSquareAsAnOutlineAreTheSquares)
     EXPECT_NEAR(outlined.energy(), square.energy(), 1e-9 * square.energy());
   }
 }
+
+// A sliver that hardly any draw in its rectangle hits, a two-thousandth of
+// it, is seeded all the same, the last generators at its nearest points.
+TEST(PolygonSeeding, FillsASliverTheDrawsMiss)
+{
+  Diagram d;
+  d.set_domain(polygon(ring({{0, 0}, {1, 1}, {0, 1e-3}})));
+  seed_random(d, 50);
+  EXPECT_GT(d.number_of_vertices(), 0u);
+  EXPECT_TRUE(all_inside(d));
+}
