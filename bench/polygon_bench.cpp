@@ -84,7 +84,7 @@ void polygon_step(benchmark::State& state, bool weighed)
   reference_seconds(count);
   std::vector<double> square, polygon, ratio;
   double shortfall = 0;
-  std::size_t generators = 0;
+  std::size_t generators = 0, peak = 0;
   for (auto _ : state) {
     Diagram plain, d;
     d.set_domain(wavy_disk_with_lakes());
@@ -94,9 +94,12 @@ void polygon_step(benchmark::State& state, bool weighed)
     }
     seed(plain, count, 10);
     seed(d, count, 10);
+    Memory_probe probe;
     for (int step = 0; step < 7; ++step) {
       square.push_back(step_seconds(plain));
+      probe.restart_peak();
       polygon.push_back(step_seconds(d));
+      peak = std::max(peak, probe.peak_rise());
       ratio.push_back(polygon.back() / square.back());
     }
     state.SetIterationTime(median(polygon));
@@ -104,7 +107,7 @@ void polygon_step(benchmark::State& state, bool weighed)
     shortfall = area_shortfall(d);
     generators = d.number_of_vertices();
   }
-  report(state, generators, median(polygon), 0);
+  report(state, generators, median(polygon), peak);
   state.counters["square_ms"] = 1e3 * median(square);
   state.counters["polygon_ms"] = 1e3 * median(polygon);
   state.counters["x_square"] = median(ratio);
