@@ -345,3 +345,30 @@ TEST(PolygonSeeding, FillsASliverTheDrawsMiss)
   EXPECT_GT(d.number_of_vertices(), 0u);
   EXPECT_TRUE(all_inside(d));
 }
+
+// Three generators around a ring of radii 1 and 0.9 have sectors of it as
+// cells, whose centroids, at 0.79 from the centre, lie in the lake: each
+// generator goes to the nearest point of the ring instead, on the lake's
+// shore in its centroid's direction.
+TEST(PolygonRelaxation, MovesAGeneratorWhoseCentroidFallsInALakeToTheShore)
+{
+  Diagram d;
+  d.set_domain(polygon(regular_polygon(1024, 1, 0, 0), {regular_polygon(1024, 0.9, 0, 0)}));
+  const double shore = 0.45, centre = 0.5;  // in the diagram's units, the ring spanning [0,1]
+  for (const double degrees : {90.0, 210.0, 330.0}) {
+    const double a = degrees * pi / 180 + 0.01;
+    d.insert(Point(float(centre + 0.475 * std::cos(a)), float(centre + 0.475 * std::sin(a))));
+  }
+  const std::vector<Point> centroids = d.cell_centroids();
+  for (const Point& c : centroids)
+    ASSERT_LT(std::hypot(c.x() - centre, c.y() - centre), shore);
+  d.lloyd();
+  EXPECT_TRUE(all_inside(d));
+  for (const Point& c : centroids) {
+    const Point g = d.nearest_generator(c)->point();
+    EXPECT_NEAR(std::hypot(g.x() - centre, g.y() - centre), shore, 1e-5);
+    const double turn = std::atan2(g.y() - centre, g.x() - centre) -
+                        std::atan2(c.y() - centre, c.x() - centre);
+    EXPECT_NEAR(std::remainder(turn, 2 * pi), 0, 1e-3);
+  }
+}
