@@ -1,0 +1,299 @@
+#include "diagram/outline_checks.h"
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_2_algorithms.h>
+#include <CGAL/box_intersection_d.h>
+#include <CGAL/intersections.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Exact predicates on the user's doubles: whether two edges meet is
+// decided for the numbers as written, not after rounding.
+typedef CGAL::Exact_predicates_inexact_constructions_kernel K;
+typedef K::Point_2 Point;
+typedef K::Segment_2 Segment;
+
+std::string number_text(double value)
+{
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A bound or a size, to three digits.
+std::string rounded_text(double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", value);
+  return text;
+}
+
+std::string point_text(const Point& p)
+{
+  return "(" + number_text(p.x()) + ", " + number_text(p.y()) + ")";
+}
+
+// One ring while it is checked, with the numbers its corners had as given.
+struct Ring {
+  std::size_t polygon = 0;  // from 1
+  std::size_t hole = 0;     // from 1; 0 for the shell
+  std::vector<Point> corners;
+  std::vector<std::size_t> numbers;
+
+  std::size_t size() const { return corners.size(); }
+  const Point& corner(std::size_t i) const { return corners[i % size()]; }
+  Segment edge(std::size_t i) const { return Segment(corner(i), corner(i + 1)); }
+  bool is_shell() const { return hole == 0; }
+
+  std::string place() const
+  {
+    return "polygon " + std::to_string(polygon) +
+           (is_shell() ? ", shell" : ", hole " + std::to_string(hole));
+  }
+  std::string edge_text(std::size_t i) const
+  {
+    return "from corner " + std::to_string(numbers[i]) + " to " +
+           std::to_string(numbers[(i + 1) % size()]);
+  }
+  [[noreturn]] void fail(const std::string& why) const { throw Outline_error(place() + why); }
+};
+
+void check_coordinates(const Outline_point& p, const Ring& ring, std::size_t number)
+{
+  const std::string place = ", corner " + std::to_string(number) + " " + point_text(Point(p.x, p.y));
+  if (!std::isfinite(p.x) || !std::isfinite(p.y))
+    ring.fail(place + " is not a finite point");
+  if (std::max(std::abs(p.x), std::abs(p.y)) > largest_outline_coordinate)
+    ring.fail(place + " lies beyond " + number_text(largest_outline_coordinate) +
+              " of the origin, farther than a diagram's moments can reach");
+}
+
+// The ring without a repeated closing corner or repeated consecutive
+// corners, refused when it has fewer than three corners left or they all
+// lie on one line.
+Ring tidied(const Outline_ring& given, std::size_t polygon, std::size_t hole)
+{
+  Ring ring{polygon, hole, {}, {}};
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    check_coordinates(given[i], ring, i + 1);
+    const Point p(given[i].x, given[i].y);
+    if (ring.corners.empty() || ring.corners.back() != p) {
+      ring.corners.push_back(p);
+      ring.numbers.push_back(i + 1);
+    }
+  }
+  while (ring.size() > 1 && ring.corners.back() == ring.corners.front()) {
+    ring.corners.pop_back();
+    ring.numbers.pop_back();
+  }
+  if (ring.size() < 3)
+    ring.fail(" has " + std::to_string(ring.size()) +
+              " distinct corners, and a ring needs at least 3");
+  const bool flat = std::all_of(ring.corners.begin(), ring.corners.end(), [&](const Point& p) {
+    return CGAL::collinear(ring.corners[0], ring.corners[1], p);
+  });
+  if (flat)
+    ring.fail(" has no area: all its corners lie on one line");
+  return ring;
+}
+
+std::vector<Ring> rings_of(const Outline& outline)
+{
+  if (outline.empty())
+    throw Outline_error("the outline holds no polygon");
+  std::vector<Ring> rings;
+  for (std::size_t k = 0; k < outline.polygons.size(); ++k) {
+    const Outline_polygon& polygon = outline.polygons[k];
+    rings.push_back(tidied(polygon.shell, k + 1, 0));
+    for (std::size_t j = 0; j < polygon.holes.size(); ++j)
+      rings.push_back(tidied(polygon.holes[j], k + 1, j + 1));
+  }
+  return rings;
+}
+
+CGAL::Bbox_2 bounding_box(const Ring& ring)
+{
+  return CGAL::bbox_2(ring.corners.begin(), ring.corners.end());
+}
+
+// The extent is the larger side of the bounding box of every corner.
+void check_scale(const std::vector<Ring>& rings)
+{
+  CGAL::Bbox_2 box;
+  for (const Ring& ring : rings)
+    box += bounding_box(ring);
+  const double extent = std::max(box.xmax() - box.xmin(), box.ymax() - box.ymin());
+  const double largest = std::max({std::abs(box.xmin()), std::abs(box.xmax()),
+                                   std::abs(box.ymin()), std::abs(box.ymax())});
+  if (extent < least_outline_extent * largest)
+    throw Outline_error("the outline spans only " + number_text(extent) +
+                        " at coordinates as large as " + number_text(largest) +
+                        ": it must span at least " + number_text(least_outline_extent) +
+                        " of its largest coordinate for doubles to tell its corners apart");
+  const double shortest = shortest_outline_edge * extent;
+  for (const Ring& ring : rings)
+    for (std::size_t i = 0; i < ring.size(); ++i)
+      if (CGAL::squared_distance(ring.corner(i), ring.corner(i + 1)) < shortest * shortest)
+        ring.fail(": the edge " + ring.edge_text(i) + ", " + point_text(ring.corner(i)) +
+                  " to " + point_text(ring.corner(i + 1)) + ", is shorter than " +
+                  rounded_text(shortest_outline_edge) + " of the outline's extent " +
+                  rounded_text(extent) + ", finer than the diagram's float sites can tell apart");
+}
+
+Point meeting_point(const Segment& a, const Segment& b)
+{
+  const auto meeting = CGAL::intersection(a, b);
+  if (const Point* p = boost::get<Point>(&*meeting))
+    return *p;
+  return boost::get<Segment>(&*meeting)->source();
+}
+
+std::string meeting_text(const Ring& r, std::size_t i, const Ring& s, std::size_t j)
+{
+  const std::string where = " meet at " + point_text(meeting_point(r.edge(i), s.edge(j)));
+  if (&r == &s)
+    return r.place() + " crosses itself: its edges " + r.edge_text(i) + " and " +
+           s.edge_text(j) + where;
+  std::string headline;
+  if (r.polygon != s.polygon)
+    headline = "polygons " + std::to_string(r.polygon) + " and " + std::to_string(s.polygon) +
+               " overlap or touch";
+  else if (r.is_shell())
+    headline = s.place() + " crosses or touches its shell";
+  else
+    headline = "polygon " + std::to_string(r.polygon) + ", holes " + std::to_string(r.hole) +
+               " and " + std::to_string(s.hole) + " cross or touch";
+  return headline + ": the edge " + r.edge_text(i) + " of " + r.place() + " and the edge " +
+         s.edge_text(j) + " of " + s.place() + where;
+}
+
+struct Edge_of_ring {
+  std::size_t ring, edge;
+};
+typedef CGAL::Box_intersection_d::Box_with_info_d<double, 2, Edge_of_ring> Edge_box;
+
+bool adjacent(std::size_t i, std::size_t j, std::size_t n)
+{
+  return (i + 1) % n == j || (j + 1) % n == i;
+}
+
+// Two consecutive edges meet at their common corner; they meet elsewhere
+// only when the second runs back along the first.
+void check_turn(const Ring& ring, std::size_t i, std::size_t j)
+{
+  const std::size_t first = (i + 1) % ring.size() == j ? i : j;
+  const Point &a = ring.corner(first), &b = ring.corner(first + 1), &c = ring.corner(first + 2);
+  if (CGAL::collinear(a, b, c) && !CGAL::collinear_are_ordered_along_line(a, b, c))
+    ring.fail(" crosses itself: its edges " + ring.edge_text(first) + " and " +
+              ring.edge_text((first + 1) % ring.size()) + " run back along each other from " +
+              point_text(b));
+}
+
+// Every pair of edges whose boxes meet, found by CGAL's box intersection in
+// O(n log n) plus the pairs, is tested exactly; in a well-formed outline
+// only consecutive edges of a ring meet, at their common corner.
+void check_crossings(const std::vector<Ring>& rings)
+{
+  std::vector<Edge_box> boxes;
+  for (std::size_t r = 0; r < rings.size(); ++r)
+    for (std::size_t i = 0; i < rings[r].size(); ++i)
+      boxes.emplace_back(rings[r].edge(i).bbox(), Edge_of_ring{r, i});
+  CGAL::box_self_intersection_d(boxes.begin(), boxes.end(), [&](const Edge_box& a, const Edge_box& b) {
+    Edge_of_ring e = a.info(), f = b.info();
+    if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
+      std::swap(e, f);
+    const Ring &r = rings[e.ring], &s = rings[f.ring];
+    if (e.ring == f.ring && adjacent(e.edge, f.edge, r.size()))
+      check_turn(r, e.edge, f.edge);
+    else if (CGAL::do_intersect(r.edge(e.edge), s.edge(f.edge)))
+      throw Outline_error(meeting_text(r, e.edge, s, f.edge));
+  });
+}
+
+typedef CGAL::Box_intersection_d::Box_with_info_d<double, 2, std::size_t> Ring_box;
+
+// For every ring, the rings whose inside holds its first corner. With no
+// two rings meeting, a ring lies wholly inside or wholly outside another,
+// so one corner tells.
+std::vector<std::vector<std::size_t>> rings_around(const std::vector<Ring>& rings)
+{
+  std::vector<Ring_box> firsts, boxes;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    firsts.emplace_back(rings[r].corners[0].bbox(), r);
+    boxes.emplace_back(bounding_box(rings[r]), r);
+  }
+  std::vector<std::vector<std::size_t>> around(rings.size());
+  CGAL::box_intersection_d(firsts.begin(), firsts.end(), boxes.begin(), boxes.end(),
+                           [&](const Ring_box& first, const Ring_box& box) {
+    const Ring &r = rings[first.info()], &s = rings[box.info()];
+    if (&r != &s && CGAL::bounded_side_2(s.corners.begin(), s.corners.end(), r.corners[0], K()) ==
+                        CGAL::ON_BOUNDED_SIDE)
+      around[first.info()].push_back(box.info());
+  });
+  return around;
+}
+
+// Each hole inside its own shell and in no other of its holes; no shell
+// inside another polygon unless inside one of that polygon's holes.
+void check_nesting(const std::vector<Ring>& rings)
+{
+  const std::vector<std::vector<std::size_t>> around = rings_around(rings);
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    const Ring& ring = rings[r];
+    const auto holds = [&](auto&& which) {
+      return std::any_of(around[r].begin(), around[r].end(),
+                         [&](std::size_t s) { return which(rings[s]); });
+    };
+    if (!ring.is_shell()) {
+      if (!holds([&](const Ring& s) { return s.polygon == ring.polygon && s.is_shell(); }))
+        ring.fail(" lies outside its shell");
+      for (std::size_t s : around[r])
+        if (rings[s].polygon == ring.polygon)
+          if (!rings[s].is_shell())
+            ring.fail(" lies inside hole " + std::to_string(rings[s].hole));
+      continue;
+    }
+    for (std::size_t s : around[r]) {
+      const Ring& other = rings[s];
+      if (other.is_shell() &&
+          !holds([&](const Ring& t) { return t.polygon == other.polygon && !t.is_shell(); }))
+        throw Outline_error("polygons " + std::to_string(ring.polygon) + " and " +
+                            std::to_string(other.polygon) + " overlap: polygon " +
+                            std::to_string(ring.polygon) + " lies inside polygon " +
+                            std::to_string(other.polygon));
+    }
+  }
+}
+
+Outline_ring oriented(const Ring& ring)
+{
+  Outline_ring corners;
+  for (const Point& p : ring.corners)
+    corners.push_back({p.x(), p.y()});
+  const CGAL::Orientation wanted = ring.is_shell() ? CGAL::COUNTERCLOCKWISE : CGAL::CLOCKWISE;
+  if (CGAL::orientation_2(ring.corners.begin(), ring.corners.end(), K()) != wanted)
+    std::reverse(corners.begin(), corners.end());
+  return corners;
+}
+
+}  // namespace
+
+Outline checked_outline(Outline outline)
+{
+  const std::vector<Ring> rings = rings_of(outline);
+  check_scale(rings);
+  check_crossings(rings);
+  check_nesting(rings);
+  for (const Ring& ring : rings) {
+    Outline_polygon& polygon = outline.polygons[ring.polygon - 1];
+    (ring.is_shell() ? polygon.shell : polygon.holes[ring.hole - 1]) = oriented(ring);
+  }
+  return outline;
+}

@@ -1,0 +1,149 @@
+#include "diagram/outline_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+Outline_ring square(double x, double y, double side)
+{
+  return {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+}
+
+Outline_ring reversed(Outline_ring ring)
+{
+  return Outline_ring(ring.rbegin(), ring.rend());
+}
+
+Outline_ring circle(std::size_t corners, double radius)
+{
+  Outline_ring ring;
+  for (std::size_t i = 0; i < corners; ++i) {
+    const double angle = 2 * M_PI * double(i) / double(corners);
+    ring.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  return ring;
+}
+
+std::string complaint(const Outline& outline)
+{
+  try {
+    checked_outline(outline);
+  } catch (const Outline_error& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+// A square with a square lake holding an island, beside a second square,
+// every ring in the orientation opposite to the one it is given.
+TEST(OutlineChecks, TurnsShellsCounterClockwiseAndHolesClockwise)
+{
+  const Outline given{{{reversed(square(0, 0, 10)), {square(2, 2, 6)}},
+                       {reversed(square(4, 4, 2)), {}},
+                       {reversed(square(20, 0, 1)), {}}}};
+  const Outline checked = checked_outline(given);
+  ASSERT_EQ(checked.polygons.size(), 3u);
+  for (const Outline_polygon& polygon : checked.polygons) {
+    EXPECT_GT(twice_signed_area(polygon.shell), 0);
+    for (const Outline_ring& hole : polygon.holes)
+      EXPECT_LT(twice_signed_area(hole), 0);
+  }
+  EXPECT_EQ(checked.polygons[0].holes[0], reversed(square(2, 2, 6)));
+  EXPECT_EQ(checked_outline(checked), checked);
+}
+
+TEST(OutlineChecks, DropsTheClosingCornerAndRepeatedCorners)
+{
+  const Outline given{{{{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}, {}}}};
+  EXPECT_EQ(checked_outline(given).polygons[0].shell, square(0, 0, 1));
+}
+
+struct Bad_outline {
+  const char* name;
+  Outline outline;
+  const char* complaint;
+};
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double infinity = std::numeric_limits<double>::infinity();
+const Outline_ring bowtie{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+
+const Bad_outline bad_outlines[] = {
+    {"empty", Outline{}, "the outline holds no polygon"},
+    {"not a number", Outline{{{{{0, 0}, {1, nan}, {0, 1}}, {}}}},
+     "polygon 1, shell, corner 2 (1, nan) is not a finite point"},
+    {"infinite in a hole", Outline{{{square(0, 0, 9), {square(1, 1, 1), {{2, 2}, {3, 2}, {infinity, 3}}}}}},
+     "polygon 1, hole 2, corner 3 (inf, 3) is not a finite point"},
+    {"too far out", Outline{{{{{0, 0}, {2e15, 0}, {0, 1}}, {}}}},
+     "polygon 1, shell, corner 2 (2e+15, 0) lies beyond 1e+15 of the origin"},
+    {"two distinct corners", Outline{{{square(0, 0, 1), {}}, {{{5, 5}, {6, 5}, {5, 5}, {5, 5}}, {}}}},
+     "polygon 2, shell has 2 distinct corners, and a ring needs at least 3"},
+    {"no area", Outline{{{square(0, 0, 4), {{{1, 1}, {2, 2}, {3, 3}}}}}},
+     "polygon 1, hole 1 has no area: all its corners lie on one line"},
+    {"bowtie", Outline{{{bowtie, {}}}},
+     "polygon 1, shell crosses itself: its edges from corner 1 to 2 and from corner 3 to 4 meet at (0.5, 0.5)"},
+    {"bowtie numbered as given", Outline{{{{{0, 0}, {0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}, {}}}},
+     "its edges from corner 1 to 3 and from corner 4 to 5 meet at (0.5, 0.5)"},
+    {"a corner on an edge", Outline{{{{{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}}, {}}}},
+     "polygon 1, shell crosses itself"},
+    {"back along itself", Outline{{{{{0, 0}, {4, 0}, {2, 0}, {2, 3}}, {}}}},
+     "polygon 1, shell crosses itself"},
+    {"hole outside", Outline{{{square(0, 0, 1), {square(2, 2, 1)}}}},
+     "polygon 1, hole 1 lies outside its shell"},
+    {"hole across its shell", Outline{{{square(0, 0, 2), {square(1, 1, 2)}}}},
+     "polygon 1, hole 1 crosses or touches its shell: the edge from corner "},
+    {"hole on its shell", Outline{{{square(0, 0, 2), {square(0, 0, 1)}}}},
+     "polygon 1, hole 1 crosses or touches its shell"},
+    {"hole in a hole", Outline{{{square(0, 0, 10), {square(1, 1, 8), square(2, 2, 1)}}}},
+     "polygon 1, hole 2 lies inside hole 1"},
+    {"holes across", Outline{{{square(0, 0, 10), {square(1, 1, 2), square(2, 2, 2)}}}},
+     "polygon 1, holes 1 and 2 cross or touch"},
+    {"polygons across", Outline{{{square(0, 0, 2), {}}, {square(1, 1, 2), {}}}},
+     "polygons 1 and 2 overlap or touch"},
+    {"polygons side by side", Outline{{{square(0, 0, 1), {}}, {square(1, 0, 1), {}}}},
+     "polygons 1 and 2 overlap or touch"},
+    {"the same polygon twice", Outline{{{square(0, 0, 1), {}}, {square(0, 0, 1), {}}}},
+     "polygons 1 and 2 overlap or touch"},
+    {"polygon in a polygon", Outline{{{square(0, 0, 10), {square(1, 1, 2)}}, {square(5, 5, 1), {}}}},
+     "polygons 2 and 1 overlap: polygon 2 lies inside polygon 1"},
+    {"small far out", Outline{{{square(1e9, 1e9, 1), {}}}},
+     "the outline spans only 1 at coordinates as large as 1000000001: it must span at least 1e-08"},
+    {"an edge too short", Outline{{{{{0, 0}, {1e-8, 0}, {1, 0}, {1, 1}}, {}}}},
+     "polygon 1, shell: the edge from corner 1 to 2, (0, 0) to (1e-08, 0), is shorter than"},
+};
+
+TEST(OutlineChecks, NameWhatIsWrongAndWhere)
+{
+  for (const Bad_outline& bad : bad_outlines) {
+    SCOPED_TRACE(bad.name);
+    EXPECT_NE(complaint(bad.outline).find(bad.complaint), std::string::npos)
+        << complaint(bad.outline);
+  }
+}
+
+TEST(OutlineChecks, TakeAnIslandInALakeOfAnotherPolygon)
+{
+  const Outline lake{{{square(0, 0, 10), {square(1, 1, 8)}}, {square(4, 4, 1), {}}}};
+  EXPECT_EQ(complaint(lake), "accepted");
+}
+
+// A ring of 10^5 corners is checked in about n log n; one pair of corners
+// swapped makes two of its edges cross.
+TEST(OutlineChecks, CheckARingOfAHundredThousandCorners)
+{
+  Outline disk{{{circle(100000, 1000), {circle(50000, 10)}}}};
+  const Outline checked = checked_outline(disk);
+  EXPECT_EQ(checked.polygons[0].shell.size(), 100000u);
+  EXPECT_LT(twice_signed_area(checked.polygons[0].holes[0]), 0);
+  std::swap(disk.polygons[0].shell[70000], disk.polygons[0].shell[70001]);
+  EXPECT_NE(complaint(disk).find("polygon 1, shell crosses itself: its edges from corner 70000 to "
+                                 "70001 and from corner 70002 to 70003"),
+            std::string::npos)
+      << complaint(disk);
+}
+
+}  // namespace
