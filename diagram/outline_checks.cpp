@@ -62,7 +62,10 @@ struct Ring {
     return "from corner " + std::to_string(numbers[i]) + " to " +
            std::to_string(numbers[(i + 1) % size()]);
   }
-  [[noreturn]] void fail(const std::string& why) const { throw Outline_error(place() + why); }
+  [[noreturn]] void fail(const std::string& why) const
+  {
+    throw Outline_error(place() + why, polygon);
+  }
 };
 
 void check_coordinates(const Outline_point& p, const Ring& ring, std::size_t number)
@@ -213,7 +216,7 @@ void check_crossings(const std::vector<Ring>& rings)
     if (e.ring == f.ring && adjacent(e.edge, f.edge, r.size()))
       check_turn(r, e.edge, f.edge);
     else if (CGAL::do_intersect(r.edge(e.edge), s.edge(f.edge)))
-      throw Outline_error(meeting_text(r, e.edge, s, f.edge));
+      throw Outline_error(meeting_text(r, e.edge, s, f.edge), r.polygon);
   });
 }
 
@@ -267,7 +270,8 @@ void check_nesting(const std::vector<Ring>& rings)
         throw Outline_error("polygons " + std::to_string(ring.polygon) + " and " +
                             std::to_string(other.polygon) + " overlap: polygon " +
                             std::to_string(ring.polygon) + " lies inside polygon " +
-                            std::to_string(other.polygon));
+                            std::to_string(other.polygon),
+                            ring.polygon);
     }
   }
 }
@@ -279,7 +283,7 @@ Outline_ring oriented(const Ring& ring)
     corners.push_back({p.x(), p.y()});
   const CGAL::Orientation wanted = ring.is_shell() ? CGAL::COUNTERCLOCKWISE : CGAL::CLOCKWISE;
   if (CGAL::orientation_2(ring.corners.begin(), ring.corners.end(), K()) != wanted)
-    std::reverse(corners.begin(), corners.end());
+    std::reverse(corners.begin() + 1, corners.end());  // the first corner stays first
   return corners;
 }
 

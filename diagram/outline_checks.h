@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <stdexcept>
+#include <string>
 
 // What is wrong with an outline, naming the ring and the place in it as its
 // user wrote it, numbered from 1: "polygon 2, hole 1 crosses itself: edge 3
@@ -12,7 +13,11 @@
 // reader of files puts the file's name in front.
 class Outline_error : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit Outline_error(const std::string& message, std::size_t polygon = 0)
+      : std::runtime_error(message), polygon(polygon) {}
+  // The first polygon the message names, from 1, or 0 for none, so that a
+  // reader can say where in its file that polygon is.
+  const std::size_t polygon;
 };
 
 // The diagram maps the outline's bounding box onto a box of float sites,

@@ -52,7 +52,7 @@ TEST(OutlineChecks, TurnsShellsCounterClockwiseAndHolesClockwise)
     for (const Outline_ring& hole : polygon.holes)
       EXPECT_LT(twice_signed_area(hole), 0);
   }
-  EXPECT_EQ(checked.polygons[0].holes[0], reversed(square(2, 2, 6)));
+  EXPECT_EQ(checked.polygons[0].holes[0], (Outline_ring{{2, 2}, {2, 8}, {8, 8}, {8, 2}}));
   EXPECT_EQ(checked_outline(checked), checked);
 }
 
