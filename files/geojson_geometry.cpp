@@ -1,17 +1,17 @@
 #include "files/geojson_geometry.h"
 
+#include "files/written_ring.h"
+
 namespace {
 
 void write_ring(Text_output& out, const Outline_ring& ring, bool shell)
 {
-  const std::size_t n = ring.size();
-  const bool turned = (twice_signed_area(ring) > 0) != shell;
   out << '[';
-  for (std::size_t i = 0; n > 0 && i <= n; ++i) {
-    if (i > 0)
+  for_each_written_corner(ring, shell, [&](const Outline_point& p, bool first) {
+    if (!first)
       out << ',';
-    write_geojson_position(out, ring[(turned ? n - i : i) % n]);
-  }
+    write_geojson_position(out, p);
+  });
   out << ']';
 }
 

@@ -6,9 +6,8 @@
 
 #include <vector>
 
-// GeoJSON geometries as RFC 7946 has them: every ring closed, its first
-// position repeated last, shells counter-clockwise and holes clockwise
-// (turned round when given the other way, the first corner kept first).
+// GeoJSON geometries as RFC 7946 has them: every ring closed, shells
+// counter-clockwise and holes clockwise (see written_ring.h).
 
 // [x,y]
 void write_geojson_position(Text_output& out, const Outline_point& p);

@@ -2,22 +2,11 @@
 
 #include "diagram/outline_checks.h"
 #include "files/geojson_outline.h"
+#include "files/outline_format.h"
 #include "files/whole_text.h"
 #include "files/wkt_outline.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 namespace {
-
-std::string extension_of(const std::string& path)
-{
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return extension;
-}
 
 // What a reader builds from each byte of its file at most: a JSON
 // document's values and arrays take some ten times the text's bytes, the
@@ -27,13 +16,9 @@ constexpr std::size_t memory_per_wkt_byte = 2;
 
 Outline_in_file outline_in(const std::string& path)
 {
-  const std::string extension = extension_of(path);
-  if (extension == ".geojson" || extension == ".json")
+  if (outline_format_of(path) == Outline_format::geojson)
     return geojson_outline(path, whole_text(path, memory_per_json_byte));
-  if (extension == ".wkt")
-    return wkt_outline(path, whole_text(path, memory_per_wkt_byte));
-  throw File_error(path + ": a domain file is GeoJSON, named .geojson or .json, or well-known "
-                          "text, named .wkt, and this one is named neither");
+  return wkt_outline(path, whole_text(path, memory_per_wkt_byte));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "files/outline_file.h"
 
+#include "diagram/outline_checks.h"
+
 #include "tests/files/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -186,6 +189,48 @@ TEST(OutlineFile, RefusesWhatIsNoFileOrTooLargeBeforeReadingIt)
   } catch (const File_error& error) {
     EXPECT_NE(std::string(error.what()).find("of memory, more than is left"), std::string::npos)
         << error.what();
+  }
+}
+
+// Corners that no short decimal writes exactly, far out and close in.
+Outline awkward_outline(std::size_t corners)
+{
+  Outline_ring shell, hole, island;
+  for (std::size_t i = 0; i < corners; ++i) {
+    const double angle = 2 * M_PI * double(i) / double(corners);
+    shell.push_back({1e5 + 3e3 * std::cos(angle), -2e4 + 3e3 * std::sin(angle)});
+    hole.push_back({1e5 + 1e3 * std::cos(-angle) / 3, -2e4 + 1e3 * std::sin(-angle) / 7});
+  }
+  island = {{1.1e5, 0.1}, {1.1e5 + 1e3 / 3, 0.1}, {1.1e5, 700.7}};
+  return checked_outline(Outline{{{shell, {hole}}, {island, {}}}});
+}
+
+TEST(OutlineFile, SavedOutlinesReadBackExactly)
+{
+  Temporary_folder folder;
+  const Outline outline = awkward_outline(1000);
+  const Outline single{{outline.polygons[0]}};
+  for (const char* name : {"domain.geojson", "domain.wkt"}) {
+    SCOPED_TRACE(name);
+    save_outline(outline, folder.file(name));
+    EXPECT_EQ(read_outline(folder.file(name)), outline);
+    save_outline(single, folder.file(name));
+    EXPECT_EQ(read_outline(folder.file(name)), single);
+  }
+  EXPECT_EQ(Temporary_folder::contents(folder.file("domain.wkt")).substr(0, 10), "POLYGON ((");
+  EXPECT_THROW(save_outline(Outline{}, folder.file("empty.wkt")), File_error);
+  EXPECT_THROW(save_outline(outline, folder.file("domain.svg")), File_error);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("empty.wkt")));
+}
+
+// Written and read back, and checked on the way in, in about n log n.
+TEST(OutlineFile, AHundredThousandCornersLoad)
+{
+  Temporary_folder folder;
+  const Outline outline = awkward_outline(100000);
+  for (const char* name : {"large.geojson", "large.wkt"}) {
+    save_outline(outline, folder.file(name));
+    EXPECT_EQ(read_outline(folder.file(name)), outline) << name;
   }
 }
 
