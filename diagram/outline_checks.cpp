@@ -1,5 +1,7 @@
 #include "diagram/outline_checks.h"
 
+#include "diagram/edge_sweep.h"
+
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2_algorithms.h>
 #include <CGAL/box_intersection_d.h>
@@ -199,25 +201,77 @@ void check_turn(const Ring& ring, std::size_t i, std::size_t j)
               point_text(b));
 }
 
+// Rings that share a corner meet there, though no edge crosses another.
+void check_shared_corners(const std::vector<Ring>& rings)
+{
+  std::vector<Edge_of_ring> corners;
+  for (std::size_t r = 0; r < rings.size(); ++r)
+    for (std::size_t i = 0; i < rings[r].size(); ++i)
+      corners.push_back({r, i});
+  const auto at = [&](const Edge_of_ring& c) { return rings[c.ring].corner(c.edge); };
+  std::sort(corners.begin(), corners.end(), [&](const Edge_of_ring& a, const Edge_of_ring& b) {
+    return at(a) < at(b) || (at(a) == at(b) && std::tie(a.ring, a.edge) < std::tie(b.ring, b.edge));
+  });
+  for (std::size_t k = 1; k < corners.size(); ++k)
+    if (at(corners[k - 1]) == at(corners[k]))
+      throw Outline_error(meeting_text(rings[corners[k - 1].ring], corners[k - 1].edge,
+                                       rings[corners[k].ring], corners[k].edge),
+                          rings[corners[k - 1].ring].polygon);
+}
+
+// What the sweep needs, for outlines whose edges' boxes meet too often.
+void check_crossings_by_sweep(const std::vector<Ring>& rings, const std::vector<Edge_box>& boxes)
+{
+  check_shared_corners(rings);
+  for (const Ring& ring : rings)
+    for (std::size_t i = 0; i < ring.size(); ++i)
+      check_turn(ring, i, (i + 1) % ring.size());
+  std::vector<Edge> edges;
+  std::vector<Edge_of_ring> which;
+  for (const Edge_box& box : boxes) {
+    const Ring& ring = rings[box.info().ring];
+    const Point &a = ring.corner(box.info().edge), &b = ring.corner(box.info().edge + 1);
+    edges.push_back({{a.x(), a.y()}, {b.x(), b.y()}});
+    which.push_back(box.info());
+  }
+  if (const auto met = meeting_edges(edges)) {
+    Edge_of_ring e = which[met->first], f = which[met->second];
+    if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
+      std::swap(e, f);
+    throw Outline_error(meeting_text(rings[e.ring], e.edge, rings[f.ring], f.edge), rings[e.ring].polygon);
+  }
+}
+
+struct Too_many_pairs {};
+
 // Every pair of edges whose boxes meet, found by CGAL's box intersection in
 // O(n log n) plus the pairs, is tested exactly; in a well-formed outline
-// only consecutive edges of a ring meet, at their common corner.
+// only consecutive edges of a ring meet, at their common corner. Where the
+// pairs grow far beyond the edges, the sweep takes over.
 void check_crossings(const std::vector<Ring>& rings)
 {
   std::vector<Edge_box> boxes;
   for (std::size_t r = 0; r < rings.size(); ++r)
     for (std::size_t i = 0; i < rings[r].size(); ++i)
       boxes.emplace_back(rings[r].edge(i).bbox(), Edge_of_ring{r, i});
-  CGAL::box_self_intersection_d(boxes.begin(), boxes.end(), [&](const Edge_box& a, const Edge_box& b) {
-    Edge_of_ring e = a.info(), f = b.info();
-    if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
-      std::swap(e, f);
-    const Ring &r = rings[e.ring], &s = rings[f.ring];
-    if (e.ring == f.ring && adjacent(e.edge, f.edge, r.size()))
-      check_turn(r, e.edge, f.edge);
-    else if (CGAL::do_intersect(r.edge(e.edge), s.edge(f.edge)))
-      throw Outline_error(meeting_text(r, e.edge, s, f.edge), r.polygon);
-  });
+  const std::size_t most_pairs = 16 * boxes.size() + 4096;
+  std::size_t pairs = 0;
+  try {
+    CGAL::box_self_intersection_d(boxes.begin(), boxes.end(), [&](const Edge_box& a, const Edge_box& b) {
+      if (++pairs > most_pairs)
+        throw Too_many_pairs();  // the only way out of CGAL's callback loop
+      Edge_of_ring e = a.info(), f = b.info();
+      if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
+        std::swap(e, f);
+      const Ring &r = rings[e.ring], &s = rings[f.ring];
+      if (e.ring == f.ring && adjacent(e.edge, f.edge, r.size()))
+        check_turn(r, e.edge, f.edge);
+      else if (CGAL::do_intersect(r.edge(e.edge), s.edge(f.edge)))
+        throw Outline_error(meeting_text(r, e.edge, s, f.edge), r.polygon);
+    });
+  } catch (const Too_many_pairs&) {
+    check_crossings_by_sweep(rings, boxes);
+  }
 }
 
 typedef CGAL::Box_intersection_d::Box_with_info_d<double, 2, std::size_t> Ring_box;

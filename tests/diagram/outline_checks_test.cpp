@@ -146,4 +146,34 @@ TEST(OutlineChecks, CheckARingOfAHundredThousandCorners)
       << complaint(disk);
 }
 
+// Spikes whose edges' boxes all overlap one another: the checks sweep
+// instead of testing pairs, and still name what is wrong.
+Outline_ring star(std::size_t spikes)
+{
+  Outline_ring ring;
+  for (std::size_t i = 0; i < 2 * spikes; ++i) {
+    const double angle = M_PI * double(i) / double(spikes), radius = i % 2 ? 0.5 : 1;
+    ring.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  return ring;
+}
+
+TEST(OutlineChecks, SweepAStarOfTwentyThousandSpikes)
+{
+  const Outline_ring spikes = star(20000);
+  EXPECT_EQ(complaint(Outline{{{spikes, {}}}}), "accepted");
+  Outline_ring crossed = spikes;
+  std::swap(crossed[1000], crossed[1002]);
+  EXPECT_NE(complaint(Outline{{{crossed, {}}}}).find("polygon 1, shell crosses itself: its edges from corner 10"), std::string::npos)
+      << complaint(Outline{{{crossed, {}}}});
+  const Outline_polygon touching{{spikes[0], {2, -1}, {2, 1}}, {}};
+  EXPECT_NE(complaint(Outline{{{spikes, {}}, touching}}).find("polygons 1 and 2 overlap or touch: the edge from corner 1 to 2 of polygon 1, shell and the edge from corner 1 to 2 of polygon 2, shell meet at (1, 0)"), std::string::npos)
+      << complaint(Outline{{{spikes, {}}, touching}});
+  Outline_ring pierced = spikes;
+  pierced[1] = {0.75, 0};
+  pierced.insert(pierced.begin() + 2, Outline_point{0.75, 0.1});
+  EXPECT_NE(complaint(Outline{{{pierced, {}}}}).find("polygon 1, shell crosses itself"), std::string::npos)
+      << complaint(Outline{{{pierced, {}}}});
+}
+
 }  // namespace
