@@ -242,18 +242,23 @@ void check_crossings_by_sweep(const std::vector<Ring>& rings, const std::vector<
   }
 }
 
+std::vector<Edge_box> edge_boxes(const std::vector<Ring>& rings)
+{
+  std::vector<Edge_box> boxes;
+  for (std::size_t r = 0; r < rings.size(); ++r)
+    for (std::size_t i = 0; i < rings[r].size(); ++i)
+      boxes.emplace_back(rings[r].edge(i).bbox(), Edge_of_ring{r, i});
+  return boxes;
+}
+
 struct Too_many_pairs {};
 
 // Every pair of edges whose boxes meet, found by CGAL's box intersection in
 // O(n log n) plus the pairs, is tested exactly; in a well-formed outline
 // only consecutive edges of a ring meet, at their common corner. Where the
 // pairs grow far beyond the edges, the sweep takes over.
-void check_crossings(const std::vector<Ring>& rings)
+void check_crossings(const std::vector<Ring>& rings, std::vector<Edge_box> boxes)
 {
-  std::vector<Edge_box> boxes;
-  for (std::size_t r = 0; r < rings.size(); ++r)
-    for (std::size_t i = 0; i < rings[r].size(); ++i)
-      boxes.emplace_back(rings[r].edge(i).bbox(), Edge_of_ring{r, i});
   const std::size_t most_pairs = 16 * boxes.size() + 4096;
   std::size_t pairs = 0;
   try {
@@ -274,34 +279,64 @@ void check_crossings(const std::vector<Ring>& rings)
   }
 }
 
-typedef CGAL::Box_intersection_d::Box_with_info_d<double, 2, std::size_t> Ring_box;
+// Whether the ray from p to the right crosses the edge from a to b, ends
+// above p counting and ends on its line not: each crossing then counts
+// once, even through a corner.
+bool ray_crosses(const Point& p, const Point& a, const Point& b)
+{
+  if ((a.y() > p.y()) == (b.y() > p.y()))
+    return false;
+  const Point &low = a.y() < b.y() ? a : b, &high = a.y() < b.y() ? b : a;
+  return CGAL::orientation(low, high, p) == CGAL::LEFT_TURN;
+}
 
 // For every ring, the rings whose inside holds its first corner. With no
 // two rings meeting, a ring lies wholly inside or wholly outside another,
-// so one corner tells.
-std::vector<std::vector<std::size_t>> rings_around(const std::vector<Ring>& rings)
+// so one corner tells: by the parity of the edges of the other ring that a
+// ray from it crosses. The rays meet only the edges whose boxes they pass
+// through, so islands and lakes by the thousand cost no more than their
+// edges.
+std::vector<std::vector<std::size_t>> rings_around(const std::vector<Ring>& rings,
+                                                   const std::vector<Edge_box>& edges)
 {
-  std::vector<Ring_box> firsts, boxes;
+  CGAL::Bbox_2 all;
+  for (const Edge_box& edge : edges)
+    all += edge.bbox();
+  // A ray is a box too, marked as no edge of its ring.
+  const std::size_t no_edge = std::size_t(-1);
+  std::vector<Edge_box> rays;
   for (std::size_t r = 0; r < rings.size(); ++r) {
-    firsts.emplace_back(rings[r].corners[0].bbox(), r);
-    boxes.emplace_back(bounding_box(rings[r]), r);
+    const Point& p = rings[r].corners[0];
+    rays.emplace_back(CGAL::Bbox_2(p.x(), p.y(), all.xmax(), p.y()), Edge_of_ring{r, no_edge});
   }
-  std::vector<std::vector<std::size_t>> around(rings.size());
-  CGAL::box_intersection_d(firsts.begin(), firsts.end(), boxes.begin(), boxes.end(),
-                           [&](const Ring_box& first, const Ring_box& box) {
-    const Ring &r = rings[first.info()], &s = rings[box.info()];
-    if (&r != &s && CGAL::bounded_side_2(s.corners.begin(), s.corners.end(), r.corners[0], K()) ==
-                        CGAL::ON_BOUNDED_SIDE)
-      around[first.info()].push_back(box.info());
+  std::vector<std::pair<std::size_t, std::size_t>> crossings;  // (ring of the ray, ring crossed)
+  std::vector<Edge_box> boxes = edges;  // which CGAL reorders
+  CGAL::box_intersection_d(rays.begin(), rays.end(), boxes.begin(), boxes.end(),
+                           [&](const Edge_box& a, const Edge_box& b) {
+    const Edge_of_ring ray = a.info().edge == no_edge ? a.info() : b.info();
+    const Edge_of_ring edge = a.info().edge == no_edge ? b.info() : a.info();
+    const Ring &r = rings[ray.ring], &s = rings[edge.ring];
+    if (&r != &s && ray_crosses(r.corners[0], s.corner(edge.edge), s.corner(edge.edge + 1)))
+      crossings.emplace_back(ray.ring, edge.ring);
   });
+  std::sort(crossings.begin(), crossings.end());
+  std::vector<std::vector<std::size_t>> around(rings.size());
+  for (std::size_t k = 0; k < crossings.size();) {
+    std::size_t end = k;
+    while (end < crossings.size() && crossings[end] == crossings[k])
+      ++end;
+    if ((end - k) % 2 == 1)
+      around[crossings[k].first].push_back(crossings[k].second);
+    k = end;
+  }
   return around;
 }
 
 // Each hole inside its own shell and in no other of its holes; no shell
 // inside another polygon unless inside one of that polygon's holes.
-void check_nesting(const std::vector<Ring>& rings)
+void check_nesting(const std::vector<Ring>& rings, const std::vector<Edge_box>& edges)
 {
-  const std::vector<std::vector<std::size_t>> around = rings_around(rings);
+  const std::vector<std::vector<std::size_t>> around = rings_around(rings, edges);
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
     const auto holds = [&](auto&& which) {
@@ -347,8 +382,9 @@ Outline checked_outline(Outline outline)
 {
   const std::vector<Ring> rings = rings_of(outline);
   check_scale(rings);
-  check_crossings(rings);
-  check_nesting(rings);
+  const std::vector<Edge_box> edges = edge_boxes(rings);
+  check_crossings(rings, edges);
+  check_nesting(rings, edges);
   for (const Ring& ring : rings) {
     Outline_polygon& polygon = outline.polygons[ring.polygon - 1];
     (ring.is_shell() ? polygon.shell : polygon.holes[ring.hole - 1]) = oriented(ring);

@@ -146,6 +146,24 @@ TEST(OutlineChecks, CheckARingOfAHundredThousandCorners)
       << complaint(disk);
 }
 
+// Holes by the thousand in a shell of 10^5 corners: each is placed by the
+// few edges a ray from it meets, not by all of the shell's.
+TEST(OutlineChecks, PlaceTenThousandHolesInALargeShell)
+{
+  Outline sieve{{{circle(100000, 1000), {}}}};
+  for (int i = 0; i < 100; ++i)
+    for (int j = 0; j < 100; ++j)
+      sieve.polygons[0].holes.push_back(square(10.0 * i - 500, 10.0 * j - 500, 1));
+  EXPECT_EQ(checked_outline(sieve).polygons[0].holes.size(), 10000u);
+  sieve.polygons[0].holes.push_back(square(2000, 0, 1));
+  sieve.polygons[0].holes.push_back(square(0.5, 0.5, 0.25));
+  EXPECT_NE(complaint(sieve).find("polygon 1, hole 10001 lies outside its shell"), std::string::npos)
+      << complaint(sieve);
+  sieve.polygons[0].holes.erase(sieve.polygons[0].holes.begin() + 10000);
+  EXPECT_NE(complaint(sieve).find("polygon 1, hole 10001 lies inside hole 5051"), std::string::npos)
+      << complaint(sieve);
+}
+
 // Spikes whose edges' boxes all overlap one another: the checks sweep
 // instead of testing pairs, and still name what is wrong.
 Outline_ring star(std::size_t spikes)
