@@ -184,6 +184,14 @@ struct Edge_of_ring {
 };
 typedef CGAL::Box_intersection_d::Box_with_info_d<double, 2, Edge_of_ring> Edge_box;
 
+// Named in the order of the outline, whichever way they were found.
+[[noreturn]] void fail_meeting(const std::vector<Ring>& rings, Edge_of_ring e, Edge_of_ring f)
+{
+  if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
+    std::swap(e, f);
+  throw Outline_error(meeting_text(rings[e.ring], e.edge, rings[f.ring], f.edge), rings[e.ring].polygon);
+}
+
 bool adjacent(std::size_t i, std::size_t j, std::size_t n)
 {
   return (i + 1) % n == j || (j + 1) % n == i;
@@ -214,9 +222,7 @@ void check_shared_corners(const std::vector<Ring>& rings)
   });
   for (std::size_t k = 1; k < corners.size(); ++k)
     if (at(corners[k - 1]) == at(corners[k]))
-      throw Outline_error(meeting_text(rings[corners[k - 1].ring], corners[k - 1].edge,
-                                       rings[corners[k].ring], corners[k].edge),
-                          rings[corners[k - 1].ring].polygon);
+      fail_meeting(rings, corners[k - 1], corners[k]);
 }
 
 // What the sweep needs, for outlines whose edges' boxes meet too often.
@@ -234,12 +240,8 @@ void check_crossings_by_sweep(const std::vector<Ring>& rings, const std::vector<
     edges.push_back({{a.x(), a.y()}, {b.x(), b.y()}});
     which.push_back(box.info());
   }
-  if (const auto met = meeting_edges(edges)) {
-    Edge_of_ring e = which[met->first], f = which[met->second];
-    if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
-      std::swap(e, f);
-    throw Outline_error(meeting_text(rings[e.ring], e.edge, rings[f.ring], f.edge), rings[e.ring].polygon);
-  }
+  if (const auto met = meeting_edges(edges))
+    fail_meeting(rings, which[met->first], which[met->second]);
 }
 
 std::vector<Edge_box> edge_boxes(const std::vector<Ring>& rings)
@@ -265,14 +267,12 @@ void check_crossings(const std::vector<Ring>& rings, std::vector<Edge_box> boxes
     CGAL::box_self_intersection_d(boxes.begin(), boxes.end(), [&](const Edge_box& a, const Edge_box& b) {
       if (++pairs > most_pairs)
         throw Too_many_pairs();  // the only way out of CGAL's callback loop
-      Edge_of_ring e = a.info(), f = b.info();
-      if (std::tie(f.ring, f.edge) < std::tie(e.ring, e.edge))
-        std::swap(e, f);
+      const Edge_of_ring e = a.info(), f = b.info();
       const Ring &r = rings[e.ring], &s = rings[f.ring];
       if (e.ring == f.ring && adjacent(e.edge, f.edge, r.size()))
         check_turn(r, e.edge, f.edge);
       else if (CGAL::do_intersect(r.edge(e.edge), s.edge(f.edge)))
-        throw Outline_error(meeting_text(r, e.edge, s, f.edge), r.polygon);
+        fail_meeting(rings, e, f);
     });
   } catch (const Too_many_pairs&) {
     check_crossings_by_sweep(rings, boxes);
