@@ -292,43 +292,50 @@ bool ray_crosses(const Point& p, const Point& a, const Point& b)
 
 // For every ring, the rings whose inside holds its first corner. With no
 // two rings meeting, a ring lies wholly inside or wholly outside another,
-// so one corner tells: by the parity of the edges of the other ring that a
-// ray from it crosses. The rays meet only the edges whose boxes they pass
-// through, so islands and lakes by the thousand cost no more than their
-// edges.
+// so one corner tells: by the parity of the other ring's edges that a ray
+// from it crosses. Only rings whose boxes hold the corner are candidates,
+// and a ray runs only to the end of its candidate's box, meeting there
+// only the edges whose boxes it passes through; so islands and lakes by
+// the thousand cost about as much as their edges.
 std::vector<std::vector<std::size_t>> rings_around(const std::vector<Ring>& rings,
                                                    const std::vector<Edge_box>& edges)
 {
-  CGAL::Bbox_2 all;
-  for (const Edge_box& edge : edges)
-    all += edge.bbox();
-  // A ray is a box too, marked as no edge of its ring.
+  // Boxes that are no edge: a ring's first corner, a ring's bounding box,
+  // or a ray, whose `ring` is then the candidate it tests.
   const std::size_t no_edge = std::size_t(-1);
-  std::vector<Edge_box> rays;
+  std::vector<CGAL::Bbox_2> bounds;
+  std::vector<Edge_box> firsts, ring_boxes;
   for (std::size_t r = 0; r < rings.size(); ++r) {
-    const Point& p = rings[r].corners[0];
-    rays.emplace_back(CGAL::Bbox_2(p.x(), p.y(), all.xmax(), p.y()), Edge_of_ring{r, no_edge});
+    bounds.push_back(bounding_box(rings[r]));
+    firsts.emplace_back(rings[r].corners[0].bbox(), Edge_of_ring{r, no_edge});
+    ring_boxes.emplace_back(bounds[r], Edge_of_ring{r, no_edge});
   }
-  std::vector<std::pair<std::size_t, std::size_t>> crossings;  // (ring of the ray, ring crossed)
+  std::vector<std::pair<std::size_t, std::size_t>> candidates;  // (ring, ring that may hold it)
+  CGAL::box_intersection_d(firsts.begin(), firsts.end(), ring_boxes.begin(), ring_boxes.end(),
+                           [&](const Edge_box& first, const Edge_box& box) {
+    if (first.info().ring != box.info().ring)
+      candidates.emplace_back(first.info().ring, box.info().ring);
+  });
+  std::vector<Edge_box> rays;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    const Point& p = rings[candidates[k].first].corners[0];
+    const double end = bounds[candidates[k].second].xmax();
+    rays.emplace_back(CGAL::Bbox_2(p.x(), p.y(), end, p.y()), Edge_of_ring{k, no_edge});
+  }
+  std::vector<bool> inside(candidates.size(), false);
   std::vector<Edge_box> boxes = edges;  // which CGAL reorders
   CGAL::box_intersection_d(rays.begin(), rays.end(), boxes.begin(), boxes.end(),
-                           [&](const Edge_box& a, const Edge_box& b) {
-    const Edge_of_ring ray = a.info().edge == no_edge ? a.info() : b.info();
-    const Edge_of_ring edge = a.info().edge == no_edge ? b.info() : a.info();
-    const Ring &r = rings[ray.ring], &s = rings[edge.ring];
-    if (&r != &s && ray_crosses(r.corners[0], s.corner(edge.edge), s.corner(edge.edge + 1)))
-      crossings.emplace_back(ray.ring, edge.ring);
+                           [&](const Edge_box& ray, const Edge_box& edge) {
+    const std::size_t k = ray.info().ring;
+    const Ring &r = rings[candidates[k].first], &s = rings[edge.info().ring];
+    if (candidates[k].second == edge.info().ring &&
+        ray_crosses(r.corners[0], s.corner(edge.info().edge), s.corner(edge.info().edge + 1)))
+      inside[k] = !inside[k];
   });
-  std::sort(crossings.begin(), crossings.end());
   std::vector<std::vector<std::size_t>> around(rings.size());
-  for (std::size_t k = 0; k < crossings.size();) {
-    std::size_t end = k;
-    while (end < crossings.size() && crossings[end] == crossings[k])
-      ++end;
-    if ((end - k) % 2 == 1)
-      around[crossings[k].first].push_back(crossings[k].second);
-    k = end;
-  }
+  for (std::size_t k = 0; k < candidates.size(); ++k)
+    if (inside[k])
+      around[candidates[k].first].push_back(candidates[k].second);
   return around;
 }
 

@@ -65,11 +65,17 @@ std::string whole_text(const std::string& path, std::size_t memory_per_byte)
   return text;
 }
 
+std::string Text_positions::at(std::size_t offset)
+{
+  for (offset = std::min(offset, text.size()); counted < offset; ++counted)
+    if (text[counted] == '\n') {
+      ++line_number;
+      line_start = counted + 1;
+    }
+  return std::to_string(line()) + ":" + std::to_string(column());
+}
+
 std::string text_position(std::string_view text, std::size_t offset)
 {
-  offset = std::min(offset, text.size());
-  const std::string_view before = text.substr(0, offset);
-  const std::size_t line = 1 + std::size_t(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-  return std::to_string(line) + ":" + std::to_string(offset - line_start + 1);
+  return Text_positions(text).at(offset);
 }

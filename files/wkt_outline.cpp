@@ -117,8 +117,7 @@ private:
 
   void polygon()
   {
-    skip_blanks();
-    const std::string start = text_position(text, at);
+    const std::size_t start = skip_blanks();
     if (empty())
       return;
     Outline_polygon polygon;
@@ -129,8 +128,9 @@ private:
       list([&] { ring.push_back(point()); });
     });
     read.outline.polygons.push_back(std::move(polygon));
-    const std::size_t colon = start.find(':');
-    read.places.push_back("begins at line " + start.substr(0, colon) + ", column " + start.substr(colon + 1));
+    polygon_places.at(start);
+    read.places.push_back("begins at line " + std::to_string(polygon_places.line()) + ", column " +
+                          std::to_string(polygon_places.column()));
   }
 
   // Two numbers, and the third and fourth that the first point, or the
@@ -218,6 +218,7 @@ private:
   const std::string_view text;
   std::size_t at = 0;
   std::optional<std::size_t> dimensions;
+  Text_positions polygon_places{text};
   Outline_in_file read;
 };
 
