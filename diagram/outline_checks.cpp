@@ -80,32 +80,51 @@ void check_coordinates(const Outline_point& p, const Ring& ring, std::size_t num
               " of the origin, farther than a diagram's moments can reach");
 }
 
-// The ring without a repeated closing corner or repeated consecutive
-// corners, refused when it has fewer than three corners left or they all
-// lie on one line.
-Ring tidied(const Outline_ring& given, std::size_t polygon, std::size_t hole)
+// Drops every corner closer than `nearest` to the corner kept before it,
+// or than the first corner when it closes the ring.
+void merge_corners(Ring& ring, double nearest)
 {
-  Ring ring{polygon, hole, {}, {}};
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    check_coordinates(given[i], ring, i + 1);
-    const Point p(given[i].x, given[i].y);
-    if (ring.corners.empty() || ring.corners.back() != p) {
-      ring.corners.push_back(p);
-      ring.numbers.push_back(i + 1);
+  const auto near = [&](const Point& p, const Point& q) {
+    return p == q || CGAL::squared_distance(p, q) < nearest * nearest;
+  };
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    if (kept == 0 || !near(ring.corners[kept - 1], ring.corners[i])) {
+      ring.corners[kept] = ring.corners[i];
+      ring.numbers[kept++] = ring.numbers[i];
     }
-  }
-  while (ring.size() > 1 && ring.corners.back() == ring.corners.front()) {
-    ring.corners.pop_back();
-    ring.numbers.pop_back();
-  }
+  while (kept > 1 && near(ring.corners[kept - 1], ring.corners[0]))
+    --kept;
+  ring.corners.resize(kept);
+  ring.numbers.resize(kept);
+}
+
+// Refused when fewer than three corners are left, or they all lie on one
+// line; `which` and `after` say which corners count.
+void check_corners_left(const Ring& ring, const std::string& which, const std::string& after = "")
+{
   if (ring.size() < 3)
-    ring.fail(" has " + std::to_string(ring.size()) +
-              " distinct corners, and a ring needs at least 3");
+    ring.fail(" has " + std::to_string(ring.size()) + " " + which + (ring.size() == 1 ? "corner" : "corners") +
+              after + ", and a ring needs at least 3");
   const bool flat = std::all_of(ring.corners.begin(), ring.corners.end(), [&](const Point& p) {
     return CGAL::collinear(ring.corners[0], ring.corners[1], p);
   });
   if (flat)
     ring.fail(" has no area: all its corners lie on one line");
+}
+
+// The ring as given, every corner checked and numbered, without a
+// repeated closing corner or repeated consecutive corners.
+Ring ring_of(const Outline_ring& given, std::size_t polygon, std::size_t hole)
+{
+  Ring ring{polygon, hole, {}, {}};
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    check_coordinates(given[i], ring, i + 1);
+    ring.corners.emplace_back(given[i].x, given[i].y);
+    ring.numbers.push_back(i + 1);
+  }
+  merge_corners(ring, 0);
+  check_corners_left(ring, "distinct ");
   return ring;
 }
 
@@ -116,9 +135,9 @@ std::vector<Ring> rings_of(const Outline& outline)
   std::vector<Ring> rings;
   for (std::size_t k = 0; k < outline.polygons.size(); ++k) {
     const Outline_polygon& polygon = outline.polygons[k];
-    rings.push_back(tidied(polygon.shell, k + 1, 0));
+    rings.push_back(ring_of(polygon.shell, k + 1, 0));
     for (std::size_t j = 0; j < polygon.holes.size(); ++j)
-      rings.push_back(tidied(polygon.holes[j], k + 1, j + 1));
+      rings.push_back(ring_of(polygon.holes[j], k + 1, j + 1));
   }
   return rings;
 }
@@ -128,8 +147,9 @@ CGAL::Bbox_2 bounding_box(const Ring& ring)
   return CGAL::bbox_2(ring.corners.begin(), ring.corners.end());
 }
 
-// The extent is the larger side of the bounding box of every corner.
-void check_scale(const std::vector<Ring>& rings)
+// The larger side of the bounding box of every corner, refused when too
+// small for where it lies.
+double extent_of(const std::vector<Ring>& rings)
 {
   CGAL::Bbox_2 box;
   for (const Ring& ring : rings)
@@ -142,14 +162,21 @@ void check_scale(const std::vector<Ring>& rings)
                         " at coordinates as large as " + number_text(largest) +
                         ": it must span at least " + number_text(least_outline_extent) +
                         " of its largest coordinate for doubles to tell its corners apart");
-  const double shortest = shortest_outline_edge * extent;
-  for (const Ring& ring : rings)
-    for (std::size_t i = 0; i < ring.size(); ++i)
-      if (CGAL::squared_distance(ring.corner(i), ring.corner(i + 1)) < shortest * shortest)
-        ring.fail(": the edge " + ring.edge_text(i) + ", " + point_text(ring.corner(i)) +
-                  " to " + point_text(ring.corner(i + 1)) + ", is shorter than " +
-                  rounded_text(shortest_outline_edge) + " of the outline's extent " +
-                  rounded_text(extent) + ", finer than the diagram's float sites can tell apart");
+  return extent;
+}
+
+// Corners a float site could not tell apart at the outline's scale are
+// one: maps and drawings hold such edges by the dozen, left over where two
+// outlines were joined, and they would be edges of cells too short for any
+// float to show.
+void merge_near_corners(std::vector<Ring>& rings, double extent)
+{
+  const double nearest = nearest_outline_corners * extent;
+  for (Ring& ring : rings) {
+    merge_corners(ring, nearest);
+    check_corners_left(ring, "", " once corners nearer than " + rounded_text(nearest_outline_corners) +
+                                     " of the outline's extent " + rounded_text(extent) + " are merged");
+  }
 }
 
 Point meeting_point(const Segment& a, const Segment& b)
@@ -387,8 +414,8 @@ Outline_ring oriented(const Ring& ring)
 
 Outline checked_outline(Outline outline)
 {
-  const std::vector<Ring> rings = rings_of(outline);
-  check_scale(rings);
+  std::vector<Ring> rings = rings_of(outline);
+  merge_near_corners(rings, extent_of(rings));
   const std::vector<Edge_box> edges = edge_boxes(rings);
   check_crossings(rings, edges);
   check_nesting(rings, edges);

@@ -28,18 +28,19 @@ constexpr double largest_outline_coordinate = 1e15;
 // - no extent smaller than this fraction of the largest coordinate, or the
 //   doubles of the user's coordinates could not resolve its finest feature;
 constexpr double least_outline_extent = 1e-8;
-// - no edge shorter than this fraction of the extent, the step between
-//   floats at the scale of the box, below which two corners are one site.
-constexpr double shortest_outline_edge = FLT_EPSILON;
+// - corners closer than this fraction of the extent to the corner before
+//   them are merged into it: it is the step between floats at the scale
+//   of the box, below which two corners would be one site.
+constexpr double nearest_outline_corners = FLT_EPSILON;
 
-// The outline, checked and tidied: a repeated closing corner and repeated
-// consecutive corners dropped, shells turned counter-clockwise and holes
-// clockwise. Throws Outline_error for an empty outline, a coordinate that
-// is not finite or out of the bounds above, a ring of fewer than three
-// distinct corners or of no area, rings that cross or touch themselves or
-// each other, a hole outside its shell or inside another hole, and
-// polygons that overlap. Near-linear in the corners: only edges whose
-// bounding boxes meet are compared.
+// The outline, checked and tidied: a repeated closing corner, repeated
+// consecutive corners and corners nearer than the bound above dropped,
+// shells turned counter-clockwise and holes clockwise, each ring's first
+// corner kept first. Throws Outline_error for an empty outline, a
+// coordinate that is not finite or out of the bounds above, a ring of
+// fewer than three distinct corners or of no area, rings that cross or
+// touch themselves or each other, a hole outside its shell or inside
+// another hole, and polygons that overlap. Near-linear in the corners.
 Outline checked_outline(Outline outline);
 
 #endif

@@ -56,10 +56,14 @@ TEST(OutlineChecks, TurnsShellsCounterClockwiseAndHolesClockwise)
   EXPECT_EQ(checked_outline(checked), checked);
 }
 
-TEST(OutlineChecks, DropsTheClosingCornerAndRepeatedCorners)
+// Corners a float step of the extent apart, as maps hold where two
+// outlines were joined, are one.
+TEST(OutlineChecks, DropsTheClosingCornerAndRepeatedOrNearCorners)
 {
   const Outline given{{{{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}, {}}}};
   EXPECT_EQ(checked_outline(given).polygons[0].shell, square(0, 0, 1));
+  const Outline near{{{{{0, 0}, {1e-8, 0}, {1, 0}, {1, 1}, {1e-8, 1e-8}}, {}}}};
+  EXPECT_EQ(checked_outline(near).polygons[0].shell, (Outline_ring{{0, 0}, {1, 0}, {1, 1}}));
 }
 
 struct Bad_outline {
@@ -112,8 +116,10 @@ const Bad_outline bad_outlines[] = {
      "polygons 2 and 1 overlap: polygon 2 lies inside polygon 1"},
     {"small far out", Outline{{{square(1e9, 1e9, 1), {}}}},
      "the outline spans only 1 at coordinates as large as 1000000001: it must span at least 1e-08"},
-    {"an edge too short", Outline{{{{{0, 0}, {1e-8, 0}, {1, 0}, {1, 1}}, {}}}},
-     "polygon 1, shell: the edge from corner 1 to 2, (0, 0) to (1e-08, 0), is shorter than"},
+    {"one distinct corner", Outline{{{{{0, 0}, {0, 0}, {0, 0}}, {}}}},
+     "polygon 1, shell has 1 distinct corner, and a ring needs at least 3"},
+    {"an island too small", Outline{{{square(0, 0, 1), {}}, {square(5, 5, 1e-7), {}}}},
+     "polygon 2, shell has 1 corner once corners nearer than 1.19e-07 of the outline's extent 5 are merged"},
 };
 
 TEST(OutlineChecks, NameWhatIsWrongAndWhere)

@@ -58,4 +58,41 @@ TEST(GisReaders, ShapelyAndGeopandasLoadOurFiles)
   EXPECT_EQ(std::system((PLENKO_PYTHON " " + script + " " + folder.path.string()).c_str()), 0);
 }
 
+// Outlines as maps hold them: islands by the dozen, lakes, and corners a
+// hair apart where two borders were joined.
+const char* const countries = R"(
+import sys, geopandas
+world = geopandas.read_file(geopandas.datasets.get_path('naturalearth_lowres'))
+for name in ['United States of America', 'Canada', 'Russia', 'Somalia', 'Chile', 'Antarctica', 'Lesotho']:
+    shape = world[world['name'] == name].geometry.iloc[0]
+    file = sys.argv[1] + '/' + name.replace(' ', '_')
+    open(file + '.geojson', 'w').write(geopandas.GeoSeries([shape]).to_json())
+    open(file + '.wkt', 'w').write(shape.wkt)
+    open(file + '.area', 'w').write(repr(shape.area))
+)";
+
+TEST(GisReaders, NaturalEarthCountriesLoad)
+{
+  if (!python_has_shapely_and_geopandas())
+    GTEST_SKIP() << "python3 with shapely and geopandas is not installed";
+  Temporary_folder folder;
+  const std::string script = folder.write("countries.py", countries);
+  ASSERT_EQ(std::system((PLENKO_PYTHON " " + script + " " + folder.path.string()).c_str()), 0);
+  for (const char* name : {"United_States_of_America", "Canada", "Russia", "Somalia", "Chile", "Antarctica", "Lesotho"}) {
+    SCOPED_TRACE(name);
+    const double area = std::stod(Temporary_folder::contents(folder.file(std::string(name) + ".area")));
+    for (const char* extension : {".geojson", ".wkt"}) {
+      const Outline outline = read_outline(folder.file(name + std::string(extension)));
+      double twice = 0;
+      for (const Outline_polygon& polygon : outline.polygons) {
+        twice += twice_signed_area(polygon.shell);
+        for (const Outline_ring& hole : polygon.holes)
+          twice += twice_signed_area(hole);
+      }
+      // Corners a float step of the extent apart merged, the rest as written.
+      EXPECT_NEAR(twice / 2, area, 1e-7 * area) << extension;
+    }
+  }
+}
+
 }  // namespace
