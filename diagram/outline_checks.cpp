@@ -196,7 +196,8 @@ std::string meeting_text(const Ring& r, std::size_t i, const Ring& s, std::size_
   std::string headline;
   if (r.polygon != s.polygon)
     headline = "polygons " + std::to_string(r.polygon) + " and " + std::to_string(s.polygon) +
-               " overlap or touch";
+               " overlap or touch (neighbours that share a border are one domain once united, "
+               "as shapely's unary_union does)";
   else if (r.is_shell())
     headline = s.place() + " crosses or touches its shell";
   else

@@ -191,7 +191,7 @@ TEST(OutlineChecks, SweepAStarOfTwentyThousandSpikes)
   EXPECT_NE(complaint(Outline{{{crossed, {}}}}).find("polygon 1, shell crosses itself: its edges from corner 10"), std::string::npos)
       << complaint(Outline{{{crossed, {}}}});
   const Outline_polygon touching{{spikes[0], {2, -1}, {2, 1}}, {}};
-  EXPECT_NE(complaint(Outline{{{spikes, {}}, touching}}).find("polygons 1 and 2 overlap or touch: the edge from corner 1 to 2 of polygon 1, shell and the edge from corner 1 to 2 of polygon 2, shell meet at (1, 0)"), std::string::npos)
+  EXPECT_NE(complaint(Outline{{{spikes, {}}, touching}}).find("unary_union does): the edge from corner 1 to 2 of polygon 1, shell and the edge from corner 1 to 2 of polygon 2, shell meet at (1, 0)"), std::string::npos)
       << complaint(Outline{{{spikes, {}}, touching}});
   Outline_ring pierced = spikes;
   pierced[1] = {0.75, 0};
