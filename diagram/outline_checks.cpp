@@ -104,8 +104,8 @@ void merge_corners(Ring& ring, double nearest)
 void check_corners_left(const Ring& ring, const std::string& which, const std::string& after = "")
 {
   if (ring.size() < 3)
-    ring.fail(" has " + std::to_string(ring.size()) + " " + which + (ring.size() == 1 ? "corner" : "corners") +
-              after + ", and a ring needs at least 3");
+    ring.fail(" has " + std::to_string(ring.size()) + " " + which +
+              (ring.size() == 1 ? "corner" : "corners") + after + ", and a ring needs at least 3");
   const bool flat = std::all_of(ring.corners.begin(), ring.corners.end(), [&](const Point& p) {
     return CGAL::collinear(ring.corners[0], ring.corners[1], p);
   });

@@ -18,13 +18,15 @@ Text_output& Text_output::operator<<(double number)
   if (!std::isfinite(number))
     throw File_error(path + ": cannot be saved: a number in it is not finite");
   char text[32];
-  return *this << std::string_view(text, std::size_t(std::to_chars(text, text + sizeof text, number).ptr - text));
+  const char* const end = std::to_chars(text, text + sizeof text, number).ptr;
+  return *this << std::string_view(text, std::size_t(end - text));
 }
 
 Text_output& Text_output::operator<<(std::size_t count)
 {
   char text[24];
-  return *this << std::string_view(text, std::size_t(std::to_chars(text, text + sizeof text, count).ptr - text));
+  const char* const end = std::to_chars(text, text + sizeof text, count).ptr;
+  return *this << std::string_view(text, std::size_t(end - text));
 }
 
 void Text_output::commit()

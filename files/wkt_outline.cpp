@@ -51,7 +51,8 @@ public:
     if (name.empty() || !dimension_tag(word_read.substr(name.size()))) {
       at = start;
       fail(word_read.empty() ? "POLYGON or MULTIPOLYGON is missing"
-                             : ::quoted(word_read) + " is not POLYGON or MULTIPOLYGON: a domain is made of polygons");
+                             : ::quoted(word_read) +
+                                   " is not POLYGON or MULTIPOLYGON: a domain is made of polygons");
     }
     if (word_read == name) {
       const std::size_t before = skip_blanks();

@@ -38,6 +38,14 @@ std::string complaint(const Outline& outline)
   return "accepted";
 }
 
+testing::AssertionResult refused_with(const Outline& outline, const std::string& fragment)
+{
+  const std::string said = complaint(outline);
+  if (said.find(fragment) != std::string::npos)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "said: " << said;
+}
+
 // A square with a square lake holding an island, beside a second square,
 // every ring in the orientation opposite to the one it is given.
 TEST(OutlineChecks, TurnsShellsCounterClockwiseAndHolesClockwise)
@@ -126,8 +134,7 @@ TEST(OutlineChecks, NameWhatIsWrongAndWhere)
 {
   for (const Bad_outline& bad : bad_outlines) {
     SCOPED_TRACE(bad.name);
-    EXPECT_NE(complaint(bad.outline).find(bad.complaint), std::string::npos)
-        << complaint(bad.outline);
+    EXPECT_TRUE(refused_with(bad.outline, bad.complaint));
   }
 }
 
@@ -146,10 +153,8 @@ TEST(OutlineChecks, CheckARingOfAHundredThousandCorners)
   EXPECT_EQ(checked.polygons[0].shell.size(), 100000u);
   EXPECT_LT(twice_signed_area(checked.polygons[0].holes[0]), 0);
   std::swap(disk.polygons[0].shell[70000], disk.polygons[0].shell[70001]);
-  EXPECT_NE(complaint(disk).find("polygon 1, shell crosses itself: its edges from corner 70000 to "
-                                 "70001 and from corner 70002 to 70003"),
-            std::string::npos)
-      << complaint(disk);
+  EXPECT_TRUE(refused_with(disk, "polygon 1, shell crosses itself: its edges from corner 70000 to "
+                                 "70001 and from corner 70002 to 70003"));
 }
 
 // Holes by the thousand in a shell of 10^5 corners: each is placed by the
@@ -163,11 +168,9 @@ TEST(OutlineChecks, PlaceTenThousandHolesInALargeShell)
   EXPECT_EQ(checked_outline(sieve).polygons[0].holes.size(), 10000u);
   sieve.polygons[0].holes.push_back(square(2000, 0, 1));
   sieve.polygons[0].holes.push_back(square(0.5, 0.5, 0.25));
-  EXPECT_NE(complaint(sieve).find("polygon 1, hole 10001 lies outside its shell"), std::string::npos)
-      << complaint(sieve);
+  EXPECT_TRUE(refused_with(sieve, "polygon 1, hole 10001 lies outside its shell"));
   sieve.polygons[0].holes.erase(sieve.polygons[0].holes.begin() + 10000);
-  EXPECT_NE(complaint(sieve).find("polygon 1, hole 10001 lies inside hole 5051"), std::string::npos)
-      << complaint(sieve);
+  EXPECT_TRUE(refused_with(sieve, "polygon 1, hole 10001 lies inside hole 5051"));
 }
 
 // Spikes whose edges' boxes all overlap one another: the checks sweep
@@ -188,16 +191,15 @@ TEST(OutlineChecks, SweepAStarOfTwentyThousandSpikes)
   EXPECT_EQ(complaint(Outline{{{spikes, {}}}}), "accepted");
   Outline_ring crossed = spikes;
   std::swap(crossed[1000], crossed[1002]);
-  EXPECT_NE(complaint(Outline{{{crossed, {}}}}).find("polygon 1, shell crosses itself: its edges from corner 10"), std::string::npos)
-      << complaint(Outline{{{crossed, {}}}});
+  EXPECT_TRUE(refused_with(Outline{{{crossed, {}}}}, "polygon 1, shell crosses itself: its edges from corner 10"));
   const Outline_polygon touching{{spikes[0], {2, -1}, {2, 1}}, {}};
-  EXPECT_NE(complaint(Outline{{{spikes, {}}, touching}}).find("unary_union does): the edge from corner 1 to 2 of polygon 1, shell and the edge from corner 1 to 2 of polygon 2, shell meet at (1, 0)"), std::string::npos)
-      << complaint(Outline{{{spikes, {}}, touching}});
+  EXPECT_TRUE(refused_with(Outline{{{spikes, {}}, touching}},
+                           "unary_union does): the edge from corner 1 to 2 of polygon 1, shell and "
+                           "the edge from corner 1 to 2 of polygon 2, shell meet at (1, 0)"));
   Outline_ring pierced = spikes;
   pierced[1] = {0.75, 0};
   pierced.insert(pierced.begin() + 2, Outline_point{0.75, 0.1});
-  EXPECT_NE(complaint(Outline{{{pierced, {}}}}).find("polygon 1, shell crosses itself"), std::string::npos)
-      << complaint(Outline{{{pierced, {}}}});
+  EXPECT_TRUE(refused_with(Outline{{{pierced, {}}}}, "polygon 1, shell crosses itself"));
 }
 
 }  // namespace
