@@ -1,0 +1,43 @@
+#include "diagram/density_along.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The parameters t in (0, 1) where a + t (b - a) crosses a whole line of
+// one coordinate, from s0 to s1.
+void crossings(double s0, double s1, std::vector<double>& ts)
+{
+  const double lo = std::min(s0, s1), hi = std::max(s0, s1);
+  for (double k = std::floor(lo) + 1; k < hi; ++k)
+    ts.push_back((k - s0) / (s1 - s0));
+}
+
+// rho on the pixel that holds p; the floor beyond the picture.
+double value_at(const Density& density, const Pixel_point& p)
+{
+  const double column = std::floor(p.x), row = std::floor(p.y);
+  if (column < 0 || row < 0 || column >= double(density.columns()) || row >= double(density.rows()))
+    return Density::floor;
+  return density.value(std::size_t(row), std::size_t(column));
+}
+
+}  // namespace
+
+double density_along(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+{
+  const Pixel_point pa = density.to_pixels(a.x, a.y), pb = density.to_pixels(b.x, b.y);
+  std::vector<double> ts{0, 1};
+  crossings(pa.x, pb.x, ts);
+  crossings(pa.y, pb.y, ts);
+  std::sort(ts.begin(), ts.end());
+  double sum = 0;
+  for (std::size_t k = 1; k < ts.size(); ++k) {
+    const double t = (ts[k - 1] + ts[k]) / 2;
+    const Pixel_point middle{pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y)};
+    sum += value_at(density.density(), middle) * (ts[k] - ts[k - 1]);
+  }
+  return sum * std::hypot(b.x - a.x, b.y - a.y);
+}
