@@ -1,13 +1,12 @@
 #ifndef PLENKO_EQUAL_MASSES_H
 #define PLENKO_EQUAL_MASSES_H
 
+#include "diagram/convergence.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
 
 #include <cstddef>
 #include <vector>
-
-constexpr double default_mass_tolerance = 1e-6;
 
 // How a solve of the weights ended: its Newton steps, the times a step was
 // halved, the largest relative mass error reached, and whether that is
