@@ -24,9 +24,12 @@ double value_at(const Density& density, const Pixel_point& p)
   return density.value(std::size_t(row), std::size_t(column));
 }
 
-}  // namespace
+Pixel_point along(const Pixel_point& a, const Pixel_point& b, double t)
+{
+  return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
 
-double density_along(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+double within_period(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
 {
   const Pixel_point pa = density.to_pixels(a.x, a.y), pb = density.to_pixels(b.x, b.y);
   std::vector<double> ts{0, 1};
@@ -36,8 +39,31 @@ double density_along(const Placed_density& density, const Pixel_point& a, const 
   double sum = 0;
   for (std::size_t k = 1; k < ts.size(); ++k) {
     const double t = (ts[k - 1] + ts[k]) / 2;
-    const Pixel_point middle{pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y)};
-    sum += value_at(density.density(), middle) * (ts[k] - ts[k - 1]);
+    sum += value_at(density.density(), along(pa, pb, t)) * (ts[k] - ts[k - 1]);
   }
   return sum * std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
+// On the torus the segment is cut where it crosses the period's sides, and
+// each piece weighed where it wraps to.
+double density_along(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+{
+  const Domain& domain = density.domain();
+  if (domain.bounded())
+    return within_period(density, a, b);
+  const double w = domain.width(), h = domain.height;
+  std::vector<double> ts{0, 1};
+  crossings(a.x / w, b.x / w, ts);
+  crossings(a.y / h, b.y / h, ts);
+  std::sort(ts.begin(), ts.end());
+  double sum = 0;
+  for (std::size_t k = 1; k < ts.size(); ++k) {
+    const Pixel_point middle = along(a, b, (ts[k - 1] + ts[k]) / 2);
+    const double ox = std::floor(middle.x / w) * w, oy = std::floor(middle.y / h) * h;
+    const Pixel_point p = along(a, b, ts[k - 1]), q = along(a, b, ts[k]);
+    sum += within_period(density, {p.x - ox, p.y - oy}, {q.x - ox, q.y - oy});
+  }
+  return sum;
 }

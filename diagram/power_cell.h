@@ -1,21 +1,28 @@
 #ifndef PLENKO_POWER_CELL_H
 #define PLENKO_POWER_CELL_H
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 // A convex polygon, counter-clockwise, in double, that remembers what
 // bounds it: across[k] names the generator on the other side of the edge
-// from corners[k] to corners[k + 1], or `no_neighbour` for the domain's
-// own boundary. The weights' Newton step needs each shared edge by name.
+// from corners[k] to corners[k + 1] and how far it is, or `no_neighbour`
+// for the domain's own boundary. The weights' Newton step needs each
+// shared edge by name; on the torus the generator across may be a copy,
+// whose distance is not the original's.
 struct Power_cell {
   struct Corner {
     double x, y;
   };
-  static constexpr std::size_t no_neighbour = std::size_t(-1);
+  struct Side {
+    std::size_t neighbour;
+    double distance;
+  };
+  static constexpr Side no_neighbour{std::size_t(-1), 0};
 
   std::vector<Corner> corners;
-  std::vector<std::size_t> across;
+  std::vector<Side> across;
 
   bool empty() const { return corners.size() < 3; }
 };
@@ -31,6 +38,7 @@ inline Power_cell clip_to_lesser_power(const Power_cell& cell, double px, double
                                        double qx, double qy, double wq, std::size_t q_index)
 {
   const double nx = qx - px, ny = qy - py;
+  const Power_cell::Side cut{q_index, std::sqrt(nx * nx + ny * ny)};
   const double t = 0.5 + (wp - wq) / (2 * (nx * nx + ny * ny));
   const double mx = px + t * nx, my = py + t * ny;
   const auto beyond = [&](const Power_cell::Corner& c) { return (c.x - mx) * nx + (c.y - my) * ny; };
@@ -39,7 +47,7 @@ inline Power_cell clip_to_lesser_power(const Power_cell& cell, double px, double
   const std::size_t n = cell.corners.size();
   kept.corners.reserve(n + 1);
   kept.across.reserve(n + 1);
-  const auto keep = [&](const Power_cell::Corner& c, std::size_t across) {
+  const auto keep = [&](const Power_cell::Corner& c, const Power_cell::Side& across) {
     kept.corners.push_back(c);
     kept.across.push_back(across);
   };
@@ -55,9 +63,9 @@ inline Power_cell clip_to_lesser_power(const Power_cell& cell, double px, double
     // bounds it until it comes back in.
     if (da < 0 && db > 0) {
       keep(a, cell.across[k]);
-      keep(crossing(), q_index);
+      keep(crossing(), cut);
     } else if (da <= 0) {
-      keep(a, db > 0 ? q_index : cell.across[k]);
+      keep(a, db > 0 ? cut : cell.across[k]);
     } else if (db < 0) {
       keep(crossing(), cell.across[k]);
     }

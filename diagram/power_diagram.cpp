@@ -38,8 +38,6 @@ struct Power_diagram::Triangulation {
 Power_diagram::Power_diagram(const Domain& domain, std::shared_ptr<const Density> density)
   : the_domain(domain), regular(std::make_unique<Triangulation>())
 {
-  if (!domain.bounded())
-    throw std::invalid_argument("Power cells need a bounded domain");
   if (density)
     placed.emplace(std::move(density), domain);
 }
@@ -83,24 +81,46 @@ std::vector<double> Power_diagram::weights() const
   return w;
 }
 
+// On the torus, the eight copies of the period around it: a cell, however
+// its weight has grown, reaches no further than its neighbours' copies.
+std::vector<Power_diagram::Offset> Power_diagram::copies() const
+{
+  if (the_domain.bounded())
+    return {{0, 0}};
+  std::vector<Offset> offsets{{0, 0}};
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      if (i != 0 || j != 0)
+        offsets.push_back({i * the_domain.width(), j * the_domain.height});
+  return offsets;
+}
+
 // Built afresh, the library sorting the points along a space-filling curve:
 // quicker than moving weights one by one, which every Newton step changes.
+// The k-th copy of generator i has the number k n + i.
 void Power_diagram::triangulate()
 {
+  const std::size_t n = all.size();
   std::vector<std::pair<Regular::Weighted_point, std::size_t>> points;
-  points.reserve(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i)
-    points.emplace_back(Regular::Weighted_point(K::Point_2(all[i].x, all[i].y), all[i].weight), i);
+  const std::vector<Offset> offsets = copies();
+  points.reserve(n * offsets.size());
+  for (std::size_t k = 0; k < offsets.size(); ++k)
+    for (std::size_t i = 0; i < n; ++i)
+      points.emplace_back(Regular::Weighted_point(K::Point_2(all[i].x + offsets[k].x,
+                                                             all[i].y + offsets[k].y),
+                                                  all[i].weight),
+                          k * n + i);
   regular->t.clear();
   regular->t.insert(points.begin(), points.end());
   // A generator the library found hidden, or dropped as a copy of another
   // with no more weight, has no vertex among the finite ones.
-  regular->vertex_of.assign(all.size(), Regular::Vertex_handle());
-  visible.assign(all.size(), 0);
-  for (auto v = regular->t.finite_vertices_begin(); v != regular->t.finite_vertices_end(); ++v) {
-    regular->vertex_of[v->info()] = v;
-    visible[v->info()] = 1;
-  }
+  regular->vertex_of.assign(n, Regular::Vertex_handle());
+  visible.assign(n, 0);
+  for (auto v = regular->t.finite_vertices_begin(); v != regular->t.finite_vertices_end(); ++v)
+    if (v->info() < n) {
+      regular->vertex_of[v->info()] = v;
+      visible[v->info()] = 1;
+    }
 }
 
 std::size_t Power_diagram::hidden_count() const
@@ -112,17 +132,20 @@ std::size_t Power_diagram::hidden_count() const
 }
 
 // The domain cut by the radical line between i and each of its neighbours
-// in the regular triangulation, which alone bound its power cell. A polygon
-// domain would start from its bounding box and be cut from the result, and
-// a torus add the copies of the generators near its sides.
+// in the regular triangulation, which alone bound its power cell. On the
+// torus the cell is whole, cut from the three periods around it, and may
+// reach beyond the period; a polygon domain would be cut from the result.
 Power_cell Power_diagram::cell(std::size_t i) const
 {
   const Regular::Vertex_handle v = regular->vertex_of[i];
   if (v == Regular::Vertex_handle())
     return Power_cell();
-  const double h = the_domain.height;
+  const double w = the_domain.width(), h = the_domain.height;
   Power_cell c;
-  c.corners = {{0, 0}, {1, 0}, {1, h}, {0, h}};
+  if (the_domain.bounded())
+    c.corners = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  else
+    c.corners = {{-w, -h}, {2 * w, -h}, {2 * w, 2 * h}, {-w, 2 * h}};
   c.across.assign(4, Power_cell::no_neighbour);
   const Weighted_generator& g = all[i];
   const auto first = regular->t.incident_vertices(v);
@@ -132,8 +155,9 @@ Power_cell Power_diagram::cell(std::size_t i) const
   do {
     if (regular->t.is_infinite(n))
       continue;
-    const Weighted_generator& q = all[n->info()];
-    c = clip_to_lesser_power(c, g.x, g.y, g.weight, q.x, q.y, q.weight, n->info());
+    const K::Point_2& q = n->point().point();
+    c = clip_to_lesser_power(c, g.x, g.y, g.weight, q.x(), q.y(), n->point().weight(),
+                             n->info() % all.size());
   } while (!c.empty() && ++n != first);
   return c;
 }

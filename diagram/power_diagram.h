@@ -23,15 +23,13 @@ struct Weighted_generator {
   double weight = 0;
 };
 
-// The power diagram of weighted generators over a bounded domain, kept as
-// their regular triangulation, whose predicates are exact on the floats and
-// doubles given. A generator whose power cell is empty is hidden by the
+// The power diagram of weighted generators over a domain, bounded or the
+// torus, kept as their regular triangulation, whose predicates are exact on
+// the floats and doubles given. A generator whose power cell is empty is hidden by the
 // triangulation; the full list stays here, so a hidden generator is kept,
 // counted, and shows again when its weight rises.
 class Power_diagram {
 public:
-  // Throws std::invalid_argument on the torus, where power cells are not
-  // yet clipped.
   explicit Power_diagram(const Domain& domain, std::shared_ptr<const Density> density = nullptr);
   ~Power_diagram();
   Power_diagram(Power_diagram&&) noexcept;
@@ -53,8 +51,9 @@ public:
   bool hidden(std::size_t i) const { return !visible[i]; }
   std::size_t hidden_count() const;
 
-  // Generator i's power cell within the domain; empty when it is hidden or
-  // misses the domain.
+  // Generator i's power cell within the domain, or whole on the torus;
+  // empty when it is hidden or misses the domain. A side across from a
+  // copy of a generator on the torus names the generator.
   Power_cell cell(std::size_t i) const;
   // A cell's mass (area when uniform) and its moments about generator i.
   Moments_about moments(std::size_t i, const Power_cell& cell) const;
@@ -63,6 +62,10 @@ public:
 
 private:
   struct Triangulation;
+  struct Offset {
+    double x, y;
+  };
+  std::vector<Offset> copies() const;
   void triangulate();
 
   Domain the_domain;

@@ -13,7 +13,6 @@ Power_measures measure_power_cells(const Power_diagram& d, bool with_couplings)
   Power_measures m;
   m.cells.resize(n);
   std::vector<std::vector<Power_measures::Coupling>> found(number_of_pieces(n, 2000));
-  const auto& g = d.generators();
   share_out(boost::counting_iterator<std::size_t>(0), boost::counting_iterator<std::size_t>(n), n,
             2000, [&](auto begin, auto end, std::size_t, std::size_t piece) {
               for (auto it = begin; it != end; ++it) {
@@ -23,13 +22,15 @@ Power_measures measure_power_cells(const Power_diagram& d, bool with_couplings)
                 if (!with_couplings)
                   continue;
                 for (std::size_t k = 0; k < cell.corners.size(); ++k) {
-                  const std::size_t j = cell.across[k];
-                  if (j == Power_cell::no_neighbour || j < i)
-                    continue;  // each shared side once, from its lower generator
-                  const double distance = std::hypot(double(g[j].x) - g[i].x, double(g[j].y) - g[i].y);
+                  const std::size_t j = cell.across[k].neighbour;
+                  // Each shared side once, from its lower generator; on
+                  // the torus a small diagram's cell may touch its own
+                  // copy, which moves with it.
+                  if (j == Power_cell::no_neighbour.neighbour || j <= i)
+                    continue;
                   const double side = d.side_mass(cell, k);
                   if (side > 0)
-                    found[piece].push_back({i, j, side / (2 * distance)});
+                    found[piece].push_back({i, j, side / (2 * cell.across[k].distance)});
                 }
               }
             });

@@ -1,8 +1,10 @@
 #include "diagram/density_along.h"
+#include "diagram/placed_density.h"
 #include "diagram/equal_masses.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
 
+#include <CGAL/Simple_cartesian.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,7 +176,21 @@ TEST(Power_cells, refuse_what_is_not_finite_and_change_nothing)
   EXPECT_THROW(d.set_weights({0}), std::invalid_argument);
   EXPECT_EQ(d.size(), 2u);
   EXPECT_NEAR(measure_power_cells(d, false).mass(0), 0.4, 1e-9);
-  EXPECT_THROW(Power_diagram(Domain{Domain::periodic, 1}), std::invalid_argument);
+}
+
+// On the torus the heavier generator's cell also reaches round the side:
+// its radical line with the other's copy at x = -0.25 lies at x = 0.1.
+TEST(Power_cells, on_the_torus_are_whole_and_coupled_across_the_sides)
+{
+  const Domain torus{Domain::periodic, 1};
+  const Power_diagram d = power_diagram({{0.25f, 0.5f, 0}, {0.75f, 0.5f, 0.1}}, torus);
+  expect_cells(d, {{0.3, 0.25, 0.5}, {0.7, 0.75, 0.5}});
+  // Two sides of length 1 between them, 0.5 apart.
+  const Power_measures m = measure_power_cells(d, true);
+  double rate = 0;
+  for (const auto& c : m.couplings)
+    rate += c.rate;
+  EXPECT_NEAR(rate, 2 * 1 / (2 * 0.5), 1e-9);
 }
 
 TEST(Density_along, a_segment_sums_rho_over_the_pixels_it_crosses)
@@ -185,15 +201,37 @@ TEST(Density_along, a_segment_sums_rho_over_the_pixels_it_crosses)
   EXPECT_NEAR(density_along(placed, {0.6, 0}, {0.6, 1}), floor, 1e-12);
   // A diagonal, half of it on black.
   EXPECT_NEAR(density_along(placed, {0, 0}, {1, 1}), std::sqrt(2.0) * (0.5 + floor), 1e-12);
+  // On the torus, the part beyond the left side wraps onto the white right half.
+  const Placed_density repeated(two_level(8), Domain{Domain::periodic, 1});
+  EXPECT_NEAR(density_along(repeated, {-0.5, 0.5}, {0.5, 0.5}), 0.5 * floor + 0.5 * (1 + floor), 1e-12);
+  EXPECT_NEAR(density_along(repeated, {-0.75, 0.5}, {-0.25, 0.5}), 0.25 * floor + 0.25 * (1 + floor), 1e-12);
+}
+
+// A power cell may lie wholly in another copy of the period than its
+// generator: it is weighed where it wraps to.
+TEST(Placed_density, weighs_a_cell_beyond_the_period_where_it_wraps_to)
+{
+  const Placed_density repeated(two_level(8), Domain{Domain::periodic, 1});
+  typedef CGAL::Simple_cartesian<double>::Point_2 P;
+  const auto mass_of_square_at = [&](double x, double y) {
+    const std::vector<P> square{P(x, y), P(x + 0.1, y), P(x + 0.1, y + 0.1), P(x, y + 0.1)};
+    return repeated.moments(square, P(0.5, 0.5), P(0.5, 0.5)).area;
+  };
+  const double black = 0.01 * (1 + Density::floor);
+  EXPECT_NEAR(mass_of_square_at(0.1, 0.1), black, 1e-12);
+  EXPECT_NEAR(mass_of_square_at(1.1, 0.1), black, 1e-12);
+  EXPECT_NEAR(mass_of_square_at(0.1, -0.9), black, 1e-12);
+  EXPECT_NEAR(mass_of_square_at(-0.4, 1.1), 0.01 * Density::floor, 1e-12);
 }
 
 // The couplings are the derivatives of the masses in the weights: the
 // Newton step rests on them.
 TEST(Power_measures, couplings_are_the_derivatives_of_the_masses)
 {
-  for (const bool weighed : {false, true}) {
-    SCOPED_TRACE(weighed ? "under a density" : "uniform");
-    Power_diagram d(Domain(), weighed ? shaded(40) : nullptr);
+  for (const bool weighed : {false, true})
+    for (const Domain& domain : {Domain(), Domain{Domain::periodic, 1}}) {
+    SCOPED_TRACE(std::string(weighed ? "under a density" : "uniform") + (domain.bounded() ? "" : ", torus"));
+    Power_diagram d(domain, weighed ? shaded(40) : nullptr);
     d.assign(random_generators(30, 1, 3));
     const Power_measures m = measure_power_cells(d, true);
     ASSERT_FALSE(m.couplings.empty());
@@ -215,9 +253,9 @@ TEST(Power_measures, couplings_are_the_derivatives_of_the_masses)
 TEST(Equal_masses, are_reached_from_a_random_start_uniform_and_under_a_density)
 {
   for (const bool weighed : {false, true})
-    for (const Domain& domain : {Domain(), Domain::rectangle_of(0.5)}) {
+    for (const Domain& domain : {Domain(), Domain::rectangle_of(0.5), Domain{Domain::periodic, 1}}) {
       SCOPED_TRACE(std::string(weighed ? "under a density" : "uniform") + ", height " +
-                   std::to_string(domain.height));
+                   std::to_string(domain.height) + (domain.bounded() ? "" : ", torus"));
       Power_diagram d(domain, weighed ? shaded(64) : nullptr);
       d.assign(random_generators(300, 1, 7, domain.height));
       Power_measures m;
