@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 template <class Diagram>
 bool has_converged(const Diagram& d, const Run_description& run)
@@ -150,6 +151,14 @@ private:
 struct Relaxation_report {
   std::size_t steps = 0, evaluations = 0;
   bool converged = false, stopped = false;
+  // Under the capacity method, what its own stop rule measured last: the
+  // power cells' largest relative mass error and gradient, and the
+  // generators whose cells are empty.
+  struct Capacity_measures {
+    double mass_error = 0, gradient = 0;
+    std::size_t hidden = 0;
+  };
+  std::optional<Capacity_measures> capacity;
 };
 
 // Runs `relaxation` to its end at one go; `after_step`, called after each
@@ -174,6 +183,8 @@ Relaxation_report relax(Diagram& d, Relaxation<Diagram> relaxation, After_step a
     }
   }
   report.converged = !report.stopped && relaxation.converged(d);
+  if (const auto* cells = relaxation.capacity_cells())
+    report.capacity = {cells->mass_error(), cells->gradient(), cells->hidden()};
   return report;
 }
 
