@@ -84,8 +84,13 @@ std::vector<Weighted_generator> random_generators(std::size_t n, double reach, s
 // 0.15^2 = 0.35^2 - 0.1, at x = 0.4.
 TEST(Power_cells, of_two_generators_split_the_square_at_their_radical_line)
 {
-  expect_cells(power_diagram({{0.25f, 0.5f, 0}, {0.75f, 0.5f, 0.1}}),
-               {{0.4, 0.2, 0.5}, {0.6, 0.7, 0.5}});
+  const Power_diagram d = power_diagram({{0.25f, 0.5f, 0}, {0.75f, 0.5f, 0.1}});
+  expect_cells(d, {{0.4, 0.2, 0.5}, {0.6, 0.7, 0.5}});
+  // The energy: over [0, 0.4] x [0, 1] about (0.25, 0.5), (0.15^3 + 0.25^3) / 3
+  // + 0.4 / 12; over [0.4, 1] about (0.75, 0.5), (0.25^3 + 0.35^3) / 3 + 0.6 / 12.
+  const double energy = (0.15 * 0.15 * 0.15 + 0.25 * 0.25 * 0.25) / 3 + 0.4 / 12 +
+                        (0.25 * 0.25 * 0.25 + 0.35 * 0.35 * 0.35) / 3 + 0.6 / 12;
+  EXPECT_NEAR(power_energy(measure_power_cells(d, false)), energy, 1e-12);
 }
 
 // Three in a row: the middle one, weighted 0.05, holds [4/15, 11/15].
