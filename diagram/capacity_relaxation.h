@@ -76,23 +76,39 @@ private:
       weight_at[key(targets[i].x(), targets[i].y())] = weights[i];
   }
 
+  // A generator outside the domain, as a click may place one, has no cell
+  // there to give mass to: it stays where it is, holding none, as under
+  // Lloyd's steps, and counts as hidden. Every other generator's cell holds
+  // some mass without weights, as the Newton method needs to start.
   void solve(const Diagram& d)
   {
     Power_diagram p(d.domain(), d.shared_density());
     std::vector<Weighted_generator> g;
-    g.reserve(d.number_of_vertices());
+    std::vector<std::size_t> inside;
+    centroids.clear();
     for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v) {
-      const auto w = weight_at.find(key(v->point().x(), v->point().y()));
-      g.push_back({v->point().x(), v->point().y(), w == weight_at.end() ? 0 : w->second});
+      const Point z = v->point();
+      centroids.push_back({double(z.x()), double(z.y())});
+      if (!d.domain().contains(z.x(), z.y()))
+        continue;
+      const auto w = weight_at.find(key(z.x(), z.y()));
+      inside.push_back(centroids.size() - 1);
+      g.push_back({z.x(), z.y(), w == weight_at.end() ? 0 : w->second});
     }
     p.assign(std::move(g));
     Power_measures m;
-    last = solve_equal_masses(p, equal_targets(p), tolerance, most_newton_steps, m);
+    last = inside.empty() ? Equal_mass_report{0, 0, 0, true}
+                          : solve_equal_masses(p, equal_targets(p), tolerance, most_newton_steps, m);
     newton += last.steps;
-    centroids = power_centroids(p, m);
+    const std::vector<Power_cell::Corner> moved = power_centroids(p, m);
+    const std::vector<double> solved = p.weights();
+    weights.assign(centroids.size(), 0);
+    for (std::size_t k = 0; k < inside.size(); ++k) {
+      centroids[inside[k]] = moved[k];
+      weights[inside[k]] = solved[k];
+    }
     last_gradient = power_gradient(p, m);
-    hidden_generators = p.hidden_count();
-    weights = p.weights();
+    hidden_generators = p.hidden_count() + (centroids.size() - inside.size());
     revision_left = d.revision();
   }
 

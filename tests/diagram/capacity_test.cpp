@@ -119,6 +119,24 @@ TEST(Capacity_relaxation, stops_only_when_both_masses_and_gradient_have_settled)
   }
 }
 
+// A click may leave a generator outside the square, where it has no cell
+// to give mass to: it stays there, counted as hidden, and the rest share
+// the mass.
+TEST(Capacity_relaxation, leaves_a_generator_outside_the_domain_where_it_is)
+{
+  Diagram d;
+  seed_random(d, 100, 4);
+  const Point outside(1.25f, 0.0138f);
+  d.insert(outside);
+  Relaxation<Diagram> relaxation = Relaxation<Diagram>::steps(capacity(1e-3), 3);
+  while (relaxation.goes_on(d))
+    ASSERT_EQ(relaxation.step(d, nullptr), Relaxation<Diagram>::stepped);
+  EXPECT_EQ(relaxation.capacity_cells()->hidden(), 1u);
+  EXPECT_LT(relaxation.capacity_cells()->mass_error(), default_mass_tolerance);
+  EXPECT_EQ(d.number_of_vertices(), 101u);
+  EXPECT_EQ(d.nearest_generator(outside)->point(), outside);
+}
+
 // A mass tolerance the Newton solve cannot reach in its steps is never
 // taken for convergence, however small the gradient.
 TEST(Capacity_relaxation, does_not_stop_on_the_gradient_alone)
