@@ -209,7 +209,7 @@ private:
   static const Command_entry<CPlenkoDlg> domain_commands[8];
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
   static const Command_entry<CPlenkoDlg> density_commands[4];
-  static const Command_entry<CPlenkoDlg> method_commands[3];
+  static const Command_entry<CPlenkoDlg> method_commands[4];
   static const Command_entry<CPlenkoDlg> frame_commands[3];
 
   // COMMANDS
@@ -239,9 +239,11 @@ private:
   void OnAlgorithmsMethodlloyd();
   void OnAlgorithmsMethodoverrelaxed();
   void OnAlgorithmsMethodquasinewton();
+  void OnAlgorithmsMethodcapacity();
   void OnUpdateAlgorithmsMethodlloyd(CCmdUI* ui);
   void OnUpdateAlgorithmsMethodoverrelaxed(CCmdUI* ui);
   void OnUpdateAlgorithmsMethodquasinewton(CCmdUI* ui);
+  void OnUpdateAlgorithmsMethodcapacity(CCmdUI* ui);
   void OnViewCentroids();
   void OnViewVoronoiedges();
   void OnViewDelaunayedges();

@@ -42,6 +42,7 @@ inline constexpr Method_choice method_choices[] = {
     {Relaxation_method::lloyd, ID_ALGORITHMS_METHODLLOYD, IDS_METHOD_LLOYD},
     {Relaxation_method::overrelaxed, ID_ALGORITHMS_METHODOVERRELAXED, IDS_METHOD_OVERRELAXED},
     {Relaxation_method::quasi_newton, ID_ALGORITHMS_METHODQUASINEWTON, IDS_METHOD_QUASINEWTON},
+    {Relaxation_method::capacity, ID_ALGORITHMS_METHODCAPACITY, IDS_METHOD_CAPACITY},
 };
 
 #endif

@@ -172,10 +172,22 @@ void tell_if_not_converged(const Document& document, const Run_options& o,
             << (report.steps >= o.run.most_steps
                     ? "--max-steps " + std::to_string(o.run.most_steps) + " reached"
                     : "no step lowers the energy any further after " +
-                          std::to_string(report.steps) + " steps")
-            << "; the " << (on_gradient ? "gradient" : "largest displacement") << " is "
-            << (on_gradient ? last.gradient : last.largest_displacement) << " mean spacings, not below "
-            << o.run.tolerance << "\n";
+                          std::to_string(report.steps) + " steps");
+  if (report.capacity)
+    std::cerr << "; the power cells' gradient is " << report.capacity->gradient
+              << " mean spacings and their mass error " << report.capacity->mass_error
+              << ", not both below " << o.run.tolerance << " and " << o.run.mass_tolerance << "\n";
+  else
+    std::cerr << "; the " << (on_gradient ? "gradient" : "largest displacement") << " is "
+              << (on_gradient ? last.gradient : last.largest_displacement)
+              << " mean spacings, not below " << o.run.tolerance << "\n";
+}
+
+// Generators whose power cells are empty are kept, and said.
+void tell_hidden_generators(const Relaxation_report& report)
+{
+  if (report.capacity && report.capacity->hidden > 0)
+    std::cerr << "plenko: " << hidden_generators_text(report.capacity->hidden) << "\n";
 }
 
 // The generators a run asks for, for a message about memory; a file's are
@@ -206,6 +218,7 @@ int run_batch(const Run_options& options)
     steps = report.steps;
     save_results(document, options);
     tell_if_not_converged(document, options, report);
+    tell_hidden_generators(report);
   } catch (const File_error& error) {
     std::cerr << "plenko: " << error.what() << "\n";
     status = 1;

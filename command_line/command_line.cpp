@@ -195,11 +195,13 @@ void describe_run(CLI::App& app, Run_options& o)
       ->capture_default_str();
   const Choices<Relaxation_method> methods = {{"lloyd", Relaxation_method::lloyd},
                                               {"overrelaxed", Relaxation_method::overrelaxed},
-                                              {"quasi-newton", Relaxation_method::quasi_newton}};
+                                              {"quasi-newton", Relaxation_method::quasi_newton},
+                                              {"capacity", Relaxation_method::capacity}};
   taking_one_of(app.add_option("--method", o.run.method,
                                "lloyd: Lloyd steps (the default); overrelaxed: Lloyd steps "
                                "over-relaxed by --omega; quasi-newton: a quasi-Newton minimiser "
-                               "of the energy"),
+                               "of the energy; capacity: steps to the centroids of power cells "
+                               "of equal mass, blue noise"),
                 methods);
   app.add_option("--omega", o.run.omega, "Over-relaxation W of --method overrelaxed, 1 <= W < 2")
       ->type_name("W")

@@ -60,8 +60,16 @@ Moments_about Placed_density::moments_of(const Polygon& cell, const Pixel_point&
   const double w = the_domain.width(), h = the_domain.height;
   const int i0 = int(std::floor(left / w)), i1 = int(std::floor(right / w));
   const int j0 = int(std::floor(bottom / h)), j1 = int(std::floor(top / h));
-  if (i0 == i1 && j0 == j1)
-    return within_period(cell, {g.x - i0 * w, g.y - j0 * h}, ahead);
+  if (i0 == i1 && j0 == j1) {
+    // Wholly within one copy of the period, as a power cell may lie away
+    // from its generator: moved back with its generator.
+    Polygon moved = cell;
+    for (Pixel_point& p : moved) {
+      p.x -= i0 * w;
+      p.y -= j0 * h;
+    }
+    return within_period(moved, {g.x - i0 * w, g.y - j0 * h}, ahead);
+  }
   // Each copy of the period the cell reaches, cut out and moved back.
   Moments_about sum;
   for (int i = i0; i <= i1; ++i) {

@@ -1,6 +1,7 @@
 #ifndef PLENKO_RELAXATION_H
 #define PLENKO_RELAXATION_H
 
+#include "diagram/capacity_relaxation.h"
 #include "diagram/energy_minimisation.h"
 #include "diagram/fewest_generators.h"
 #include "diagram/memory_budget.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 template <class Diagram>
 bool has_converged(const Diagram& d, const Run_description& run)
@@ -51,10 +53,10 @@ public:
     return Relaxation(run, steps, false);
   }
   // `steps` Lloyd steps, over-relaxed as the description's method says: a
-  // quasi-Newton run's own Lloyd steps are the plain ones.
+  // quasi-Newton or capacity run's own Lloyd steps are the plain ones.
   static Relaxation lloyd_steps(Run_description run, std::size_t steps)
   {
-    if (run.method == Relaxation_method::quasi_newton)
+    if (run.method == Relaxation_method::quasi_newton || run.method == Relaxation_method::capacity)
       run.method = Relaxation_method::lloyd;
     return Relaxation(run, steps, false);
   }
@@ -63,12 +65,14 @@ public:
   {
     if (done >= most || too_few_to_relax(d))
       return false;
-    return !(to_tolerance && done > 0 && has_converged(d, run));
+    return !(to_tolerance && done > 0 && measures_converged(d));
   }
 
   // One step; `finished` when no step lowers the energy any further.
   Outcome step(Diagram& d, Work_progress* progress)
   {
+    if (run.method == Relaxation_method::capacity)
+      return capacity_step(d, progress);
     if (run.method != Relaxation_method::quasi_newton) {
       if (!d.lloyd(progress, lloyd_omega(run)))
         return stopped;
@@ -90,7 +94,7 @@ public:
   // Whether the last step brought the measure below the tolerance.
   bool converged(const Diagram& d) const
   {
-    return to_tolerance && done > 0 && has_converged(d, run);
+    return to_tolerance && done > 0 && measures_converged(d);
   }
   // No step after those already taken.
   void end() { most = done; }
@@ -102,8 +106,12 @@ public:
   // Passes over the cells that measured the generators.
   std::size_t evaluations() const
   {
+    if (capacity)
+      return capacity->newton_steps();
     return minimisation ? minimisation->evaluations() : lloyd_evaluations;
   }
+  // The equal-mass cells of a capacity run, once it has stepped.
+  const Capacity_relaxation<Diagram>* capacity_cells() const { return capacity.get(); }
 
 private:
   Relaxation(const Run_description& run, std::size_t most, bool to_tolerance)
@@ -111,10 +119,29 @@ private:
   {
   }
 
+  // The capacity method's own stop rule: equal masses and a small gradient.
+  bool measures_converged(const Diagram& d) const
+  {
+    if (capacity)
+      return capacity->converged(run.tolerance);
+    return has_converged(d, run);
+  }
+
+  Outcome capacity_step(Diagram& d, Work_progress* progress)
+  {
+    if (!capacity)
+      capacity = std::make_shared<Capacity_relaxation<Diagram>>(run.mass_tolerance);
+    if (!capacity->step(d, progress))
+      return stopped;
+    ++done;
+    return stepped;
+  }
+
   Run_description run;
   std::size_t most = 0, done = 0, lloyd_evaluations = 0;
   bool to_tolerance = false;
   std::shared_ptr<Energy_minimisation<Diagram>> minimisation;
+  std::shared_ptr<Capacity_relaxation<Diagram>> capacity;
 };
 
 // How a relaxation ended: the iterates it accepted, the evaluations of the
@@ -124,6 +151,14 @@ private:
 struct Relaxation_report {
   std::size_t steps = 0, evaluations = 0;
   bool converged = false, stopped = false;
+  // Under the capacity method, what its own stop rule measured last: the
+  // power cells' largest relative mass error and gradient, and the
+  // generators whose cells are empty.
+  struct Capacity_measures {
+    double mass_error = 0, gradient = 0;
+    std::size_t hidden = 0;
+  };
+  std::optional<Capacity_measures> capacity;
 };
 
 // Runs `relaxation` to its end at one go; `after_step`, called after each
@@ -148,6 +183,8 @@ Relaxation_report relax(Diagram& d, Relaxation<Diagram> relaxation, After_step a
     }
   }
   report.converged = !report.stopped && relaxation.converged(d);
+  if (const auto* cells = relaxation.capacity_cells())
+    report.capacity = {cells->mass_error(), cells->gradient(), cells->hidden()};
   return report;
 }
 

@@ -63,7 +63,7 @@ struct Domain {
 };
 
 // How a run relaxes the generators.
-enum class Relaxation_method { lloyd, overrelaxed, quasi_newton };
+enum class Relaxation_method { lloyd, overrelaxed, quasi_newton, capacity };
 
 // When "until converged" stops: on the gradient, or on the largest
 // displacement of a step.
@@ -90,6 +90,10 @@ struct Run_description {
   Relaxation_method method = Relaxation_method::lloyd;
   double omega = 1;              // over-relaxation, 1 <= omega < 2
   unsigned int memory = 7;       // pairs the quasi-Newton method remembers
+  // How near its target each cell's mass comes under the capacity method,
+  // relative to it; that method stops when both this and the gradient's
+  // tolerance are met, whatever the stop rule.
+  double mass_tolerance = default_mass_tolerance;
 
   Stop_rule stop_rule = Stop_rule::gradient;
   double tolerance = default_tolerance;  // in mean spacings 1 / sqrt(n)

@@ -2,6 +2,7 @@
 #include "files/point_file.h"
 #include "picture/picture.h"
 #include "python/point_arrays.h"
+#include "python/power_calls.h"
 #include "python/run_arguments.h"
 #include "python/scripted_diagram.h"
 #include "python/step_history.h"
@@ -260,7 +261,8 @@ void define_diagram(py::module_& m)
            "memory"_a = py::none(), "progress"_a = py::none(),
            (std::string("Relaxes until the stop rule's measure, the gradient unless stop is "
                         "\"largest-displacement\", falls below tol, in mean spacings: by "
-                        "method \"lloyd\", \"overrelaxed\" (by omega) or \"quasi-newton\". "
+                        "method \"lloyd\", \"overrelaxed\" (by omega), \"quasi-newton\" or \"capacity\" "
+                        "(power cells of equal mass, to their centroids). "
                         "Ctrl+C stops it, keeping the steps done; the quasi-Newton method keeps "
                         "its last accepted iterate, the lowest energy reached. Returns a "
                         "Relaxation. ") +
@@ -305,6 +307,18 @@ void define_diagram(py::module_& m)
       .def_property_readonly(
           "height", [](const Scripted_diagram& d) { return d.run().domain.height; },
           "The height of the domain: the period's or the rectangle's, 1 for the square.")
+      .def(
+          "equal_masses",
+          [](const Scripted_diagram& d, const py::object& masses, double tol, std::size_t max_steps) {
+            return equal_masses_of(diagram_of(d), masses, tol, max_steps);
+          },
+          py::kw_only(), "masses"_a = py::none(), "tol"_a = default_mass_tolerance,
+          "max_steps"_a = 100,
+          "The weights that give every power cell its target mass (masses, one per generator "
+          "in the order of points, positive and adding up to the domain's mass; by default "
+          "equal), to a largest relative error below tol: a dict of weights, masses and "
+          "centroids (numpy arrays), steps, error, converged and hidden, the number of "
+          "generators whose cells are empty. The generators do not move.")
       .def("cells", [](const Scripted_diagram& d) { return cells_arrays(diagram_of(d)); },
            "(corners, starts): cell i's corners are corners[starts[i]:starts[i + 1]].")
       .def("sides", [](const Scripted_diagram& d) { return sides_array(diagram_of(d)); },

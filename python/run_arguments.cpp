@@ -89,9 +89,12 @@ void set_relaxation(Run_description& run, const std::string& method, const std::
     run.method = Relaxation_method::overrelaxed;
   else if (method == "quasi-newton")
     run.method = Relaxation_method::quasi_newton;
+  else if (method == "capacity")
+    run.method = Relaxation_method::capacity;
   else if (!method.empty())
-    throw py::value_error("method must be \"lloyd\", \"overrelaxed\" or \"quasi-newton\", not \"" +
-                          method + "\"");
+    throw py::value_error(
+        "method must be \"lloyd\", \"overrelaxed\", \"quasi-newton\" or \"capacity\", not \"" +
+        method + "\"");
   if (stop == "gradient")
     run.stop_rule = Stop_rule::gradient;
   else if (stop == "largest-displacement")

@@ -69,6 +69,7 @@ std::vector<Menu_template> menus()
                {"Method: Ll&oyd", ID_ALGORITHMS_METHODLLOYD},
                {"Method: o&ver-relaxed Lloyd (ω in Options)", ID_ALGORITHMS_METHODOVERRELAXED},
                {"Method: &quasi-Newton", ID_ALGORITHMS_METHODQUASINEWTON},
+               {"Method: capacity-constrained (&equal masses)", ID_ALGORITHMS_METHODCAPACITY},
            }},
           {"&View",
            {

@@ -203,4 +203,8 @@
 #define IDC_READOUT_FIRST 1142
 #define IDC_READOUT_LAST 1150
 
+// Capacity-constrained relaxation: power cells of equal mass
+#define ID_ALGORITHMS_METHODCAPACITY 34500
+#define IDS_METHOD_CAPACITY 1000
+
 #endif

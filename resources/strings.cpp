@@ -116,5 +116,6 @@ std::vector<String_entry> strings()
       {IDS_METHOD_LLOYD, "Lloyd"},
       {IDS_METHOD_OVERRELAXED, "Over-relaxed Lloyd"},
       {IDS_METHOD_QUASINEWTON, "Quasi-Newton"},
+      {IDS_METHOD_CAPACITY, "Capacity-constrained"},
   };
 }

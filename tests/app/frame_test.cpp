@@ -122,6 +122,27 @@ TEST_F(Frame, ButtonsAreEnabledAsTheirMenuItemsAre)
   });
 }
 
+// U under the capacity-constrained method runs in the window as the batch
+// mode's run does, to cells of equal mass whose centroids the generators reach.
+TEST_F(Frame, UntilConvergedRunsTheCapacityMethodToItsTolerance)
+{
+  open([this] {
+    menu_item(*window, QStringLiteral("Algorithms"),
+              QStringLiteral("Method: capacity-constrained (equal masses)"))
+        ->trigger();
+    dlg.document.random.seed(3);
+    dlg.generator_count = 200;
+    dlg.document.run.tolerance = 1e-2;
+    QTest::keyClick(window, Qt::Key_R);
+    QTest::keyClick(window, Qt::Key_U);
+    EXPECT_TRUE(wait_for([&] { return !dlg.busy() && dlg.diagram.lloyd_iterations() > 0; }));
+
+    EXPECT_TRUE(dlg.document.relaxation.converged(dlg.diagram));
+    EXPECT_LT(dlg.document.relaxation.capacity_cells()->mass_error(), 1e-6);
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), 200u);
+  });
+}
+
 TEST_F(Frame, PanelFieldsSetTheRunSettingsAndTypedLettersStayInTheField)
 {
   open([this] {
@@ -220,6 +241,10 @@ TEST_F(Frame, PanelFollowsTheMenusAndTheOptionsDialog)
     EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_METHODOVERRELAXED), 1);
     menu_item(*window, QStringLiteral("Algorithms"), QStringLiteral("Method: quasi-Newton"))->trigger();
     EXPECT_TRUE(panel_shows(IDC_COMBO_METHOD, QStringLiteral("Quasi-Newton")));
+    QTest::keyClick(method, Qt::Key_Down);
+    EXPECT_EQ(dlg.document.run.method, Relaxation_method::capacity);
+    EXPECT_EQ(dlg.check_mark(ID_ALGORITHMS_METHODCAPACITY), 1);
+    EXPECT_TRUE(panel_shows(IDC_COMBO_METHOD, QStringLiteral("Capacity-constrained")));
 
     auto* domain = qobject_cast<QComboBox*>(field(IDC_COMBO_DOMAIN));
     domain->setFocus();

@@ -231,7 +231,11 @@ TEST(BatchOutputs, RunsThatEndUnconvergedSaySo)
       {{"--until", "1e-12", "--method", "quasi-newton"},
        "plenko: not converged: no step lowers the energy any further after ",
        " mean spacings, not below 1e-12\n"},
+      {{"--until", "1e-9", "--max-steps", "2", "--method", "capacity"},
+       "plenko: not converged: --max-steps 2 reached; the power cells' gradient is ",
+       ", not both below 1e-09 and 1e-06\n"},
       {{"--until", "0.5"}, "", ""},
+      {{"--until", "1e-2", "--method", "capacity"}, "", ""},
   };
   Temporary_folder folder;
   for (const auto& c : cases) {

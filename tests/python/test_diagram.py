@@ -568,3 +568,46 @@ def test_three_generators_relax_without_a_warning():
         warnings.simplefilter("error")
         d.lloyd(steps=3)
     assert d.iterations == 3
+
+
+SHADED = np.add.outer(np.arange(32), np.arange(32)) / 62.0
+
+
+@pytest.mark.parametrize("domain", [{}, {"domain": "periodic", "height": 1}])
+def test_equal_masses_reach_their_targets_without_moving_the_generators(domain):
+    d = plenko.Diagram.random(300, seed=5, density=SHADED, **domain)
+    before = d.points
+    r = d.equal_masses()
+    assert r["converged"] and r["error"] < 1e-6 and r["hidden"] == 0
+    total = r["masses"].sum()
+    assert r["masses"] == pytest.approx(np.full(300, total / 300), rel=1e-6)
+    assert r["weights"].shape == (300,) and r["centroids"].shape == (300, 2)
+    assert np.array_equal(d.points, before)
+
+    targets = np.where(np.arange(300) % 2 == 0, 1.0, 3.0)
+    targets *= total / targets.sum()
+    r = d.equal_masses(masses=targets, tol=1e-8)
+    assert r["converged"]
+    assert r["masses"] == pytest.approx(targets, rel=1e-8)
+
+
+@pytest.mark.parametrize("masses, reason", [
+    (np.full(10, 0.1 / 1.1), "add up"),
+    (np.r_[np.zeros(1), np.full(9, 1 / 9)], "positive"),
+    (np.r_[[-0.1, 0.3], np.full(8, 0.1)], "positive"),
+    (np.r_[[np.nan], np.full(9, 1 / 9)], "positive"),
+    (np.full(9, 1 / 9), "one target mass for each generator"),
+    (np.ones((2, 5)) / 10, "one per generator"),
+])
+def test_target_masses_that_cannot_be_met_are_refused(masses, reason):
+    d = plenko.Diagram.random(10, seed=2)
+    with pytest.raises(ValueError, match=reason):
+        d.equal_masses(masses=masses)
+
+
+def test_the_capacity_method_relaxes_to_its_tolerance():
+    d = plenko.Diagram.random(300, seed=12)
+    r = d.minimise(tol=1e-2, method="capacity")
+    assert r.converged and not r.stopped
+    assert r.steps == d.iterations > 1
+    assert ((d.points >= 0) & (d.points <= 1)).all()

@@ -1,0 +1,69 @@
+#include "diagram/density_along.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The parameters t in (0, 1) where a + t (b - a) crosses a whole line of
+// one coordinate, from s0 to s1.
+void crossings(double s0, double s1, std::vector<double>& ts)
+{
+  const double lo = std::min(s0, s1), hi = std::max(s0, s1);
+  for (double k = std::floor(lo) + 1; k < hi; ++k)
+    ts.push_back((k - s0) / (s1 - s0));
+}
+
+// rho on the pixel that holds p; the floor beyond the picture.
+double value_at(const Density& density, const Pixel_point& p)
+{
+  const double column = std::floor(p.x), row = std::floor(p.y);
+  if (column < 0 || row < 0 || column >= double(density.columns()) || row >= double(density.rows()))
+    return Density::floor;
+  return density.value(std::size_t(row), std::size_t(column));
+}
+
+Pixel_point along(const Pixel_point& a, const Pixel_point& b, double t)
+{
+  return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+double within_period(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+{
+  const Pixel_point pa = density.to_pixels(a.x, a.y), pb = density.to_pixels(b.x, b.y);
+  std::vector<double> ts{0, 1};
+  crossings(pa.x, pb.x, ts);
+  crossings(pa.y, pb.y, ts);
+  std::sort(ts.begin(), ts.end());
+  double sum = 0;
+  for (std::size_t k = 1; k < ts.size(); ++k) {
+    const double t = (ts[k - 1] + ts[k]) / 2;
+    sum += value_at(density.density(), along(pa, pb, t)) * (ts[k] - ts[k - 1]);
+  }
+  return sum * std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
+// On the torus the segment is cut where it crosses the period's sides, and
+// each piece weighed where it wraps to.
+double density_along(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+{
+  const Domain& domain = density.domain();
+  if (domain.bounded())
+    return within_period(density, a, b);
+  const double w = domain.width(), h = domain.height;
+  std::vector<double> ts{0, 1};
+  crossings(a.x / w, b.x / w, ts);
+  crossings(a.y / h, b.y / h, ts);
+  std::sort(ts.begin(), ts.end());
+  double sum = 0;
+  for (std::size_t k = 1; k < ts.size(); ++k) {
+    const Pixel_point middle = along(a, b, (ts[k - 1] + ts[k]) / 2);
+    const double ox = std::floor(middle.x / w) * w, oy = std::floor(middle.y / h) * h;
+    const Pixel_point p = along(a, b, ts[k - 1]), q = along(a, b, ts[k]);
+    sum += within_period(density, {p.x - ox, p.y - oy}, {q.x - ox, q.y - oy});
+  }
+  return sum;
+}
