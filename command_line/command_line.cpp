@@ -173,7 +173,8 @@ void describe_run(CLI::App& app, Run_options& o)
   app.option_defaults()->group(run_group);
   Choices<Domain::Kind> kinds;
   for (const Domain_kind_name& k : domain_kinds)
-    kinds.emplace_back(std::string(k.name), k.kind);
+    if (!k.outlined)
+      kinds.emplace_back(std::string(k.name), k.kind);
   CLI::Option* domain = taking_one_of(app.add_option("--domain", o.run.domain.kind,
                                                      "The unit square, a periodic rectangle 1 "
                                                      "wide, or a rectangle 1 wide"),

@@ -8,6 +8,9 @@
 
 #include <CGAL/number_utils.h>
 
+#include <algorithm>
+#include <cmath>
+
 // Adds area times centroid of t to the weighted sum and returns the area,
 // unsigned, so the triangle's orientation never matters.
 template <class Gt, class Tds>
@@ -52,7 +55,23 @@ bool Plenko<Gt, Tds>::interior_cell_vertices(Vertex_handle v, Cell_vertices& ver
     vertices.push_back(c);
     corners.push_back(exact);
   }
-  return true;
+  return the_domain.kind != Domain::polygon || inside_region(corners);
+}
+
+// Whether a convex cell with these corners lies wholly inside the polygon
+// domain, as nearly every cell of a large diagram does: the box around
+// them then does.
+template <class Gt, class Tds>
+bool Plenko<Gt, Tds>::inside_region(const Cell_corners& corners) const
+{
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  for (const Exact_corner& c : corners) {
+    x0 = std::min(x0, c.x());
+    y0 = std::min(y0, c.y());
+    x1 = std::max(x1, c.x());
+    y1 = std::max(y1, c.y());
+  }
+  return the_domain.region->box_inside(x0, y0, x1, y1);
 }
 
 // The Voronoi vertices of a generator's cell on the torus, counter-clockwise:
@@ -100,6 +119,8 @@ typename Plenko<Gt, Tds>::Cell_moments Plenko<Gt, Tds>::cell_moments(Vertex_hand
     if (interior_cell_vertices(v, vertices, corners))
       return measured(vertices, corners, v->point(), ahead);
   }
+  if (the_domain.kind == Domain::polygon)
+    return cut_moments(v, ahead);
   return measured(clipped_cell<Point>(v), clipped_cell<Exact_point>(v), v->point(), ahead);
 }
 

@@ -8,17 +8,20 @@
 #include <string_view>
 
 // Every kind of domain, with the name the command line, Python and point
-// files spell it by and the caption a window shows it under.
+// files spell it by and the caption a window shows it under. An outlined
+// kind takes its shape from an outline, so its name alone makes none.
 struct Domain_kind_name {
   Domain::Kind kind;
   std::string_view name;
   std::string_view caption;
+  bool outlined = false;
 };
 
-inline constexpr std::array<Domain_kind_name, 3> domain_kinds{{
+inline constexpr std::array<Domain_kind_name, 4> domain_kinds{{
     {Domain::square, "square", "Unit square"},
     {Domain::periodic, "periodic", "Periodic"},
     {Domain::rectangle, "rectangle", "Rectangle"},
+    {Domain::polygon, "polygon", "Polygon", true},
 }};
 
 inline constexpr const Domain_kind_name& domain_kind(Domain::Kind kind)
@@ -29,10 +32,11 @@ inline constexpr const Domain_kind_name& domain_kind(Domain::Kind kind)
   return domain_kinds[0];
 }
 
+// The kind a name alone makes: none for an outlined one.
 inline std::optional<Domain::Kind> domain_kind_named(std::string_view name)
 {
   for (const Domain_kind_name& k : domain_kinds)
-    if (k.name == name)
+    if (k.name == name && !k.outlined)
       return k.kind;
   return std::nullopt;
 }

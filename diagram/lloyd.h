@@ -41,13 +41,14 @@ bool Plenko<Gt, Tds>::lloyd(Work_progress* progress, double omega)
 
 // The step's targets in place of the centroids in `targets`: z + omega (c - z)
 // for each generator z and its centroid c, as near as the domain allows. On
-// the torus a centroid beyond a side wraps; otherwise, with omega 1, the
-// centroids are the targets to the last bit.
+// the torus a centroid beyond a side wraps, and one outside a polygon goes
+// to its nearest point; otherwise, with omega 1, the centroids are the
+// targets to the last bit.
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::aim(std::vector<Point>& targets, double omega) const
 {
   if (omega == 1) {
-    if (the_domain.kind == Domain::periodic)
+    if (the_domain.kind == Domain::periodic || the_domain.kind == Domain::polygon)
       share_out(targets.begin(), targets.end(), targets.size(), 50000,
                 [this](auto p, auto end, std::size_t, std::size_t) {
                   for (; p != end; ++p)

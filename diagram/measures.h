@@ -21,8 +21,12 @@ template <class Gt, class Tds>
 double Plenko<Gt, Tds>::energy() const
 {
   const double area = the_domain.area();
-  const double mass = placed_density ? placed_density->mass() : area;
-  return double(this->number_of_vertices()) * energy_sum() / (area * mass);
+  const double sum = energy_sum();
+  // The picture's rectangle holds more than a polygon: its mass is its cells'.
+  const double mass = !placed_density ? area
+                      : the_domain.kind == Domain::polygon ? cached_sums.area
+                                                           : placed_density->mass();
+  return double(this->number_of_vertices()) * sum / (area * mass);
 }
 
 // F itself, the sum of the cells' second moments.

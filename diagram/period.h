@@ -25,10 +25,18 @@ inline float wrapped_coordinate(double c, double length)
 }
 
 // Where a point placed or moved to p stays: wrapped into the period on the
-// torus, projected onto the closed rectangle otherwise.
+// torus, at the nearest point of a polygon (just inside its boundary, for
+// a point outside it), projected onto the closed rectangle otherwise.
 template <class Point>
 Point confined_point(const Domain& domain, double x, double y)
 {
+  if (domain.kind == Domain::polygon) {
+    const Point p(static_cast<float>(x), static_cast<float>(y));
+    if (domain.region->contains(p.x(), p.y()))
+      return p;
+    const Outline_point q = domain.region->nearest_inside(x, y);
+    return Point(static_cast<float>(q.x), static_cast<float>(q.y));
+  }
   if (domain.kind == Domain::periodic)
     return Point(wrapped_coordinate(x, domain.width()), wrapped_coordinate(y, domain.height));
   return Point(static_cast<float>(std::clamp(x, 0.0, domain.width())),

@@ -5,6 +5,7 @@
 #include <CGAL/Simple_cartesian.h>
 #include <boost/container/small_vector.hpp>
 
+#include "diagram/cell_pieces.h"
 #include "diagram/circumcentre.h"
 #include "diagram/generator_iterator.h"
 #include "diagram/halo.h"
@@ -143,6 +144,9 @@ public:
   Cell_moments cell_moments(Vertex_handle v) const { return cell_moments(v, v->point()); }
   Cell_moments cell_moments(Vertex_handle v, const Point& ahead) const;
   std::vector<Point> cell_polygon(Vertex_handle v) const;
+  // v's cell within the domain, in the user's coordinates: all of its
+  // pieces, its area, mass and corners.
+  Cell_pieces cell_pieces(Vertex_handle v) const;
   const std::vector<Point>& cell_centroids() const;
   bool take_cell_centroids_ahead(const Work_progress* progress) const;
 
@@ -204,6 +208,8 @@ private:
                               Cell_corners& corners) const;
   void complete_cell_vertices(Vertex_handle v, Cell_vertices& vertices,
                               Cell_corners& corners) const;
+  bool inside_region(const Cell_corners& corners) const;
+  Cell_moments cut_moments(Vertex_handle v, const Point& ahead) const;
   typedef CGAL::Simple_cartesian<double>::Point_2 Exact_point;
   template <class P>
   std::vector<P> clipped_cell(Vertex_handle v) const;
@@ -252,6 +258,8 @@ private:
 #include "diagram/boundary.h"
 #include "diagram/voronoi_edge_in_box.h"
 #include "diagram/centroid.h"
+#include "diagram/region_cell.h"
+#include "diagram/cut_cell_pieces.h"
 #include "diagram/lloyd.h"
 #include "diagram/measures.h"
 

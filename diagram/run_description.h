@@ -2,23 +2,27 @@
 #define PLENKO_RUN_DESCRIPTION_H
 
 #include "diagram/convergence.h"
+#include "diagram/polygon_region.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 // Where the generators live: a rectangle 1 wide and `height` tall. Bounded,
 // it is the closed rectangle [0,1] x [0,height], the unit square when the
 // height is 1; periodic, a flat torus, the period rectangle [0,1) x
-// [0,height) whose opposite sides are identified.
+// [0,height) whose opposite sides are identified; a polygon, the user's
+// outline mapped into the rectangle [0,1] x [0,height] it just fits.
 struct Domain {
-  enum Kind { square, periodic, rectangle };
+  enum Kind { square, periodic, rectangle, polygon };
   static constexpr double least_height = 0.25;
   static constexpr double greatest_height = 4;
 
   Kind kind = square;
   double height = 1;  // the square's is 1
+  std::shared_ptr<const Polygon_region> region;  // a polygon's alone
 
   // The bounded domain of that height: the square is the rectangle of
   // height 1, and there is one of it.
@@ -27,21 +31,34 @@ struct Domain {
     return height == 1 ? Domain() : Domain{rectangle, height};
   }
 
+  // The polygon of an outline; throws std::invalid_argument for one
+  // without area.
+  static Domain polygon_of(Outline outline)
+  {
+    auto region = std::make_shared<const Polygon_region>(std::move(outline));
+    const double h = region->height();
+    return Domain{polygon, h, std::move(region)};
+  }
+
   double width() const { return 1; }
-  double area() const { return width() * height; }
+  double area() const { return region ? region->area() : width() * height; }
   bool bounded() const { return kind != periodic; }
   // A bounded domain is closed, its top the float its points are clamped
   // to; a period rectangle holds each point once, so it leaves out its far
   // sides.
   bool contains(double x, double y) const
   {
+    if (region)
+      return region->contains(x, y);
     if (bounded())
       return 0 <= x && x <= 1 && 0 <= y && y <= static_cast<float>(height);
     return 0 <= x && x < 1 && 0 <= y && y < height;
   }
   bool operator==(const Domain& other) const
   {
-    return kind == other.kind && height == other.height;
+    return kind == other.kind && height == other.height &&
+           (region == other.region ||
+            (region && other.region && region->outline() == other.region->outline()));
   }
 };
 

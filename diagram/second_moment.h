@@ -40,4 +40,20 @@ Moments_about moments_about(const Point& g, const Corner& p, const Corner& q, co
   return m;
 }
 
+// The moments about g of the triangle (g, a, b), signed by its orientation:
+// summed over the oriented stretches of a region's boundary, the region's
+// own moments, however many pieces and holes it has.
+template <class Point, class Corner>
+Moments_about signed_moments_about(const Point& g, const Corner& a, const Corner& b)
+{
+  const double ax = double(a.x()) - g.x(), ay = double(a.y()) - g.y();
+  const double bx = double(b.x()) - g.x(), by = double(b.y()) - g.y();
+  Moments_about m;
+  m.area = (ax * by - ay * bx) / 2;
+  m.first_x = m.area * (ax + bx) / 3;
+  m.first_y = m.area * (ay + by) / 3;
+  m.second = m.area / 6 * (ax * ax + ay * ay + bx * bx + by * by + ax * bx + ay * by);
+  return m;
+}
+
 #endif

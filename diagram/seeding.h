@@ -33,17 +33,55 @@ std::vector<Point> draw_random_points(std::size_t count, Random_source& source)
   return points;
 }
 
-// Points drawn in the unit square; any other rectangle stretches them to its
-// height.
+// The points that lie in the domain, in their order: a polygon's seeding
+// draws in its rectangle and keeps these.
+template <class Point>
+void keep_inside(const Domain& domain, std::vector<Point>& points)
+{
+  points.erase(std::remove_if(points.begin(), points.end(),
+                              [&domain](const Point& p) { return !domain.contains(p.x(), p.y()); }),
+               points.end());
+}
+
+// Where points are drawn for a domain: a polygon's rectangle, or the
+// domain itself.
+inline Domain drawing_box(const Domain& domain)
+{
+  return domain.kind == Domain::polygon ? Domain::rectangle_of(domain.height) : domain;
+}
+
+// `count` points from `draw(k)`, which draws k more in the domain's
+// rectangle: all of them, or in a polygon those inside it, drawing on
+// until there are enough.
+template <class Point, class Draw>
+std::vector<Point> drawn_inside(const Domain& domain, std::size_t count, Draw draw)
+{
+  std::vector<Point> points = draw(count);
+  if (domain.kind != Domain::polygon)
+    return points;
+  keep_inside(domain, points);
+  while (points.size() < count) {
+    std::vector<Point> more = draw(count - points.size());
+    keep_inside(domain, more);
+    points.insert(points.end(), more.begin(), more.end());
+  }
+  return points;
+}
+
+// Points drawn uniformly in the unit square; any other rectangle stretches
+// them to its height, and a polygon keeps those inside.
 template <class Point>
 std::vector<Point> random_points_in(const Domain& domain, std::size_t count,
                                     Random_source& source)
 {
-  std::vector<Point> points = draw_random_points<Point>(count, source);
-  if (domain.kind != Domain::square)
-    for (Point& p : points)
-      p = confined_point<Point>(domain, p.x(), p.y() * domain.height);
-  return points;
+  const Domain box = drawing_box(domain);
+  return drawn_inside<Point>(domain, count, [&](std::size_t k) {
+    std::vector<Point> points = draw_random_points<Point>(k, source);
+    if (domain.kind != Domain::square)
+      for (Point& p : points)
+        p = confined_point<Point>(box, p.x(), p.y() * domain.height);
+    return points;
+  });
 }
 
 // A new seeding of `count` random generators, added to those there are
@@ -86,11 +124,14 @@ Plenko<Gt, Tds>::random_generators(std::size_t count, Random_source& source) con
 {
   if (!placed_density)
     return random_points_in<Point>(the_domain, count, source);
-  std::vector<Point> points;
-  points.reserve(count);
-  for (const Pixel_point& p : draw_by_density(*placed_density, count, source))
-    points.push_back(confined_point<Point>(the_domain, p.x, p.y));
-  return points;
+  const Domain box = drawing_box(the_domain);
+  return drawn_inside<Point>(the_domain, count, [&](std::size_t k) {
+    std::vector<Point> points;
+    points.reserve(k);
+    for (const Pixel_point& p : draw_by_density(*placed_density, k, source))
+      points.push_back(confined_point<Point>(box, p.x, p.y));
+    return points;
+  });
 }
 
 // Cell centres of the largest n x n grid with n * n <= count, produced by
@@ -123,7 +164,8 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
     for (FT& y : rows)
       y = static_cast<FT>(y * the_domain.height);
 
-  if (this->number_of_vertices() == 0 && n >= 2 && the_domain.bounded()) {
+  if (this->number_of_vertices() == 0 && n >= 2 && the_domain.bounded() &&
+      the_domain.kind != Domain::polygon) {
     triangulate_grid(coordinates, rows);
     return;
   }
@@ -132,6 +174,7 @@ void Plenko<Gt, Tds>::generate_grid(unsigned int count, bool clear_first)
   for (FT x : coordinates)
     for (FT y : rows)
       points.emplace_back(x, y);
+  keep_inside(the_domain, points);
   insert_generators(points);
 }
 
@@ -153,6 +196,7 @@ void Plenko<Gt, Tds>::generate_hexagonal(unsigned int rows, bool clear_first)
     for (unsigned int i = 0; i < rows; ++i)
       points.emplace_back(static_cast<float>((i + (j % 2 ? 0.75 : 0.25)) / rows),
                           static_cast<float>((j + 0.5) * height / rows));
+  keep_inside(the_domain, points);
   insert_generators(points);
 }
 

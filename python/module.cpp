@@ -179,6 +179,7 @@ std::string place_name(const Domain& domain)
   switch (domain.kind) {
   case Domain::square: return "unit square";
   case Domain::periodic: return "torus";
+  case Domain::polygon: return "polygon";
   default: return "rectangle";
   }
 }
