@@ -1,0 +1,81 @@
+#include "files/whole_text.h"
+
+#include "diagram/memory_budget.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void cannot_read(const std::string& path)
+{
+  throw File_error(path + ": cannot be read: " + std::strerror(errno));
+}
+
+class Open_file {
+public:
+  explicit Open_file(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+  {
+    if (fd < 0)
+      cannot_read(path);
+  }
+  ~Open_file() { ::close(fd); }
+  Open_file(const Open_file&) = delete;
+  Open_file& operator=(const Open_file&) = delete;
+  const int fd;
+};
+
+}  // namespace
+
+std::string whole_text(const std::string& path, std::size_t memory_per_byte)
+{
+  const Open_file file(path);
+  struct stat status {};
+  if (::fstat(file.fd, &status) != 0)
+    cannot_read(path);
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
+    cannot_read(path);
+  }
+  const std::size_t size = std::size_t(status.st_size);
+  if (size > available_memory() / (memory_per_byte + 1))
+    throw File_error(path + ": cannot be read: its " + memory_text(size) + " would need about " +
+                     memory_text(size * (memory_per_byte + 1)) + " of memory, more than is left");
+  std::string text;
+  text.reserve(size);
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, block, sizeof block);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      cannot_read(path);
+    if (got == 0)
+      break;
+    text.append(block, std::size_t(got));
+  }
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos)
+    throw File_error(path + ":" + text_position(text, nul) + ": a NUL byte: this is not a text file");
+  return text;
+}
+
+std::string Text_positions::at(std::size_t offset)
+{
+  for (offset = std::min(offset, text.size()); counted < offset; ++counted)
+    if (text[counted] == '\n') {
+      ++line_number;
+      line_start = counted + 1;
+    }
+  return std::to_string(line()) + ":" + std::to_string(column());
+}
+
+std::string text_position(std::string_view text, std::size_t offset)
+{
+  return Text_positions(text).at(offset);
+}
