@@ -67,7 +67,7 @@ Point point(const Outline_point& p)
 
 }  // namespace
 
-std::optional<std::pair<std::size_t, std::size_t>> meeting_edges(const std::vector<Edge>& edges)
+std::optional<std::pair<std::size_t, std::size_t>> meeting_edges(const std::vector<Outline_edge>& edges)
 {
   std::vector<Segment> segments;
   segments.reserve(edges.size());

@@ -14,9 +14,9 @@
 // edges lie: the pairwise tests of edges whose boxes meet grow with the
 // square of n when long edges cross each other's boxes, as a star's
 // spikes do. Edges that share an end and nothing else are not reported.
-struct Edge {
+struct Outline_edge {
   Outline_point source, target;
 };
-std::optional<std::pair<std::size_t, std::size_t>> meeting_edges(const std::vector<Edge>& edges);
+std::optional<std::pair<std::size_t, std::size_t>> meeting_edges(const std::vector<Outline_edge>& edges);
 
 #endif

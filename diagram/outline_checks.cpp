@@ -260,7 +260,7 @@ void check_crossings_by_sweep(const std::vector<Ring>& rings, const std::vector<
   for (const Ring& ring : rings)
     for (std::size_t i = 0; i < ring.size(); ++i)
       check_turn(ring, i, (i + 1) % ring.size());
-  std::vector<Edge> edges;
+  std::vector<Outline_edge> edges;
   std::vector<Edge_of_ring> which;
   for (const Edge_box& box : boxes) {
     const Ring& ring = rings[box.info().ring];

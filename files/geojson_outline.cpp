@@ -19,9 +19,7 @@ public:
   {
     const std::string type = type_of(value, "");
     if (type == "FeatureCollection") {
-      const json& features = member(value, "features", "");
-      if (!features.is_array())
-        fail("features", "is not an array");
+      const json& features = array(member(value, "features", ""), "features");
       for (std::size_t i = 0; i < features.size(); ++i)
         feature(features[i], "features[" + std::to_string(i) + "]");
     } else if (type == "Feature") {
