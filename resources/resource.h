@@ -203,4 +203,13 @@
 #define IDC_READOUT_FIRST 1142
 #define IDC_READOUT_LAST 1150
 
+// Polygon domains: opening an outline's file, and the clicks and sources
+// that fall outside it
+#define ID_FILE_OPENDOMAIN 34700
+#define ID_DOMAIN_POLYGON 34701
+#define IDS_DOMAIN_FILTER 1060
+#define IDS_DID_OPEN_DOMAIN 1061
+#define IDS_CLICK_OUTSIDE_DOMAIN 1062
+#define IDS_SOURCE_OUTSIDE_DOMAIN 1063
+
 #endif
