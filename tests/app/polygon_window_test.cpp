@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 
 // A polygon domain in the window: opened from its file, drawn with the
 // rest of its rectangle shaded, clicks outside it refused, and Undo.
@@ -101,6 +102,13 @@ TEST_F(Polygon_window, OpensADomainShadesOutsideRefusesClicksThereAndUndoes)
     const QImage image = grab(*surface);
     EXPECT_GT(shaded_share(image, 0.52, 0.52, 0.98, 0.98), 0.95);
     EXPECT_LT(shaded_share(image, 0.02, 0.02, 0.48, 0.48), 0.02);
+
+    QTest::mouseMove(surface, at(0.25, 0.75));
+    ASSERT_TRUE(wait_for([&] { return readout_row(*window, 6).startsWith(QStringLiteral("x ")); }));
+    double x = 0, y = 0;  // in the outline's metres, within a pixel
+    ASSERT_EQ(std::sscanf(readout_row(*window, 6).toStdString().c_str(), "x %lf, y %lf", &x, &y), 2);
+    EXPECT_NEAR(x, 5, 0.1);
+    EXPECT_NEAR(y, 15, 0.1);
 
     const std::size_t before = dlg.diagram.number_of_vertices();
     QTest::mouseClick(surface, Qt::LeftButton, {}, at(0.75, 0.75));
