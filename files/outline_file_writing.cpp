@@ -5,8 +5,6 @@
 #include "files/text_output.h"
 #include "files/written_ring.h"
 
-#include <charconv>
-
 namespace {
 
 // Well-known text gathered in memory, its numbers as Text_output writes them.
@@ -20,9 +18,8 @@ public:
   Text_in_memory& operator<<(char c) { return *this << std::string_view(&c, 1); }
   Text_in_memory& operator<<(double number)
   {
-    char digits[32];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return *this << std::string_view(digits, std::size_t(end - digits));
+    append_shortest(text, number);
+    return *this;
   }
 
   std::string text;
