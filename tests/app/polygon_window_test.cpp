@@ -1,3 +1,4 @@
+#include "files/outline_format.h"
 #include "resources/resource.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/files/temporary_folder.h"
@@ -24,12 +25,17 @@ bool is_shade_grey(QRgb pixel)
 
 class Polygon_window : public Open_window {
 protected:
-  // The next file dialog gets the path typed into its name and Return.
+  // The next file dialog gets the path typed into its name and Return; it
+  // offers every extension a domain file may have.
   void type_into_next_file_dialog(const std::string& path)
   {
     when_modal_opens([path](QWidget& window) {
       auto* dialog = dynamic_cast<QFileDialog*>(&window);
       ASSERT_NE(dialog, nullptr);
+      for (const Outline_extension& e : outline_extensions)
+        EXPECT_TRUE(dialog->nameFilters().value(0).contains(
+            QStringLiteral("*") + QString::fromUtf8(e.extension.data(), int(e.extension.size()))))
+            << dialog->nameFilters().join(QStringLiteral(" | ")).toStdString();
       auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_NE(edit, nullptr);
       edit->setFocus();
