@@ -131,8 +131,10 @@ Document::Change Document::emit_from_sources()
 {
   if (sources.empty())
     return {};
+  // A source placed before the domain changed may lie outside it: its
+  // generators go where a dragged one would, into the domain.
   for (const Point& source : sources)
-    diagram.insert(source);
+    diagram.insert(confined_point(diagram.domain(), source));
   undo_history.note_change();
   return edited();
 }

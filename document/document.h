@@ -76,7 +76,8 @@ public:
   Change insert(const Point& p);
   // After the generators were changed through the diagram itself.
   Change edited();
-  // Every source adds a generator where it lies; Undo does not take these back.
+  // Every source adds a generator where it lies, or at the nearest point of
+  // the domain for one outside it; Undo does not take these back.
   Change emit_from_sources();
   // Keeps the generators, wrapped into a period or projected onto the rectangle.
   Change set_domain(const Domain& domain, const std::string& what = {});

@@ -385,7 +385,14 @@ TEST(Document, ADomainFileIsOpenedRecordedAndUndone)
     EXPECT_TRUE(d.run.domain.contains(p.x(), p.y()));
   const Domain polygon = d.run.domain;
 
-  d.start(Start{Start::undo});
+  // A source placed in the square, now in the lake, emits on its shore.
+  d.sources.push_back(Point(0.5f, 0.25f));
+  d.emit_from_sources();
+  for (const Point& p : points_of(d.diagram))
+    EXPECT_TRUE(d.run.domain.contains(p.x(), p.y())) << p;
+
+  while (d.can_undo())
+    d.start(Start{Start::undo});
   EXPECT_EQ(points_of(d.diagram), square);
   EXPECT_EQ(d.run.domain, Domain());
   EXPECT_TRUE(d.run.domain_file.empty());
