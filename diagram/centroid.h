@@ -151,8 +151,10 @@ Plenko<Gt, Tds>::weighed(const Exact_polygon& exact, const Point& g, const Point
 }
 
 // v's cell within the rectangle, or whole on the torus, counter-clockwise: the
-// same polygon that cell_moments measures. Where four or more generators
-// share a circle, its centre stands once for each face that has it.
+// same polygon that cell_moments measures, but for a cell that a polygon
+// domain's boundary may cut, which is this polygon cut further (see
+// cell_pieces). Where four or more generators share a circle, its centre
+// stands once for each face that has it.
 template <class Gt, class Tds>
 std::vector<typename Plenko<Gt, Tds>::Point> Plenko<Gt, Tds>::cell_polygon(Vertex_handle v) const
 {

@@ -89,6 +89,8 @@ Polygon_region::Polygon_region(Outline outline) : user_outline(std::move(outline
     const Outline_ring r = oriented(ring, counter_clockwise);
     for (std::size_t i = 0, n = r.size(); i < n; ++i) {
       const Outline_point a = from_user(r[i]), b = from_user(r[(i + 1) % n]);
+      if (a == b)
+        continue;  // a corner given twice bounds nothing
       region_edges.push_back({a.x, a.y, b.x, b.y});
       region_area += (a.x * b.y - b.x * a.y) / 2;
     }
@@ -141,18 +143,18 @@ void Polygon_region::index_edges()
     const Edge& e = region_edges[i];
     const double low = std::min(e.ay, e.by), high = std::max(e.ay, e.by);
     const Grid_range band = cells_over(0, low - margin, 0, high + margin);
+    const auto x_at = [&e](double y) { return e.ax + (y - e.ay) * (e.bx - e.ax) / (e.by - e.ay); };
     for (int r = band.r0; r <= band.r1; ++r) {
       in_row.emplace_back(r, i);
-      const double y0 = std::max(low, r * cell_height), y1 = std::min(high, (r + 1) * cell_height);
-      const auto x_at = [&e](double y) {
-        return e.ay == e.by ? e.ax : e.ax + (y - e.ay) * (e.bx - e.ax) / (e.by - e.ay);
-      };
-      double x0 = x_at(std::clamp(y0, low, high)), x1 = x_at(std::clamp(y1, low, high));
-      if (e.ay == e.by) {
-        x0 = std::min(e.ax, e.bx);
-        x1 = std::max(e.ax, e.bx);
+      // The stretch of the edge within the row's band, from side to side.
+      double x0 = std::min(e.ax, e.bx), x1 = std::max(e.ax, e.bx);
+      if (e.ay != e.by) {
+        const double xa = x_at(std::clamp(r * cell_height, low, high));
+        const double xb = x_at(std::clamp((r + 1) * cell_height, low, high));
+        x0 = std::min(xa, xb);
+        x1 = std::max(xa, xb);
       }
-      const Grid_range span = cells_over(std::min(x0, x1) - margin, 0, std::max(x0, x1) + margin, 0);
+      const Grid_range span = cells_over(x0 - margin, 0, x1 + margin, 0);
       for (int c = span.c0; c <= span.c1; ++c)
         in_cell.emplace_back(std::uint32_t(r) * columns + c, i);
     }

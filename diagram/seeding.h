@@ -52,7 +52,8 @@ inline Domain drawing_box(const Domain& domain)
 
 // `count` points from `draw(k)`, which draws k more in the domain's
 // rectangle: all of them, or in a polygon those inside it, drawing on
-// until there are enough.
+// until there are enough. A sliver of a polygon that the draws hardly ever
+// hit gets the last ones at their nearest points of it instead.
 template <class Point, class Draw>
 std::vector<Point> drawn_inside(const Domain& domain, std::size_t count, Draw draw)
 {
@@ -60,9 +61,13 @@ std::vector<Point> drawn_inside(const Domain& domain, std::size_t count, Draw dr
   if (domain.kind != Domain::polygon)
     return points;
   keep_inside(domain, points);
-  while (points.size() < count) {
+  for (int round = 0; points.size() < count; ++round) {
     std::vector<Point> more = draw(count - points.size());
-    keep_inside(domain, more);
+    if (round < 64)
+      keep_inside(domain, more);
+    else
+      for (Point& p : more)
+        p = confined_point(domain, p);
     points.insert(points.end(), more.begin(), more.end());
   }
   return points;

@@ -42,12 +42,16 @@ std::string whole_text(const std::string& path, std::size_t memory_per_byte)
     errno = EISDIR;
     cannot_read(path);
   }
-  const std::size_t size = std::size_t(status.st_size);
-  if (size > available_memory() / (memory_per_byte + 1))
-    throw File_error(path + ": cannot be read: its " + memory_text(size) + " would need about " +
-                     memory_text(size * (memory_per_byte + 1)) + " of memory, more than is left");
+  // Checked again as the text comes: a pipe or a device tells no size.
+  const std::size_t most = available_memory() / (memory_per_byte + 1);
+  const auto check_size = [&](std::size_t size) {
+    if (size > most)
+      throw File_error(path + ": cannot be read: it holds more than " + memory_text(most) +
+                       ", and reading more would need more memory than is left");
+  };
+  check_size(std::size_t(status.st_size));
   std::string text;
-  text.reserve(size);
+  text.reserve(std::size_t(status.st_size));
   char block[1 << 16];
   for (;;) {
     const ssize_t got = ::read(file.fd, block, sizeof block);
@@ -56,13 +60,13 @@ std::string whole_text(const std::string& path, std::size_t memory_per_byte)
     if (got < 0)
       cannot_read(path);
     if (got == 0)
-      break;
+      return text;
     text.append(block, std::size_t(got));
+    const std::size_t nul = text.find('\0', text.size() - std::size_t(got));
+    if (nul != std::string::npos)
+      throw File_error(path + ":" + text_position(text, nul) + ": a NUL byte: this is not a text file");
+    check_size(text.size());
   }
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string::npos)
-    throw File_error(path + ":" + text_position(text, nul) + ": a NUL byte: this is not a text file");
-  return text;
 }
 
 std::string Text_positions::at(std::size_t offset)

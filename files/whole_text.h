@@ -11,8 +11,8 @@
 // Refused with a File_error naming the file: one that cannot be read, a
 // folder, one whose reading would need more memory than is left (its
 // size times `memory_per_byte`, what the reader builds from each byte,
-// checked before anything is read) and one holding a NUL byte, which no
-// text file does.
+// checked before anything is read and again as a pipe's text comes) and
+// one holding a NUL byte, which no text file does.
 std::string whole_text(const std::string& path, std::size_t memory_per_byte);
 
 // The lines and columns, both from 1, of bytes of a text asked for front

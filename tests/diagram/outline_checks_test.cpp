@@ -200,6 +200,12 @@ TEST(OutlineChecks, SweepAStarOfTwentyThousandSpikes)
   pierced[1] = {0.75, 0};
   pierced.insert(pierced.begin() + 2, Outline_point{0.75, 0.1});
   EXPECT_TRUE(refused_with(Outline{{{pierced, {}}}}, "polygon 1, shell crosses itself"));
+  const Outline_polygon wall{square(8, 0, 2), {}}, leaning{{{11, 1}, {10, 1}, {11, 0}}, {}};
+  EXPECT_TRUE(refused_with(Outline{{{spikes, {}}, wall, leaning}},
+                           "polygons 2 and 3 overlap or touch (neighbours that share a border are one "
+                           "domain once united, as shapely's unary_union does): the edge from corner 2 to "
+                           "3 of polygon 2, shell and the edge from corner 1 to 2 of polygon 3, shell meet "
+                           "at (10, 1)"));
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ Domain u_shape()
   return polygon(ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}));
 }
 
+// The islands [0,1]^2 and [2,3] x [0,1].
+Domain two_islands()
+{
+  return Domain::polygon_of(Outline{{Outline_polygon{ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), {}},
+                                     Outline_polygon{ring({{2, 0}, {3, 0}, {3, 1}, {2, 1}}), {}}}});
+}
+
 // [0,4]^2 around the lake [1,3]^2, given clockwise as a hole may be.
 Domain square_with_lake()
 {
@@ -128,6 +135,8 @@ TEST(PolygonCells, HaveTheirAreasAndCentroidsByHand)
        Point(0, 0.25f), 0.375, 0.1875, 0.5, none},
       {"the rest of the L", l_shape(), {Point(0, 0.25f), Point(0.75f, 0.25f)},
        Point(0.75f, 0.25f), 0.375, 0.2421875 / 0.375, 0.125 / 0.375, none},
+      {"one cell over two islands", two_islands(), {Point(1 / 6.f, 1 / 6.f)},
+       Point(1 / 6.f, 1 / 6.f), 2.0 / 9, 0.5, 1 / 6.0, none},
       {"a cell around the lake", square_with_lake(), {Point(0.5f, 0.125f)}, Point(0.5f, 0.125f),
        0.75, 0.5, 0.5, none},
       {"one about the lake's centre", square_with_lake(), {Point(0.5f, 0.5f)}, Point(0.5f, 0.5f),
@@ -281,4 +290,85 @@ TEST(PolygonCells, GiveTheirPiecesInTheUsersCoordinates)
   EXPECT_EQ(around.sides, 8u);
   for (const Outline_point& p : around.pieces[0].shell)
     EXPECT_TRUE((p.x == 0 || p.x == 4) && (p.y == 0 || p.y == 4)) << p.x << ", " << p.y;
+}
+
+// An outline of a hundred thousand corners, a wavy disk, steps as any
+// other: its cells still tile it.
+TEST(PolygonRelaxation, StepsInAnOutlineOfAHundredThousandCorners)
+{
+  const Domain wavy = polygon(regular_polygon(100000, 1, 0, 0, 0.05));
+  Diagram d;
+  d.set_domain(wavy);
+  seed_random(d, 20000);
+  for (int step = 0; step < 3; ++step)
+    d.lloyd();
+  EXPECT_EQ(d.number_of_vertices(), 20000u);
+  EXPECT_TRUE(all_inside(d));
+  EXPECT_NEAR(total_area(d), wavy.area(), 1e-9 * wavy.area());
+}
+
+// The unit square given as an outline is the unit square: its cells, cut
+// along the sides by the outline rather than by the rectangle, have the
+// same centroids and energy, uniform or under an uneven density.
+TEST(PolygonCells, OfTheSquareAsAnOutlineAreTheSquares)
+{
+  Luminance_image picture{40, 30, {}};
+  for (std::size_t i = 0; i < 40 * 30; ++i)
+    picture.values.push_back(float((i * 7919) % 101) / 100);
+  const auto density = std::make_shared<const Density>(picture, 2.0);
+  for (const bool weighed : {false, true}) {
+    SCOPED_TRACE(weighed ? "weighed" : "uniform");
+    Diagram square, outlined;
+    outlined.set_domain(polygon(ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}})));
+    for (Diagram* d : {&square, &outlined}) {
+      if (weighed)
+        d->set_density(density);
+      seed_random(*d, 500);
+    }
+    ASSERT_EQ(generators_in_order(square), generators_in_order(outlined));
+    const std::vector<Point> expected = square.cell_centroids(), centroids = outlined.cell_centroids();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_NEAR(centroids[i].x(), expected[i].x(), 1e-6);
+      EXPECT_NEAR(centroids[i].y(), expected[i].y(), 1e-6);
+    }
+    EXPECT_NEAR(outlined.energy(), square.energy(), 1e-9 * square.energy());
+  }
+}
+
+// A sliver that hardly any draw in its rectangle hits, a two-thousandth of
+// it, is seeded all the same, the last generators at its nearest points.
+TEST(PolygonSeeding, FillsASliverTheDrawsMiss)
+{
+  Diagram d;
+  d.set_domain(polygon(ring({{0, 0}, {1, 1}, {0, 1e-3}})));
+  seed_random(d, 50);
+  EXPECT_GT(d.number_of_vertices(), 0u);
+  EXPECT_TRUE(all_inside(d));
+}
+
+// Three generators around a ring of radii 1 and 0.9 have sectors of it as
+// cells, whose centroids, at 0.79 from the centre, lie in the lake: each
+// generator goes to the nearest point of the ring instead, on the lake's
+// shore in its centroid's direction.
+TEST(PolygonRelaxation, MovesAGeneratorWhoseCentroidFallsInALakeToTheShore)
+{
+  Diagram d;
+  d.set_domain(polygon(regular_polygon(1024, 1, 0, 0), {regular_polygon(1024, 0.9, 0, 0)}));
+  const double shore = 0.45, centre = 0.5;  // in the diagram's units, the ring spanning [0,1]
+  for (const double degrees : {90.0, 210.0, 330.0}) {
+    const double a = degrees * pi / 180 + 0.01;
+    d.insert(Point(float(centre + 0.475 * std::cos(a)), float(centre + 0.475 * std::sin(a))));
+  }
+  const std::vector<Point> centroids = d.cell_centroids();
+  for (const Point& c : centroids)
+    ASSERT_LT(std::hypot(c.x() - centre, c.y() - centre), shore);
+  d.lloyd();
+  EXPECT_TRUE(all_inside(d));
+  for (const Point& c : centroids) {
+    const Point g = d.nearest_generator(c)->point();
+    EXPECT_NEAR(std::hypot(g.x() - centre, g.y() - centre), shore, 1e-5);
+    const double turn = std::atan2(g.y() - centre, g.x() - centre) -
+                        std::atan2(c.y() - centre, c.x() - centre);
+    EXPECT_NEAR(std::remainder(turn, 2 * pi), 0, 1e-3);
+  }
 }

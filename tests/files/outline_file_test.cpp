@@ -187,9 +187,12 @@ TEST(OutlineFile, RefusesWhatIsNoFileOrTooLargeBeforeReadingIt)
     read_outline(huge);
     ADD_FAILURE() << "read";
   } catch (const File_error& error) {
-    EXPECT_NE(std::string(error.what()).find("of memory, more than is left"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("would need more memory than is left"), std::string::npos)
         << error.what();
   }
+  // A device that tells no size and never ends, refused at its first block.
+  std::filesystem::create_symlink("/dev/zero", folder.file("zero.wkt"));
+  EXPECT_THROW(read_outline(folder.file("zero.wkt")), File_error);
 }
 
 // Corners that no short decimal writes exactly, far out and close in.
