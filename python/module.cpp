@@ -242,7 +242,12 @@ void define_diagram(py::module_& m)
       std::to_string(largest_picture_side) + ").";
   py::class_<Scripted_diagram>(m, "Diagram",
                                "Generators in a domain, kept as their Delaunay triangulation, "
-                               "with their Voronoi cells and their relaxation.")
+                               "with their Voronoi cells and their relaxation. domain is "
+                               "\"square\", \"periodic\" or \"rectangle\" (with height), or a "
+                               "polygon domain: a shapely geometry or anything with "
+                               "__geo_interface__, a GeoJSON dict, or the path of a .geojson, "
+                               ".json or .wkt file; points, centroids and cells are then in its "
+                               "own coordinates.")
       .def(py::init(&from_array), "points"_a, py::kw_only(), domain, height, density, gamma,
            "Generators at the rows of an (n, 2) array of coordinates.")
       .def_static("random", &random, "n"_a, "seed"_a = py::none(), py::kw_only(), domain,
