@@ -34,6 +34,7 @@ void CPlenkoDlg::DrawScene()
   else
     draw_diagram(edges_hidden);
   dim_copies(view);
+  outline_drawing.draw(diagram.domain(), view, view.device_pixels(1.5f));
   if (show_trajectories) {
     // Recorded points are plain floats; the translation is exact enough
     // for one-pixel dots at every zoom short of the deepest.

@@ -16,6 +16,7 @@
 #include "render/density_layer.h"
 #include "render/frame_image.h"
 #include "render/layer_arrays.h"
+#include "render/outline_drawing.h"
 #include "render/view.h"
 
 #include <atomic>
@@ -160,6 +161,11 @@ public:
   std::size_t drawing_hint_revision = std::size_t(-1);
   Side_counts sides;  // of the cells inside the domain, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
+  // A click or a source refused outside a polygon domain, which the view's
+  // pane tells while the generators stay as they were.
+  unsigned int refused_message = 0;
+  std::size_t refused_revision = std::size_t(-1);
+  Outline_drawing outline_drawing;
 
   // The status bar's one pane, for what the view has to say.
   static constexpr unsigned int view_message_pane = 0;
@@ -206,7 +212,7 @@ protected:
 
 private:
   static const Command_entry<CPlenkoDlg> commands[34];
-  static const Command_entry<CPlenkoDlg> domain_commands[8];
+  static const Command_entry<CPlenkoDlg> domain_commands[10];
   static const Command_entry<CPlenkoDlg> stipple_commands[1];
   static const Command_entry<CPlenkoDlg> density_commands[4];
   static const Command_entry<CPlenkoDlg> method_commands[4];
@@ -273,6 +279,8 @@ private:
   void OnUpdateDomainSquare(CCmdUI* ui);
   void OnUpdateDomainPeriodic(CCmdUI* ui);
   void OnDomainRectangle();
+  void OnDomainPolygon();
+  void OnUpdateDomainPolygon(CCmdUI* ui);
   void OnUpdateDomainRectangle(CCmdUI* ui);
   void OnDomainFittopicture();
   void OnUpdateDomainFittopicture(CCmdUI* ui);
@@ -280,6 +288,7 @@ private:
   void OnViewPeriodiccopies();
   void OnUpdateViewPeriodiccopies(CCmdUI* ui);
   void follow_domain();
+  bool refused_outside(CPoint position, unsigned int message);
   void change_domain(const Domain& domain);
   void OnViewStipples();
   void OnUpdateViewStipples(CCmdUI* ui);

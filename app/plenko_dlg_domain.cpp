@@ -1,20 +1,23 @@
 #include "app/plenko_dlg.h"
 
 #include "app/dialog_period.h"
+#include "app/file_commands.h"
 #include "render/cells_by_sides.h"
 #include "resources/resource.h"
 
 #include <cmath>
 
 // DOMAIN
-// The unit square, a period rectangle 1 wide, or a rectangle 1 wide; the
-// view follows the diagram's domain, whoever set it: these commands, a
-// file, Undo.
+// The unit square, a period rectangle 1 wide, a rectangle 1 wide, or the
+// polygons of an outline's file; the view follows the diagram's domain,
+// whoever set it: these commands, a file, Undo.
 
-const Command_entry<CPlenkoDlg> CPlenkoDlg::domain_commands[8] = {
+const Command_entry<CPlenkoDlg> CPlenkoDlg::domain_commands[10] = {
     {ID_DOMAIN_SQUARE, &CPlenkoDlg::OnDomainSquare, &CPlenkoDlg::OnUpdateDomainSquare},
     {ID_DOMAIN_PERIODIC, &CPlenkoDlg::OnDomainPeriodic, &CPlenkoDlg::OnUpdateDomainPeriodic},
     {ID_DOMAIN_RECTANGLE, &CPlenkoDlg::OnDomainRectangle, &CPlenkoDlg::OnUpdateDomainRectangle},
+    {ID_DOMAIN_POLYGON, &CPlenkoDlg::OnDomainPolygon, &CPlenkoDlg::OnUpdateDomainPolygon},
+    {ID_FILE_OPENDOMAIN, &CPlenkoDlg::OnDomainPolygon, nullptr},
     {ID_DOMAIN_FITTOPICTURE, &CPlenkoDlg::OnDomainFittopicture,
      &CPlenkoDlg::OnUpdateDomainFittopicture},
     {ID_DOMAIN_HEXAGONALPERIOD, &CPlenkoDlg::OnDomainHexagonalperiod, nullptr},
@@ -81,6 +84,23 @@ void CPlenkoDlg::OnDomainRectangle()
   change_domain(Domain::rectangle_of(rectangle_height));
 }
 
+// A domain file that cannot be read, or whose outline is bad, is reported
+// naming the ring and the place, and nothing changes. The view shows the
+// whole of a new outline.
+void CPlenkoDlg::OnDomainPolygon()
+{
+  const std::string path = chosen_file(true, "geojson", IDS_DOMAIN_FILTER);
+  if (path.empty())
+    return;
+  Document::Change change;
+  if (!at_once(*this, path, [&](const std::string& path) {
+        change = document.open_domain(path, LoadString(IDS_DID_OPEN_DOMAIN));
+      }))
+    return;
+  follow(change);
+  view.fit();
+}
+
 void CPlenkoDlg::OnDomainFittopicture()
 {
   BeginWaitCursor();
@@ -109,6 +129,11 @@ void CPlenkoDlg::OnUpdateDomainPeriodic(CCmdUI* ui)
 void CPlenkoDlg::OnUpdateDomainRectangle(CCmdUI* ui)
 {
   ui->SetRadio(document.run.domain.kind == Domain::rectangle);
+}
+
+void CPlenkoDlg::OnUpdateDomainPolygon(CCmdUI* ui)
+{
+  ui->SetRadio(document.run.domain.kind == Domain::polygon);
 }
 
 // K x K generators in offset rows, K the largest with K * K within the

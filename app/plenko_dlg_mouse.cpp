@@ -103,7 +103,8 @@ void CPlenkoDlg::OnMouseLeave()
   CDialog::OnMouseLeave();
 }
 
-// The generator is taken out and put in again where the cursor is; landing
+// The generator is taken out and put in again where the cursor is, or at
+// the nearest point of a polygon domain when it is outside; landing
 // on another generator merges the two, and the drag goes on with that one.
 // A selection dropped since the press moves nothing until the next press,
 // nor does a view with no pixels, where no position maps into the domain.
@@ -115,7 +116,7 @@ void CPlenkoDlg::move_selected_vertex(CPoint position)
     document.remember(LoadString(IDS_DID_MOVE));
   drag_remembered = true;
   diagram.remove(selected_vertex);
-  selected_vertex = diagram.insert(window_to_domain(position));
+  selected_vertex = diagram.insert(confined_point(diagram.domain(), window_to_domain(position)));
   follow(document.edited());
 }
 

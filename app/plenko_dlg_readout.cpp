@@ -2,6 +2,7 @@
 
 #include "app/origin_text.h"
 #include "app/readout_text.h"
+#include "files/user_coordinates.h"
 #include "resources/resource.h"
 
 #include <cmath>
@@ -90,10 +91,15 @@ void CPlenkoDlg::hide_cursor()
   side_panel.show_readout(cursor, {});
 }
 
+// In the domain's own coordinates: a polygon's are its outline's, which
+// may lie far from their origin, so they keep two digits more.
 void CPlenkoDlg::show_cursor(CPoint position)
 {
   if (!has_client_area())
     return;
   const Diagram::Point p = window_to_domain(position);
-  side_panel.show_readout(cursor, format_resource(IDS_STATUS_CURSOR, {significant(p.x(), 4), significant(p.y(), 4)}));
+  const Outline_point at = user_point(diagram.domain(), p.x(), p.y());
+  const int digits = diagram.domain().region ? 6 : 4;
+  side_panel.show_readout(cursor, format_resource(IDS_STATUS_CURSOR, {significant(at.x, digits),
+                                                                      significant(at.y, digits)}));
 }

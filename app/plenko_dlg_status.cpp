@@ -59,6 +59,8 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     text += (text.empty() ? "" : "  ") + LoadString(hidden);
   if (drawing_hint_revision == diagram.revision())
     text += (text.empty() ? "" : "  ") + LoadString(IDS_DRAW_BY_DENSITY);
+  if (refused_revision == diagram.revision() && refused_message)
+    text += (text.empty() ? "" : "  ") + LoadString(refused_message);
   if (document.undo_history.lost_a_state())
     text += (text.empty() ? "" : "  ") + LoadString(IDS_STATE_NOT_KEPT);
   if (telling_too_few())

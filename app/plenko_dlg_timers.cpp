@@ -54,10 +54,10 @@ void CPlenkoDlg::remember_repeat_start()
 // before it first emits.
 void CPlenkoDlg::place_source(CPoint position)
 {
-  SetTimer(source_timer, source_period_ms);
-  if (has_client_area())
-    document.sources.push_back(window_to_domain(position));
   add_source_armed = false;
+  SetTimer(source_timer, source_period_ms);
+  if (has_client_area() && !refused_outside(position, IDS_SOURCE_OUTSIDE_DOMAIN))
+    document.sources.push_back(window_to_domain(position));
   SetCrossCursor(false);
   SetStatusText(view_message_pane, {});
   InvalidateRect(nullptr, false);

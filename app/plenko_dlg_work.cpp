@@ -198,6 +198,8 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_DOMAIN_HEXAGONALPERIOD:
   case ID_DOMAIN_PERIODHEIGHT:
   case ID_DOMAIN_RECTANGLE:
+  case ID_DOMAIN_POLYGON:
+  case ID_FILE_OPENDOMAIN:
   case ID_DOMAIN_FITTOPICTURE:
   case ID_ALGORITHMS_LLOYD:
   case ID_ALGORITHMS_LLOYD100:
@@ -212,12 +214,26 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
 
 void CPlenkoDlg::insert_at(CPoint position)
 {
-  if (!has_client_area())
+  if (!has_client_area() || refused_outside(position, IDS_CLICK_OUTSIDE_DOMAIN))
     return;
   if (busy())
     waiting_clicks.push_back(window_to_domain(position));
   else
     follow(document.insert(window_to_domain(position)));
+}
+
+// A polygon's rectangle shows more than the domain: what falls outside the
+// outline is refused, and the view's pane says why.
+bool CPlenkoDlg::refused_outside(CPoint position, unsigned int message)
+{
+  const Diagram::Point p = window_to_domain(position);
+  const Domain& domain = diagram.domain();
+  if (!domain.region || domain.contains(p.x(), p.y()))
+    return false;
+  refused_message = message;
+  refused_revision = diagram.revision();
+  InvalidateRect(nullptr, false);
+  return true;
 }
 
 // What a change of the document asks of the view: handles into generators

@@ -20,17 +20,10 @@ inline constexpr Domain_choice domain_choices[] = {
     {Domain::square, ID_DOMAIN_SQUARE},
     {Domain::periodic, ID_DOMAIN_PERIODIC},
     {Domain::rectangle, ID_DOMAIN_RECTANGLE},
+    {Domain::polygon, ID_DOMAIN_POLYGON},  // asks for its outline's file
 };
-// An outlined kind comes from its outline's file, not from a menu item.
-constexpr std::size_t kinds_named_alone()
-{
-  std::size_t n = 0;
-  for (const Domain_kind_name& k : domain_kinds)
-    n += !k.outlined;
-  return n;
-}
-static_assert(std::size(domain_choices) == kinds_named_alone(),
-              "every kind of domain named alone has its command");
+static_assert(std::size(domain_choices) == std::size(domain_kinds),
+              "every kind of domain has its command");
 
 struct Method_choice {
   Relaxation_method method;

@@ -8,6 +8,7 @@
 #include "diagram/memory_budget.h"
 #include "document/document.h"
 #include "document/seconds_since.h"
+#include "files/diagram_geojson.h"
 #include "files/part_file.h"
 #include "files/point_file.h"
 #include "files/step_log.h"
@@ -122,7 +123,7 @@ Relaxation_report relax(Document& document, const Run_options& o, Standard_outpu
 std::vector<std::string> result_files(const Run_options& o)
 {
   std::vector<std::string> files;
-  for (const std::string* name : {&o.save, &o.svg, &o.png, &o.log})
+  for (const std::string* name : {&o.save, &o.cells, &o.svg, &o.png, &o.log})
     if (!name->empty() && !names_standard_output(*name))
       files.push_back(*name);
   return files;
@@ -136,6 +137,8 @@ void check_results(const Run_options& o)
     check_picture_format(o.svg, {Picture_format::svg});
   if (!o.png.empty())
     check_picture_format(o.png, {Picture_format::png, Picture_format::jpeg});
+  if (!o.cells.empty() && !names_geojson(o.cells))
+    throw File_error(o.cells + ": the cells are saved as GeoJSON, in a file named .geojson or .json");
   for (const std::string& file : result_files(o))
     check_writable(file);
 }
@@ -145,8 +148,12 @@ void save_results(const Document& document, const Run_options& o)
 {
   Part_file_group results;
   const Diagram& d = document.diagram;
-  if (!o.save.empty())
+  if (!o.save.empty() && names_geojson(o.save))
+    save_generators_geojson(d, o.save);
+  else if (!o.save.empty())
     save_points(d, o.save);
+  if (!o.cells.empty())
+    save_cells_geojson(d, o.cells);
   if (!o.svg.empty() && o.stipples)
     save_stipple_svg(d, o.paper, o.svg);
   else if (!o.svg.empty())

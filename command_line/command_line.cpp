@@ -6,9 +6,12 @@
 #include "command_line/usage_formatter.h"
 #include "diagram/domain_kinds.h"
 #include "diagram/random_source.h"
+#include "files/outline_format.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -26,7 +29,7 @@ constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max()
 void check_results_apart(const Run_options& o)
 {
   const std::vector<std::pair<const char*, const std::string*>> results = {
-      {"--save", &o.save}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log}};
+      {"--save", &o.save}, {"--cells", &o.cells}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log}};
   const auto place = [](const std::string& name) {
     const std::filesystem::path written = std::filesystem::absolute(name).lexically_normal();
     std::error_code error;
@@ -50,7 +53,7 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
 {
   if (app.count("--max-steps") > 0 && !o.until)
     throw CLI::RequiresError("--max-steps", "--until or --until-largest");
-  if (app.count("--height") > 0 && o.run.domain.kind == Domain::square)
+  if (app.count("--height") > 0 && (o.run.domain.kind == Domain::square || o.run.domain.kind == Domain::polygon))
     throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
@@ -126,6 +129,51 @@ void describe_paper(CLI::App& app, Run_options& o, CLI::Option* svg, CLI::Option
     option->needs(stipples);
 }
 
+// THE DOMAIN: a kind a name makes, or a domain file.
+
+std::vector<std::string> domain_kind_names()
+{
+  std::vector<std::string> names;
+  for (const Domain_kind_name& k : domain_kinds)
+    if (!k.outlined)
+      names.emplace_back(k.name);
+  return names;
+}
+
+std::string lower_case(std::string text)
+{
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+CLI::Validator domain_choice()
+{
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (outline_format_named(text) || domain_kind_named(lower_case(text)))
+          return "";
+        std::string extensions;
+        for (const Outline_extension& e : outline_extensions)
+          extensions += " " + std::string(e.extension);
+        return "\"" + text + "\" is not one of " + joined(domain_kind_names(), ", ") + " or a" +
+               extensions + " file";
+      },
+      "");
+}
+
+// The file's outline is read with the other input files, as the run opens.
+void take_domain(Run_description& run, const std::string& value)
+{
+  if (outline_format_named(value)) {
+    run.domain = Domain{Domain::polygon};
+    run.domain_file = value;
+  } else {
+    run.domain.kind = *domain_kind_named(lower_case(value));
+    run.domain_file.clear();
+  }
+}
+
 // The groups of the usage. Options of the first two the window takes as
 // the batch mode does; every option added under the last needs --batch. An
 // option takes the group of those added before it.
@@ -171,14 +219,13 @@ void describe_start(CLI::App& app, Run_options& o)
 void describe_run(CLI::App& app, Run_options& o)
 {
   app.option_defaults()->group(run_group);
-  Choices<Domain::Kind> kinds;
-  for (const Domain_kind_name& k : domain_kinds)
-    if (!k.outlined)
-      kinds.emplace_back(std::string(k.name), k.kind);
-  CLI::Option* domain = taking_one_of(app.add_option("--domain", o.run.domain.kind,
-                                                     "The unit square, a periodic rectangle 1 "
-                                                     "wide, or a rectangle 1 wide"),
-                                      kinds);
+  CLI::Option* domain = app.add_option_function<std::string>(
+                                "--domain", [&o](const std::string& value) { take_domain(o.run, value); },
+                                "The unit square, a periodic rectangle 1 wide, a rectangle 1 "
+                                "wide, or the polygons with holes of a GeoJSON (.geojson, .json) "
+                                "or well-known text (.wkt) FILE, in the file's own coordinates")
+                            ->type_name(joined(domain_kind_names(), "|") + "|FILE")
+                            ->check(domain_choice());
   CLI::Option* height = app.add_option("--height", o.run.domain.height,
                                        "Height H of the rectangle of --domain periodic or rectangle")
                             ->type_name("H")
@@ -250,7 +297,14 @@ void describe_results(CLI::App& app, Run_options& o)
                            ->check(whole_number(0, most_steps));
   steps->excludes("--until");
   steps->excludes("--until-largest");
-  app.add_option("--save", o.save, "Save the generators to a point file")
+  app.add_option("--save", o.save,
+                 "Save the generators to a point file, or as GeoJSON points when FILE ends "
+                 ".geojson or .json, in the domain's coordinates")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
+  app.add_option("--cells", o.cells,
+                 "Save the cells, clipped to the domain, as GeoJSON: one feature per generator "
+                 "with its area, mass and number of sides")
       ->type_name("FILE")
       ->check(file_name(Name_use::output));
   app.add_option("--svg", o.svg, "Save an SVG picture")

@@ -1,5 +1,7 @@
 #include "command_line/opening.h"
 
+#include "document/domain_file.h"
+
 namespace {
 
 Start start_asked(const Run_options& o)
@@ -31,13 +33,15 @@ Document::Change take_run(Document& document, const Opening& opening)
 Opening open_as_asked(const Run_options& options, bool for_a_view,
                       const std::function<void(const Start_plan&)>& check)
 {
-  const Run_description& run = options.run;
+  Run_options asked = options;
+  Run_description& run = asked.run;
+  if (!run.domain_file.empty() && !run.domain.region)
+    run.domain = domain_in_file(run.domain_file);
   Opening opening{run, std::nullopt, {}};
   if (!run.density_image.empty())
     opening.density.emplace(run.density_image, run.gamma, for_a_view);
   Document planning(Random_source::started_from(*run.seed));
   take_run(planning, opening);
-  Run_options asked = options;
   if (options.fit_density) {
     planning.fit_domain_to_density();
     opening.run.domain = asked.run.domain = planning.run.domain;

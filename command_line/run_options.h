@@ -29,8 +29,9 @@ struct Run_options {
   // tolerance and most steps; by the run's method either way.
   std::size_t steps = 0;
   bool until = false;
-  // The results; the log may go to standard output.
-  std::string save, svg, png, log;
+  // The results; the log may go to standard output. The generators are
+  // saved as GeoJSON points when the name ends .geojson or .json.
+  std::string save, cells, svg, png, log;
   // The pictures show the generators as stipples, black dots on white,
   // sized as `paper` says. The SVG lies on it; its side in pixels is the
   // PNG's too.

@@ -75,6 +75,9 @@ enum class Stop_rule { gradient, largest_displacement };
 // the same run in either.
 struct Run_description {
   Domain domain;
+  // The file a polygon's outline was read from; empty for any other
+  // domain, and for an outline given otherwise.
+  std::string domain_file;
 
   // The density the cells are weighed by: none (uniform), or a picture
   // whose darker pixels are denser, rho = (1 - luminance)^gamma plus a

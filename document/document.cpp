@@ -2,6 +2,7 @@
 
 #include "diagram/fitted_domain.h"
 #include "diagram/memory_budget.h"
+#include "document/domain_file.h"
 
 #include <algorithm>
 #include <climits>
@@ -89,7 +90,7 @@ Document::Change Document::adopt(Prepared_start& made)
   change.replaced = true;
   change.domain = !(made.diagram->domain() == diagram.domain());
   diagram.replace_generators_by(*made.diagram);
-  run.domain = diagram.domain();
+  take_domain();
   if (made.kind == Start::random)
     random = made.random;
   origin = made.origin;
@@ -130,8 +131,10 @@ Document::Change Document::emit_from_sources()
 {
   if (sources.empty())
     return {};
+  // A source placed before the domain changed may lie outside it: its
+  // generators go where a dragged one would, into the domain.
   for (const Point& source : sources)
-    diagram.insert(source);
+    diagram.insert(confined_point(diagram.domain(), source));
   undo_history.note_change();
   return edited();
 }
@@ -142,10 +145,24 @@ Document::Change Document::set_domain(const Domain& domain, const std::string& w
     return {};
   remember(what);
   diagram.set_domain(domain);
-  run.domain = domain;
+  take_domain();
   Change change = edited();
   change.domain = true;
   return change;
+}
+
+Document::Change Document::open_domain(const std::string& path, const std::string& what)
+{
+  const Change change = set_domain(domain_in_file(path), what);
+  run.domain_file = path;
+  return change;
+}
+
+void Document::take_domain()
+{
+  if (!(diagram.domain() == run.domain) || !diagram.domain().region)
+    run.domain_file.clear();
+  run.domain = diagram.domain();
 }
 
 Document::Change Document::set_density(std::optional<Density_source> source)

@@ -76,10 +76,14 @@ public:
   Change insert(const Point& p);
   // After the generators were changed through the diagram itself.
   Change edited();
-  // Every source adds a generator where it lies; Undo does not take these back.
+  // Every source adds a generator where it lies, or at the nearest point of
+  // the domain for one outside it; Undo does not take these back.
   Change emit_from_sources();
   // Keeps the generators, wrapped into a period or projected onto the rectangle.
   Change set_domain(const Domain& domain, const std::string& what = {});
+  // The polygon of a domain file's outline, as set_domain sets it; the run
+  // records the file. Throws File_error, and then nothing changes.
+  Change open_domain(const std::string& path, const std::string& what = {});
   // Weighs the cells by the picture, weighed by the run's gamma, or
   // uniformly.
   Change set_density(std::optional<Density_source> source);
@@ -114,6 +118,9 @@ public:
 
 private:
   bool keeps_undo() const;
+  // The run's domain becomes the diagram's; a file it was read from
+  // stays recorded while the outline is the same.
+  void take_domain();
 
   std::optional<Density_source> picture;
   Saved_state saved;

@@ -21,4 +21,7 @@ Outline read_outline(const std::string& path);
 // complete. Throws File_error naming it, also for an empty outline.
 void save_outline(const Outline& outline, const std::string& path);
 
+// The outline as save_outline writes it to a .wkt file, on one line.
+std::string outline_wkt(const Outline& outline);
+
 #endif

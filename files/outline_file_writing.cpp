@@ -7,8 +7,27 @@
 
 namespace {
 
+// Well-known text gathered in memory, its numbers as Text_output writes them.
+class Text_in_memory {
+public:
+  Text_in_memory& operator<<(std::string_view more)
+  {
+    text.append(more);
+    return *this;
+  }
+  Text_in_memory& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  Text_in_memory& operator<<(double number)
+  {
+    append_shortest(text, number);
+    return *this;
+  }
+
+  std::string text;
+};
+
 // (x y, x y, ...)
-void write_wkt_ring(Text_output& out, const Outline_ring& ring, bool shell)
+template <class Output>
+void write_wkt_ring(Output& out, const Outline_ring& ring, bool shell)
 {
   out << '(';
   for_each_written_corner(ring, shell, [&](const Outline_point& p, bool first) {
@@ -18,7 +37,8 @@ void write_wkt_ring(Text_output& out, const Outline_ring& ring, bool shell)
 }
 
 // ((shell), (hole), ...)
-void write_wkt_polygon(Text_output& out, const Outline_polygon& polygon)
+template <class Output>
+void write_wkt_polygon(Output& out, const Outline_polygon& polygon)
 {
   out << '(';
   write_wkt_ring(out, polygon.shell, true);
@@ -29,7 +49,8 @@ void write_wkt_polygon(Text_output& out, const Outline_polygon& polygon)
   out << ')';
 }
 
-void write_wkt(Text_output& out, const Outline& outline)
+template <class Output>
+void write_wkt(Output& out, const Outline& outline)
 {
   if (outline.polygons.size() == 1) {
     out << "POLYGON ";
@@ -58,4 +79,11 @@ void save_outline(const Outline& outline, const std::string& path)
     write_wkt(out, outline);
   out << '\n';
   out.commit();
+}
+
+std::string outline_wkt(const Outline& outline)
+{
+  Text_in_memory out;
+  write_wkt(out, outline);
+  return std::move(out.text);
 }

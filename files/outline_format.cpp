@@ -4,15 +4,21 @@
 #include <cctype>
 #include <filesystem>
 
-Outline_format outline_format_of(const std::string& path)
+std::optional<Outline_format> outline_format_named(const std::string& path)
 {
   std::string extension = std::filesystem::path(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
-  if (extension == ".geojson" || extension == ".json")
-    return Outline_format::geojson;
-  if (extension == ".wkt")
-    return Outline_format::wkt;
+  for (const Outline_extension& e : outline_extensions)
+    if (e.extension == extension)
+      return e.format;
+  return std::nullopt;
+}
+
+Outline_format outline_format_of(const std::string& path)
+{
+  if (const std::optional<Outline_format> format = outline_format_named(path))
+    return *format;
   throw File_error(path + ": a domain file is GeoJSON, named .geojson or .json, or well-known "
                           "text, named .wkt, and this one is named neither");
 }

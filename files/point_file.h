@@ -18,6 +18,10 @@
 // of a rectangle other than the square starts with a comment line naming
 // its domain, "# domain periodic 1 H" or "# domain rectangle 1 H", which
 // numpy skips and the reader takes; a file without it is the unit square's.
+// A polygon domain's file names it "# domain polygon" and gives its outline
+// on the next line, "# POLYGON ((...))" or "# MULTIPOLYGON (...)" as
+// shapely prints it, so that the file stands alone; its points are in the
+// outline's own coordinates, each the shortest text of its double.
 
 constexpr std::size_t most_points_in_a_file = 10000000;
 
@@ -26,8 +30,8 @@ constexpr std::size_t most_points_in_a_file = 10000000;
 std::vector<Diagram::Point> read_points(const std::string& path);
 std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain);
 
-// "the unit square", "the rectangle [0,1] x [0,H]" or "the period
-// rectangle [0,1) x [0,H)", as a complaint
+// "the unit square", "the rectangle [0,1] x [0,H]", "the period
+// rectangle [0,1) x [0,H)" or "the polygon domain", as a complaint
 // about a point outside it names it.
 std::string domain_description(const Domain& domain);
 

@@ -1,7 +1,10 @@
 #include "files/point_file.h"
 
 #include "diagram/domain_kinds.h"
+#include "diagram/outline_checks.h"
 #include "files/quoted_text.h"
+#include "files/user_coordinates.h"
+#include "files/wkt_outline.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,7 +46,14 @@ public:
     if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")  // a spreadsheet's byte order mark
       text = trimmed(text.substr(3));
     if (number == 1 && text.substr(0, domain_tag.size()) == domain_tag) {
-      domain = domain_named(text.substr(domain_tag.size()));
+      outline_follows = trimmed(text.substr(domain_tag.size())) == domain_kind(Domain::polygon).name;
+      if (!outline_follows)
+        domain = domain_named(text.substr(domain_tag.size()));
+      return;
+    }
+    if (outline_follows) {
+      domain = polygon_in(text);
+      outline_follows = false;
       return;
     }
     if (text.empty() || text.front() == '#' || (number == 1 && text == "x,y"))
@@ -51,15 +61,18 @@ public:
     const std::string_view line_text = text;
     if (points.size() == most_points_in_a_file)
       fail("more than " + std::to_string(most_points_in_a_file) + " points");
-    const float x = number_at(text);
-    if (!skip_separator(text))
-      fail(text.empty() ? "one number where two are needed" : "no blank or comma after the first number");
-    const float y = number_at(text);
+    const Diagram::Point p = point_at(text);
     if (!trimmed(text).empty())
       fail("more than two numbers");
-    if (!domain.contains(x, y))
+    if (!domain.contains(p.x(), p.y()))
       fail(quoted(line_text) + " lies outside " + domain_description(domain));
-    points.emplace_back(x, y);
+    points.push_back(p);
+  }
+
+  void finish() const
+  {
+    if (outline_follows)
+      fail("the file ends where the outline of the polygon domain should follow");
   }
 
   [[noreturn]] void fail(const std::string& why) const
@@ -73,6 +86,31 @@ public:
 
 private:
   static constexpr std::string_view domain_tag = "# domain";
+
+  // The outline on the comment line after "# domain polygon", in
+  // well-known text.
+  Domain polygon_in(std::string_view text) const
+  {
+    if (text.substr(0, 1) != "#")
+      fail("the outline of the polygon domain is missing: a comment line of well-known text");
+    const std::string where = path + ":" + std::to_string(number);
+    try {
+      return Domain::polygon_of(checked_outline(wkt_outline(where, std::string(text.substr(1))).outline));
+    } catch (const Outline_error& error) {
+      fail(error.what());
+    }
+  }
+
+  // Two numbers, a polygon's in its user's coordinates.
+  Diagram::Point point_at(std::string_view& text) const
+  {
+    const double x = number_at(text);
+    if (!skip_separator(text))
+      fail(text.empty() ? "one number where two are needed" : "no blank or comma after the first number");
+    const double y = number_at(text);
+    const Outline_point p = diagram_point(domain, {x, y});
+    return {float(p.x), float(p.y)};
+  }
 
   // "square", or "periodic 1 H" or "rectangle 1 H" with H in the heights
   // a domain may have.
@@ -109,8 +147,9 @@ private:
     return height;
   }
 
-  // The number at the front of `text`, which is left after it.
-  float number_at(std::string_view& text) const
+  // The number at the front of `text`, which is left after it: a float but
+  // in a polygon's user coordinates, which are doubles.
+  double number_at(std::string_view& text) const
   {
     const std::size_t length = std::min(text.find_first_of(" \t\r,"), text.size());
     const std::string_view word = text.substr(0, length);
@@ -119,16 +158,23 @@ private:
       digits.remove_prefix(1);
     if (word.empty())
       fail("a number is missing");
+    const bool single = !domain.region;
     float value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    double user_value = 0;
+    const auto [end, error] =
+        single ? std::from_chars(digits.data(), digits.data() + digits.size(), value)
+               : std::from_chars(digits.data(), digits.data() + digits.size(), user_value);
     if (end != digits.data() + digits.size() || error == std::errc::invalid_argument)
       fail(quoted(word) + " is not a number");
     if (error == std::errc::result_out_of_range)
-      fail(quoted(word) + " is out of the range of single precision");
-    if (!std::isfinite(value))
+      fail(quoted(word) + (single ? " is out of the range of single precision"
+                                  : " is out of the range of double precision"));
+    if (single)
+      user_value = value;
+    if (!std::isfinite(user_value))
       fail(quoted(word) + " is not a finite number");
     text.remove_prefix(length);
-    return value;
+    return user_value;
   }
 
   // Blanks, a comma, or a comma among blanks; false when none is there or
@@ -143,6 +189,7 @@ private:
   }
 
   std::size_t number = 0;
+  bool outline_follows = false;
 };
 
 [[noreturn]] void cannot_read(const std::string& path)
@@ -187,6 +234,8 @@ std::string domain_description(const Domain& domain)
 {
   if (domain.kind == Domain::square)
     return "the unit square";
+  if (domain.region)
+    return "the polygon domain";
   char size[32];
   std::snprintf(size, sizeof size, "%g", domain.height);
   if (domain.bounded())
@@ -221,6 +270,7 @@ std::vector<Diagram::Point> read_points(const std::string& path, Domain& domain)
     throw;
   }
   ::close(fd);
+  reader.finish();
   domain = reader.domain;
   return std::move(reader.points);
 }

@@ -1,7 +1,9 @@
 #include "files/point_file.h"
 
 #include "diagram/domain_kinds.h"
+#include "files/outline_file.h"
 #include "files/part_file.h"
+#include "files/user_coordinates.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +19,36 @@ char* write_coordinate(char* out, float value)
   return std::to_chars(out, out + 32, value, std::chars_format::general, 9).ptr;
 }
 
+// The comment lines that name the domain, none for the unit square: a
+// rectangle by its height, written with every digit it was set with, a
+// polygon by its outline, so that the file stands alone.
+std::string domain_lines(const Domain& domain)
+{
+  if (domain.kind == Domain::square)
+    return {};
+  std::string lines = "# domain " + std::string(domain_kind(domain.kind).name);
+  if (domain.region)
+    return lines + "\n# " + outline_wkt(domain.region->outline()) + "\n";
+  char height[32];
+  std::snprintf(height, sizeof height, " 1 %.17g\n", domain.height);
+  return lines + height;
+}
+
+// A point of a polygon's file in the user's coordinates, each the shortest
+// text that reads back as the same double, which maps back to the float.
+char* write_point(char* out, const Domain& domain, float x, float y)
+{
+  if (!domain.region) {
+    out = write_coordinate(out, x);
+    *out++ = ',';
+    return write_coordinate(out, y);
+  }
+  const Outline_point p = user_point(domain, x, y);
+  out = std::to_chars(out, out + 32, p.x).ptr;
+  *out++ = ',';
+  return std::to_chars(out, out + 32, p.y).ptr;
+}
+
 }  // namespace
 
 void save_points(const Diagram& diagram, const std::string& path, Work_progress* progress)
@@ -29,9 +61,8 @@ void save_points(const Diagram& diagram, const std::string& path, Work_progress*
   const std::size_t longest_line = 2 * 32 + 2;
   char* out = block.data();
   const Domain& domain = diagram.domain();
-  if (domain.kind != Domain::square)  // every digit of the height, as it was set
-    out += std::snprintf(out, 64, "# domain %s 1 %.17g\n",
-                         std::string(domain_kind(domain.kind).name).c_str(), domain.height);
+  const std::string header = domain_lines(domain);
+  file.write(header.data(), header.size());
   for (auto v = diagram.finite_vertices_begin(); v != diagram.finite_vertices_end(); ++v) {
     if (std::size_t(block.data() + block.size() - out) < longest_line) {
       file.write(block.data(), std::size_t(out - block.data()));
@@ -40,9 +71,7 @@ void save_points(const Diagram& diagram, const std::string& path, Work_progress*
         progress->advance(std::exchange(since_told, 0));
     }
     ++since_told;
-    out = write_coordinate(out, v->point().x());
-    *out++ = ',';
-    out = write_coordinate(out, v->point().y());
+    out = write_point(out, domain, v->point().x(), v->point().y());
     *out++ = '\n';
   }
   file.write(block.data(), std::size_t(out - block.data()));

@@ -12,6 +12,9 @@
 // and well-known text readers alike take. Nothing appears under `path`
 // before commit(); a number that is not finite, which neither format can
 // hold, fails the save with a File_error naming the file.
+// The shortest text of the number that reads back as exactly it, after `text`.
+void append_shortest(std::string& text, double number);
+
 class Text_output {
 public:
   explicit Text_output(const std::string& path) : path(path), file(path) {}

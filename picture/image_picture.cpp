@@ -3,6 +3,10 @@
 
 #include "diagram/memory_budget.h"
 #include "files/part_file.h"
+#include "render/outline_drawing.h"
+#include "render/view_drawing.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,6 +26,21 @@ void require_memory_for_picture(int width, int height, const std::string& path)
     throw File_error(path + ": cannot be drawn: a picture of " + std::to_string(width) + " x " +
                      std::to_string(height) + " pixels needs about " + memory_text(needed) +
                      ", more memory than there is");
+}
+
+// A polygon domain's outline over the frame, the rest of its rectangle
+// shaded, as the window shows it at zoom 1.
+void draw_outline_over_frame(const Domain& domain, int width, int height)
+{
+  if (!domain.region)
+    return;
+  View view;
+  view.resize(width, height);
+  view.set_domain(domain.height, false);
+  view.fit();
+  load_view_projection(view);
+  Outline_drawing().draw(domain, view, 1.5f);
+  glFlush();
 }
 
 }  // namespace
@@ -58,6 +77,7 @@ void save_image(const Diagram& diagram, const Frame_layers& layers, int side,
              [&] {
                project_domain(diagram.domain());
                draw_frame(diagram, layers);
+               draw_outline_over_frame(diagram.domain(), size.width, size.height);
              },
              path);
 }

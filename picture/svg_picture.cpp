@@ -1,6 +1,9 @@
 #include "picture/picture.h"
 
 #include "picture/svg_sheet.h"
+#include "render/outline_drawing.h"
+
+#include <cstdio>
 
 #include <string>
 
@@ -81,6 +84,47 @@ void trajectories(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
   svg << "\"/>\n";
 }
 
+std::string grey_colour(float grey)
+{
+  char colour[8];
+  const int level = int(grey * 255 + 0.5f);
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", level, level, level);
+  return colour;
+}
+
+// Each ring of the region as a closed subpath: its edges run on, ring
+// after ring, each ring closing on its first corner.
+void rings_path(Svg_text& svg, const Polygon_region& region)
+{
+  const Polygon_region::Edge* first = nullptr;
+  for (const Polygon_region::Edge& e : region.edges()) {
+    if (!first) {
+      first = &e;
+      svg << "M" << e.ax << " " << e.ay;
+    }
+    if (e.bx == first->ax && e.by == first->ay) {
+      svg << "Z";
+      first = nullptr;
+    } else
+      svg << "L" << e.bx << " " << e.by;
+  }
+}
+
+// A polygon domain as the window shows it: the rest of its rectangle
+// shaded, even-odd over the rectangle and every ring, and its outline.
+void domain_outline(Svg_text& svg, const Domain& domain, const Svg_frame& frame)
+{
+  if (!domain.region)
+    return;
+  svg << "<path class=\"outside\" fill=\"" << grey_colour(outline_shade_grey)
+      << "\" fill-rule=\"evenodd\" stroke=\"none\" d=\"M0 0H1V" << domain.height << "H0Z";
+  rings_path(svg, *domain.region);
+  svg << "\"/>\n<path class=\"domain\" fill=\"none\" stroke=\"" << grey_colour(outline_line_grey)
+      << "\" stroke-width=\"" << 1.5 / frame.pixels_per_unit << "\" d=\"";
+  rings_path(svg, *domain.region);
+  svg << "\"/>\n";
+}
+
 }  // namespace
 
 // The domain at its aspect, y upwards, the layers cut to it; lines are a
@@ -107,6 +151,7 @@ void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_pape
     centroids(svg, diagram);
   if (layers.trajectories)
     trajectories(svg, diagram, frame);
+  domain_outline(svg, diagram.domain(), frame);
   svg << "</g>\n";
   end_svg_sheet(svg);
   svg.commit();

@@ -1,4 +1,5 @@
 #include "diagram/memory_budget.h"
+#include "files/diagram_geojson.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
 #include "python/point_arrays.h"
@@ -48,7 +49,7 @@ Made started(const Scripted_run& run, Start start, std::optional<std::uint32_t> 
   return d;
 }
 
-Made from_array(const py::object& points, const std::string& domain,
+Made from_array(const py::object& points, const py::object& domain,
                 std::optional<double> height, const py::object& density,
                 std::optional<double> gamma)
 {
@@ -58,7 +59,7 @@ Made from_array(const py::object& points, const std::string& domain,
 
 // The same seed draws the same generators as the batch mode's --seed and
 // --random.
-Made random(std::size_t count, std::optional<std::uint32_t> seed, const std::string& domain,
+Made random(std::size_t count, std::optional<std::uint32_t> seed, const py::object& domain,
             std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
   Scripted_run run = run_with_domain(domain, height, density, gamma);
@@ -66,13 +67,13 @@ Made random(std::size_t count, std::optional<std::uint32_t> seed, const std::str
   return started(run, Start::random_generators(count), seed);
 }
 
-Made grid(std::size_t count, const std::string& domain, std::optional<double> height,
+Made grid(std::size_t count, const py::object& domain, std::optional<double> height,
           const py::object& density, std::optional<double> gamma)
 {
   return started(run_with_domain(domain, height, density, gamma), Start::on_a_grid(count));
 }
 
-Made hexagonal(std::size_t rows, const std::string& domain, std::optional<double> height,
+Made hexagonal(std::size_t rows, const py::object& domain, std::optional<double> height,
                const py::object& density, std::optional<double> gamma)
 {
   return started(run_with_domain(domain, height, density, gamma), Start::hexagonal_rows(rows));
@@ -81,14 +82,15 @@ Made hexagonal(std::size_t rows, const std::string& domain, std::optional<double
 // The file's own domain, unless another is asked for: then, as in the batch
 // mode, the file's generators are wrapped into its period or projected onto
 // its rectangle.
-Made load(const std::filesystem::path& path, const std::optional<std::string>& domain,
+Made load(const std::filesystem::path& path, const py::object& domain,
           std::optional<double> height, const py::object& density, std::optional<double> gamma)
 {
-  if (!domain && height)
+  const bool asked = !domain.is_none();
+  if (!asked && height)
     throw py::value_error("height needs domain=\"periodic\" or \"rectangle\"");
-  const Scripted_run run = run_with_domain(domain.value_or("square"), height, density, gamma);
-  return started(run, Start::from_file(path.string(), domain ? std::optional<Domain>(run.run.domain)
-                                                             : std::nullopt));
+  const Scripted_run run = run_with_domain(asked ? domain : py::str("square"), height, density, gamma);
+  return started(run, Start::from_file(path.string(), asked ? std::optional<Domain>(run.run.domain)
+                                                            : std::nullopt));
 }
 
 Relaxation_record minimise(Scripted_diagram& d, double tol, const std::string& method,
@@ -234,14 +236,19 @@ const Diagram& diagram_of(const Scripted_diagram& d)
 
 void define_diagram(py::module_& m)
 {
-  const py::arg_v domain = "domain"_a = "square", height = "height"_a = py::none(),
+  const py::arg_v domain = "domain"_a = py::str("square"), height = "height"_a = py::none(),
                   density = "density"_a = py::none(), gamma = "gamma"_a = py::none();
   const std::string sizes =
       " the whole domain at its aspect, size pixels along its longer side (1 to " +
       std::to_string(largest_picture_side) + ").";
   py::class_<Scripted_diagram>(m, "Diagram",
                                "Generators in a domain, kept as their Delaunay triangulation, "
-                               "with their Voronoi cells and their relaxation.")
+                               "with their Voronoi cells and their relaxation. domain is "
+                               "\"square\", \"periodic\" or \"rectangle\" (with height), or a "
+                               "polygon domain: a shapely geometry or anything with "
+                               "__geo_interface__, a GeoJSON dict, or the path of a .geojson, "
+                               ".json or .wkt file; points, centroids and cells are then in its "
+                               "own coordinates.")
       .def(py::init(&from_array), "points"_a, py::kw_only(), domain, height, density, gamma,
            "Generators at the rows of an (n, 2) array of coordinates.")
       .def_static("random", &random, "n"_a, "seed"_a = py::none(), py::kw_only(), domain,
@@ -303,7 +310,7 @@ void define_diagram(py::module_& m)
           "The seed the random generators were drawn from, or None when none was given.")
       .def_property_readonly(
           "domain", [](const Scripted_diagram& d) { return domain_name(d.run().domain); },
-          "\"square\", \"periodic\" or \"rectangle\".")
+          "\"square\", \"periodic\", \"rectangle\" or \"polygon\".")
       .def_property_readonly(
           "height", [](const Scripted_diagram& d) { return d.run().domain.height; },
           "The height of the domain: the period's or the rectangle's, 1 for the square.")
@@ -319,17 +326,39 @@ void define_diagram(py::module_& m)
           "equal), to a largest relative error below tol: a dict of weights, masses and "
           "centroids (numpy arrays), steps, error, converged and hidden, the number of "
           "generators whose cells are empty. The generators do not move.")
-      .def("cells", [](const Scripted_diagram& d) { return cells_arrays(diagram_of(d)); },
-           "(corners, starts): cell i's corners are corners[starts[i]:starts[i + 1]].")
+      .def("cells",
+           [](const Scripted_diagram& d) -> py::object {
+             const Diagram& diagram = diagram_of(d);
+             if (diagram.domain().kind == Domain::polygon)
+               return cell_pieces_lists(diagram);
+             return cells_arrays(diagram);
+           },
+           "In the square, a rectangle or a torus, (corners, starts): cell i's corners are "
+           "corners[starts[i]:starts[i + 1]]. In a polygon domain, a list with, for each "
+           "generator, the pieces the domain cuts its cell into, each a list of (k, 2) arrays: "
+           "its shell counter-clockwise, then its holes, as shapely.geometry.Polygon(shell, "
+           "holes) takes them. In the domain's coordinates.")
+      .def("geojson", [](const Scripted_diagram& d) { return cells_geojson(diagram_of(d)); },
+           "The cells as a GeoJSON FeatureCollection dict in the domain's coordinates, one "
+           "Feature per generator in the order of points, a Polygon or a MultiPolygon with "
+           "the properties area, mass and sides; shapely.geometry.shape and "
+           "geopandas.GeoDataFrame.from_features read it.")
       .def("sides", [](const Scripted_diagram& d) { return sides_array(diagram_of(d)); },
            "The number of corners of each cell, in the order of points.")
       .def("is_valid", [](const Scripted_diagram& d) { return diagram_of(d).is_valid(); },
            "The triangulation's own check of itself.")
       .def("save",
            [](Scripted_diagram& d, const std::filesystem::path& path) {
-             d.writing([&](const Diagram& diagram) { save_points(diagram, path.string()); });
+             d.writing([&](const Diagram& diagram) {
+               if (names_geojson(path.string()))
+                 save_generators_geojson(diagram, path.string());
+               else
+                 save_points(diagram, path.string());
+             });
            },
-           "path"_a, "Writes the generators as a point file, which plenko.load reads back.")
+           "path"_a,
+           "Writes the generators as a point file, which plenko.load reads back, or as GeoJSON "
+           "points when the name ends .geojson or .json; in the domain's coordinates.")
       .def("svg", &svg, "path"_a, "size"_a = 1024, py::kw_only(), "voronoi"_a = true,
            "delaunay"_a = false, "generators"_a = true, "centroids"_a = false,
            "page"_a = py::none(), "scale"_a = py::none(), "outline"_a = false,

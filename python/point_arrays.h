@@ -9,8 +9,9 @@
 #include <vector>
 
 // The diagram's points and cells as numpy arrays, one row per generator in
-// the triangulation's vertex order, coordinates in double: every float the
-// diagram holds is exactly one. On the torus the rows are the generators'
+// the triangulation's vertex order, coordinates in double and in the
+// domain's own: a polygon's outline's, where every float the diagram holds
+// maps to the nearest double; elsewhere every float is exactly one. On the torus the rows are the generators'
 // alone, never the copies of them that the triangulation holds beyond the
 // period's sides.
 
@@ -30,7 +31,16 @@ pybind11::array_t<double> centroids_array(const Diagram& d);
 // their corners one after another, and where each cell's corners start,
 // with the end of the last as a final entry.
 pybind11::tuple cells_arrays(const Diagram& d);
-// The number of corners of each cell's polygon.
+// Each cell as the pieces the domain cuts it into, each piece a list of
+// (k, 2) arrays: its shell counter-clockwise, then its holes clockwise,
+// as shapely.geometry.Polygon(shell, holes) takes them; rings unclosed.
+pybind11::list cell_pieces_lists(const Diagram& d);
+// The cells as a GeoJSON FeatureCollection, as the batch mode's --cells
+// writes it: one Feature per generator, a Polygon or a MultiPolygon with
+// the properties "area", "mass" and "sides".
+pybind11::dict cells_geojson(const Diagram& d);
+// The number of corners of each cell's polygon, of all its pieces' rings
+// in a polygon domain.
 pybind11::array_t<int> sides_array(const Diagram& d);
 
 #endif

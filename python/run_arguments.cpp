@@ -2,6 +2,10 @@
 
 #include "diagram/domain_kinds.h"
 #include "diagram/fitted_domain.h"
+#include "diagram/outline_checks.h"
+#include "document/domain_file.h"
+#include "files/geojson_outline.h"
+#include "files/outline_format.h"
 #include "python/real_numbers.h"
 
 #include <pybind11/numpy.h>
@@ -31,6 +35,43 @@ Domain domain_named(const std::string& name, std::optional<double> height)
   return *kind == Domain::periodic ? Domain{Domain::periodic, h} : Domain::rectangle_of(h);
 }
 
+bool names_a_kind(const py::object& domain)
+{
+  return py::isinstance<py::str>(domain) && !outline_format_named(domain.cast<std::string>());
+}
+
+// A GeoJSON dict, or what __geo_interface__ gives, as the text a GeoJSON
+// file would hold, read by the files' own reader.
+Domain domain_of_geojson(const py::object& geojson)
+{
+  const std::string text = py::module_::import("json").attr("dumps")(geojson).cast<std::string>();
+  try {
+    return Domain::polygon_of(checked_outline(geojson_outline("domain", text).outline));
+  } catch (const File_error& error) {
+    throw py::value_error(error.what());
+  } catch (const Outline_error& error) {
+    throw py::value_error(std::string("domain: ") + error.what());
+  }
+}
+
+Domain polygon_domain(const py::object& domain, std::optional<double> height, std::string& file)
+{
+  if (height)
+    throw py::value_error("height applies to a periodic or rectangle domain; a polygon's is its outline's");
+  if (py::isinstance<py::str>(domain) || py::hasattr(domain, "__fspath__")) {
+    file = domain.cast<std::filesystem::path>().string();
+    py::gil_scoped_release unlocked;
+    return domain_in_file(file);
+  }
+  if (py::hasattr(domain, "__geo_interface__"))
+    return domain_of_geojson(domain.attr("__geo_interface__"));
+  if (py::isinstance<py::dict>(domain))
+    return domain_of_geojson(domain);
+  throw py::type_error("domain must be \"square\", \"periodic\", \"rectangle\", the path of a "
+                       "GeoJSON or well-known text file, a GeoJSON dict or a geometry with "
+                       "__geo_interface__");
+}
+
 // An array is taken as it stands; values outside [0, 1], NaN among them,
 // are refused rather than clamped, since they mean the script scaled them
 // otherwise.
@@ -51,12 +92,14 @@ Luminance_image luminance_of(const py::object& density)
 
 }  // namespace
 
-Scripted_run run_with_domain(const std::string& domain, std::optional<double> height,
+Scripted_run run_with_domain(const py::object& domain, std::optional<double> height,
                              const py::object& density, std::optional<double> gamma)
 {
   Scripted_run s;
-  s.run.domain = domain_named(domain, height);
-  const bool fitted = domain == "rectangle" && !height;
+  const bool named = names_a_kind(domain);
+  s.run.domain = named ? domain_named(domain.cast<std::string>(), height)
+                       : polygon_domain(domain, height, s.run.domain_file);
+  const bool fitted = named && domain.cast<std::string>() == "rectangle" && !height;
   if (fitted && density.is_none())
     throw py::value_error("domain=\"rectangle\" needs a height, or a density to be fitted to");
   if (gamma) {

@@ -21,11 +21,17 @@ struct Scripted_run {
   std::optional<Density_source> density;
 };
 
+// `domain` is a kind's name, "square", "periodic" or "rectangle"; or a
+// polygon domain: the path of a GeoJSON or well-known text file (a str
+// ending .geojson, .json or .wkt, or any os.PathLike), a GeoJSON dict, or
+// any object with __geo_interface__, as shapely geometries and geopandas
+// frames have. A bad outline raises ValueError naming the polygon, the
+// ring and the place; a file that cannot be read, FileError.
 // `density` is None, the path of a picture (a str or any os.PathLike), or
 // a 2-D array of luminance in [0, 1] with its first row at the top, as a
 // picture's pixels: 0 is black, the densest. A "rectangle" without a
 // height is the one the density's picture fills.
-Scripted_run run_with_domain(const std::string& domain, std::optional<double> height,
+Scripted_run run_with_domain(const pybind11::object& domain, std::optional<double> height,
                              const pybind11::object& density, std::optional<double> gamma);
 
 // `method` and `stop` as the script spells them: "lloyd", "overrelaxed",

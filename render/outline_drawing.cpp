@@ -10,9 +10,6 @@
 
 namespace {
 
-const float shade_grey = 0.82f;  // the margin's, so the domain stands out as the rectangle does
-const float outline_grey = 0.35f;
-
 struct Tessellation {
   std::vector<double> triangles;
   std::deque<std::array<GLdouble, 3>> corners;  // stable while the tessellator holds them
@@ -98,11 +95,11 @@ void Outline_drawing::draw(const Domain& domain, const View& view, float line_wi
   for (std::size_t i = 0; i + 1 < triangles.size(); i += 2)
     shade.add(triangles[i], triangles[i + 1]);
   const std::vector<float> xy = shade.take();
-  draw_filled_triangles(xy, std::vector<float>(xy.size() / 2 * 3, shade_grey));
+  draw_filled_triangles(xy, std::vector<float>(xy.size() / 2 * 3, outline_shade_grey));
   View_vertices lines(view);
   for (const Polygon_region::Edge& e : domain.region->edges()) {
     lines.add(e.ax, e.ay);
     lines.add(e.bx, e.by);
   }
-  draw_lines(lines.take(), line_width, outline_grey, outline_grey, outline_grey);
+  draw_lines(lines.take(), line_width, outline_line_grey, outline_line_grey, outline_line_grey);
 }

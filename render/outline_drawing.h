@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+// The greys of the shade outside a polygon domain and of its outline, in
+// the window and in every picture of it.
+inline constexpr float outline_shade_grey = 0.82f;  // the margin's, so the domain stands out as the rectangle does
+inline constexpr float outline_line_grey = 0.35f;
+
 // A polygon domain as a window shows it: the rest of its rectangle shaded,
 // over the cells that reach into it, and its outline drawn. Other domains
 // have neither.

@@ -4,9 +4,12 @@
 
 namespace {
 
-std::string caption_of(Domain::Kind kind)
+// The kind's caption with its mnemonic at the letter `at`, the first by
+// default.
+std::string caption_of(Domain::Kind kind, std::size_t at = 0)
 {
-  return std::string(domain_kind(kind).caption);
+  std::string caption(domain_kind(kind).caption);
+  return caption.insert(at, "&");
 }
 
 }  // namespace
@@ -25,6 +28,7 @@ std::vector<Menu_template> menus()
                {"", 0},
                {"Open &density image…", ID_FILE_OPENDENSITY},
                {"&Clear density", ID_FILE_CLEARDENSITY},
+               {"Open do&main…", ID_FILE_OPENDOMAIN},
                {"", 0},
                {"&Quit\tCtrl+Q", ID_FILE_QUIT},
            }},
@@ -48,9 +52,10 @@ std::vector<Menu_template> menus()
            }},
           {"&Domain",
            {
-               {"&" + caption_of(Domain::square), ID_DOMAIN_SQUARE},
-               {"&" + caption_of(Domain::periodic), ID_DOMAIN_PERIODIC},
-               {"&" + caption_of(Domain::rectangle) + "…", ID_DOMAIN_RECTANGLE},
+               {caption_of(Domain::square), ID_DOMAIN_SQUARE},
+               {caption_of(Domain::periodic), ID_DOMAIN_PERIODIC},
+               {caption_of(Domain::rectangle) + "…", ID_DOMAIN_RECTANGLE},
+               {caption_of(Domain::polygon, 1) + "…", ID_DOMAIN_POLYGON},  // P is Periodic's
                {"", 0},
                {"&Hexagonal period (height √3/2)", ID_DOMAIN_HEXAGONALPERIOD},
                {"Period h&eight...", ID_DOMAIN_PERIODHEIGHT},

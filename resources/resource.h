@@ -207,4 +207,13 @@
 #define ID_ALGORITHMS_METHODCAPACITY 34500
 #define IDS_METHOD_CAPACITY 1000
 
+// Polygon domains: opening an outline's file, and the clicks and sources
+// that fall outside it
+#define ID_FILE_OPENDOMAIN 34700
+#define ID_DOMAIN_POLYGON 34701
+#define IDS_DOMAIN_FILTER 1060
+#define IDS_DID_OPEN_DOMAIN 1061
+#define IDS_CLICK_OUTSIDE_DOMAIN 1062
+#define IDS_SOURCE_OUTSIDE_DOMAIN 1063
+
 #endif

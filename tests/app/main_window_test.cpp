@@ -112,11 +112,11 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
 {
   const QStringList expected = {
       "File: Open points…\tCtrl+O | Save points…\tCtrl+S | Export picture…\tCtrl+E | "
-      "Export history… | - | Open density image… | Clear density | - | Quit\tCtrl+Q",
+      "Export history… | - | Open density image… | Clear density | Open domain… | - | Quit\tCtrl+Q",
       "Generators: Clear | Random\tR | On a grid\tG | Add random | Hexagonal lattice | - | Add source | "
       "Remove all sources",
       "Edit: Undo\tCtrl+Z | Redo\tCtrl+Shift+Z | - | Options...\tO",
-      "Domain: Unit square | Periodic | Rectangle… | - | Hexagonal period (height √3/2) | "
+      "Domain: Unit square | Periodic | Rectangle… | Polygon… | - | Hexagonal period (height √3/2) | "
       "Period height... | Fit to picture",
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged (tolerance 1e-04)\tU | "
       "- | Minimise energy | Stop | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "

@@ -47,10 +47,12 @@ const char* const refused_entries[] = {"",  "abc", "-", "2",  "10000001", "-1", 
 // the checks that must hold after each of them.
 class Random_user {
 public:
-  // `picture` is the density image that File > Open density image… opens.
-  Random_user(Recording_dlg& dlg, QWidget& window, std::mt19937& random, std::string picture)
+  // `picture` is the density image that File > Open density image… opens,
+  // `outline` the domain file that Domain > Polygon… opens.
+  Random_user(Recording_dlg& dlg, QWidget& window, std::mt19937& random, std::string picture,
+              std::string outline)
       : dlg(dlg), window(window), surface(*client_surface(window)), random(random),
-        picture(std::move(picture))
+        picture(std::move(picture)), outline(std::move(outline))
   {
     QObject::connect(&panel_refusals, &QTimer::timeout, [] { answer_panel_refusal(); });
     panel_refusals.start(20);
@@ -164,7 +166,8 @@ private:
         ID_VIEW_CELLSBYSIDES,    ID_DOMAIN_SQUARE,          ID_DOMAIN_PERIODIC,
         ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES,
         ID_VIEW_STIPPLES,        ID_FILE_OPENDENSITY,       ID_FILE_CLEARDENSITY,
-        ID_VIEW_DENSITY,         ID_DOMAIN_RECTANGLE,       ID_DOMAIN_FITTOPICTURE};
+        ID_VIEW_DENSITY,         ID_DOMAIN_RECTANGLE,       ID_DOMAIN_FITTOPICTURE,
+        ID_DOMAIN_POLYGON};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // While a step holds the diagram its size is not to be read: it counts
     // as large.
@@ -181,6 +184,10 @@ private:
     if (id == ID_FILE_OPENDENSITY) {
       open_density();
       return "open density";
+    }
+    if (id == ID_DOMAIN_POLYGON) {
+      open_file(id, outline);
+      return "open domain";
     }
     if (id == ID_DOMAIN_RECTANGLE && !dlg.busy()) {
       const char* heights[] = {"0.6", "2.5", "1", "9"};
@@ -216,6 +223,20 @@ private:
     });
     answer.start(20);
     dlg.SendCommand(ID_FILE_OPENDENSITY);
+  }
+
+  // The file typed into the command's dialog, which comes only while no
+  // work runs.
+  void open_file(unsigned int id, const std::string& path)
+  {
+    if (!dlg.busy())
+      when_modal_opens([path](QWidget& file_dialog) {
+        auto* name = file_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(path));
+        QTest::keyClick(name, Qt::Key_Return);
+      });
+    dlg.SendCommand(id);
   }
 
   // Types the height into the rectangle's dialog and presses Return; a
@@ -325,13 +346,16 @@ private:
     const int fields[] = {IDC_EDIT_GENERATORS, IDC_EDIT_OMEGA, IDC_EDIT_TOLERANCE, IDC_EDIT_GAMMA};
     const char* const values[] = {"3", "300", "1.5", "2", "1e-6", "0.5", "abc", "-1", "10000001"};
     if (uniform(0, 3) == 0) {
-      // The rectangle, which asks its height, is chosen from the Domain
-      // menu; the panel's list moves between the other kinds.
+      // The rectangle, which asks its height, and the polygon, which asks
+      // for its file, are chosen from the Domain menu; the panel's list
+      // moves between the other kinds.
       int list = uniform(0, 1) == 0 ? IDC_COMBO_METHOD : IDC_COMBO_DOMAIN;
       const bool down = uniform(0, 1) == 0;
       auto* choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
       const int next = std::clamp(choice->currentIndex() + (down ? 1 : -1), 0, choice->count() - 1);
-      if (list == IDC_COMBO_DOMAIN && choice->itemText(next).startsWith(QStringLiteral("Rectangle"))) {
+      const QString next_text = choice->itemText(next);
+      if (list == IDC_COMBO_DOMAIN && (next_text.startsWith(QStringLiteral("Rectangle")) ||
+                                       next_text.startsWith(QStringLiteral("Polygon")))) {
         list = IDC_COMBO_METHOD;
         choice = window.findChild<QComboBox*>(QStringLiteral("control_%1").arg(list));
       }
@@ -440,6 +464,7 @@ private:
   QWindow& surface;
   std::mt19937& random;
   const std::string picture;
+  const std::string outline;
   bool left_held = false;
   bool middle_held = false;
   bool right_held = false;
@@ -474,8 +499,12 @@ void check(const CPlenkoDlg& dlg)
   if (dlg.diagram_taken())
     return;
   ASSERT_TRUE(dlg.diagram.is_valid());
-  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v)
+  const Domain& domain = dlg.diagram.domain();
+  for (auto v = dlg.diagram.finite_vertices_begin(); v != dlg.diagram.finite_vertices_end(); ++v) {
     ASSERT_TRUE(std::isfinite(v->point().x()) && std::isfinite(v->point().y())) << v->point();
+    if (domain.region)
+      ASSERT_TRUE(domain.contains(v->point().x(), v->point().y())) << v->point();
+  }
   ASSERT_TRUE(selection_is_a_generator(dlg));
   ASSERT_EQ(dlg.diagram.density(),
             dlg.document.density_source() ? dlg.document.density_source()->weights().get() : nullptr);
@@ -502,11 +531,15 @@ TEST_F(MainDialog, RandomInteractionKeepsTheDiagramValidAndFinite)
       picture.scanLine(y)[x] = static_cast<uchar>(255 * x / (picture.width() - 1));
   const std::string picture_path = folder.file("density.png");
   ASSERT_TRUE(picture.save(QString::fromStdString(picture_path)));
+  // A room in metres with a pillar, wider than tall, and a store beside it.
+  const std::string outline_path = folder.write(
+      "room.wkt", "MULTIPOLYGON (((0 0, 12 0, 12 4, 6 4, 6 8, 0 8, 0 0), (2 2, 2 3, 3 3, 3 2, 2 2)), "
+                  "((13 0, 14 0, 14 1, 13 1, 13 0)))\n");
 
   std::size_t largest = 0;
   qt_output = qInstallMessageHandler(drop_outside_warnings);
   run_modal(dlg, [&](QWidget& window) {
-    Random_user user(dlg, window, random, picture_path);
+    Random_user user(dlg, window, random, picture_path, outline_path);
     std::string last;
     for (unsigned long step = 0; step < steps; ++step) {
       last = step % 500 == 0 ? user.begin_episode() : user.act();

@@ -165,7 +165,8 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
   EXPECT_EQ(lines(omega.err).at(0),
             "plenko: --omega: \"2\" is not a number from 1 up to, not including, 2");
   const Outcome domain = plenko(folder, "--domain torus");
-  EXPECT_EQ(lines(domain.err).at(0), "plenko: --domain: \"torus\" is not one of square, periodic, rectangle");
+  EXPECT_EQ(lines(domain.err).at(0),
+            "plenko: --domain: \"torus\" is not one of square, periodic, rectangle or a .geojson .json .wkt file");
   const Outcome stipples = plenko(folder, "--batch --stipples");
   EXPECT_EQ(lines(stipples.err).at(0), "plenko: --stipples requires --svg or --png");
   const Outcome save = plenko(folder, "--random 100 --save a.csv");

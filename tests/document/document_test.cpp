@@ -357,3 +357,45 @@ TEST(Document, UndoAndRedoNameTheCommandOfEachState)
   EXPECT_EQ(d.undo_history.undo_name(), "Grid");
   EXPECT_EQ(d.undo_history.redo_name(), "Lloyd run");
 }
+
+// A domain file becomes the run's polygon and is recorded with it; a bad
+// one changes nothing; Undo takes the generators back into the square and
+// forgets the file, Redo brings the polygon back.
+TEST(Document, ADomainFileIsOpenedRecordedAndUndone)
+{
+  Temporary_folder folder;
+  const std::string lake = folder.write(
+      "lake.wkt", "POLYGON ((0 0, 40 0, 40 20, 0 20, 0 0), (10 5, 10 15, 30 15, 30 5, 10 5))\n");
+  const std::string crossed = folder.write("crossed.wkt", "POLYGON ((0 0, 2 2, 2 0, 0 2, 0 0))\n");
+  Document d = window_document();
+  d.start(Start::random_generators(300));
+  d.begin_history();
+  const std::vector<Point> square = points_of(d.diagram);
+
+  EXPECT_THROW(d.open_domain(crossed, "Open domain"), File_error);
+  EXPECT_EQ(d.run.domain, Domain());
+  EXPECT_TRUE(d.run.domain_file.empty());
+  EXPECT_FALSE(d.can_undo());
+
+  expect_reported(d.open_domain(lake, "Open domain"), {false, true, true, false});
+  ASSERT_EQ(d.run.domain.kind, Domain::polygon);
+  EXPECT_EQ(d.run.domain_file, lake);
+  EXPECT_DOUBLE_EQ(d.run.domain.region->user_area(), 40 * 20 - 20 * 10);
+  for (const Point& p : points_of(d.diagram))
+    EXPECT_TRUE(d.run.domain.contains(p.x(), p.y()));
+  const Domain polygon = d.run.domain;
+
+  // A source placed in the square, now in the lake, emits on its shore.
+  d.sources.push_back(Point(0.5f, 0.25f));
+  d.emit_from_sources();
+  for (const Point& p : points_of(d.diagram))
+    EXPECT_TRUE(d.run.domain.contains(p.x(), p.y())) << p;
+
+  while (d.can_undo())
+    d.start(Start{Start::undo});
+  EXPECT_EQ(points_of(d.diagram), square);
+  EXPECT_EQ(d.run.domain, Domain());
+  EXPECT_TRUE(d.run.domain_file.empty());
+  d.start(Start{Start::redo});
+  EXPECT_EQ(d.run.domain, polygon);
+}

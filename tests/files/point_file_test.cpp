@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -294,4 +296,78 @@ TEST(PointFile, ASuccessfulSaveRemovesPartFilesThatKilledSavesLeft)
   for (const auto& entry : std::filesystem::directory_iterator(folder.path))
     left.insert(entry.path().filename().string());
   EXPECT_EQ(left, kept);
+}
+
+namespace {
+
+// A floor plan in metres, far from the origin, with a pillar: the
+// user's coordinates differ from the diagram's in origin and scale.
+Domain room_with_a_pillar()
+{
+  return Domain::polygon_of(
+      {{{{{5000, 2000}, {5012.5, 2000}, {5012.5, 2003}, {5006, 2003}, {5006, 2008}, {5000, 2008}},
+         {{{5002, 2002}, {5002, 2003}, {5003, 2003}, {5003, 2002}}}}}});
+}
+
+}  // namespace
+
+// The outline stands in the file, and the points are the user's own: a
+// saved polygon diagram loads back into the same domain, bit for bit.
+TEST(PointFile, PolygonDomainComesBackWithItsGeneratorsInTheUsersCoordinates)
+{
+  Temporary_folder folder;
+  Diagram saved;
+  saved.set_domain(room_with_a_pillar());
+  Random_source source;
+  source.seed(13);
+  saved.generate_random(3000, false, source);
+  saved.lloyd();
+  const std::string file = folder.file("room.csv");
+  save_points(saved, file);
+
+  const std::string text = Temporary_folder::contents(file);
+  const std::size_t second = text.find('\n') + 1, third = text.find('\n', second) + 1;
+  EXPECT_EQ(text.substr(0, second), "# domain polygon\n");
+  EXPECT_EQ(text.substr(second, third - second),
+            "# POLYGON ((5000 2000, 5012.5 2000, 5012.5 2003, 5006 2003, 5006 2008, 5000 2008, "
+            "5000 2000), (5002 2002, 5002 2003, 5003 2003, 5003 2002, 5002 2002))\n");
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + third, "%lf,%lf", &x, &y), 2);
+  const Point first = generators_in_order(saved).front();
+  const Outline_point user = saved.domain().region->to_user(first.x(), first.y());
+  EXPECT_EQ(x, user.x);
+  EXPECT_EQ(y, user.y);
+
+  Diagram loaded;
+  load_into(file, loaded);
+  EXPECT_EQ(loaded.domain(), saved.domain());
+  EXPECT_EQ(read_points(file), generators_in_order(saved));
+  EXPECT_EQ(generators(loaded), generators(saved));
+  EXPECT_NEAR(loaded.energy(), saved.energy(), 1e-12);
+}
+
+TEST(PointFile, BadPolygonFileNamesTheLineAndThePlace)
+{
+  const struct {
+    const char* name;
+    const char* contents;
+    const char* error;  // after "<file>:"
+  } cases[] = {
+      {"no outline", "# domain polygon\n", "1: the file ends where the outline of the polygon domain should follow"},
+      {"outline not a comment", "# domain polygon\n0.5 0.5\n",
+       "2: the outline of the polygon domain is missing: a comment line of well-known text"},
+      {"outline crossing itself", "# domain polygon\n# POLYGON ((0 0, 2 2, 2 0, 0 2, 0 0))\n",
+       "2: polygon 1, shell crosses itself"},
+      {"outline not text", "# domain polygon\n# POLYGON ((0 0, 2 x))\n", "2:"},
+      {"point outside", "# domain polygon\n# POLYGON ((10 10, 20 10, 20 20, 10 20))\n15 15\n25 15\n",
+       "4: \"25 15\" lies outside the polygon domain"},
+      {"point in the user's units", "# domain polygon\n# POLYGON ((10 10, 20 10, 20 20, 10 20))\n0.5 0.5\n",
+       "3: \"0.5 0.5\" lies outside the polygon domain"},
+  };
+  Temporary_folder folder;
+  for (const auto& c : cases) {
+    const std::string file = folder.write("bad.txt", c.contents);
+    const std::string error = error_of([&] { read_points(file); });
+    EXPECT_EQ(error.substr(0, file.size() + std::strlen(c.error) + 1), file + ":" + c.error) << c.name << ": " << error;
+  }
 }
