@@ -53,8 +53,12 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
 {
   if (app.count("--max-steps") > 0 && !o.until)
     throw CLI::RequiresError("--max-steps", "--until or --until-largest");
-  if (app.count("--height") > 0 && (o.run.domain.kind == Domain::square || o.run.domain.kind == Domain::polygon))
+  if (app.count("--height") > 0 &&
+      (o.run.domain.kind == Domain::square || o.run.domain.kind == Domain::polygon))
     throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
+  if (o.run.method == Relaxation_method::capacity && o.run.domain.kind == Domain::polygon)
+    throw CLI::ValidationError("--method",
+                               "capacity takes the square, a rectangle or the torus, not a polygon domain");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
   const bool pictures = !o.svg.empty() || !o.png.empty();

@@ -30,6 +30,7 @@ struct Weighted_generator {
 // counted, and shows again when its weight rises.
 class Power_diagram {
 public:
+  // Throws std::invalid_argument for a polygon domain.
   explicit Power_diagram(const Domain& domain, std::shared_ptr<const Density> density = nullptr);
   ~Power_diagram();
   Power_diagram(Power_diagram&&) noexcept;

@@ -137,6 +137,19 @@ TEST(Capacity_relaxation, leaves_a_generator_outside_the_domain_where_it_is)
   EXPECT_EQ(d.nearest_generator(outside)->point(), outside);
 }
 
+// Power cells are not clipped to polygons yet: a capacity run there is
+// refused before it moves anything, rather than measured over the box.
+TEST(Capacity_relaxation, refuses_a_polygon_domain_moving_nothing)
+{
+  Diagram d;
+  d.set_domain(Domain::polygon_of(Outline{{{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}}}}));
+  seed_random(d, 100, 4);
+  const std::vector<Point> before(d.points_begin(), d.points_end());
+  Relaxation<Diagram> relaxation = Relaxation<Diagram>::steps(capacity(1e-3), 3);
+  EXPECT_THROW(relaxation.step(d, nullptr), std::invalid_argument);
+  EXPECT_EQ(std::vector<Point>(d.points_begin(), d.points_end()), before);
+}
+
 // A mass tolerance the Newton solve cannot reach in its steps is never
 // taken for convergence, however small the gradient.
 TEST(Capacity_relaxation, does_not_stop_on_the_gradient_alone)
