@@ -1,6 +1,7 @@
 #ifndef PLENKO_RUN_SETTINGS_H
 #define PLENKO_RUN_SETTINGS_H
 
+#include "command_line/run_options.h"
 #include "diagram/convergence.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class CDataExchange;
 // same number, by the same checks.
 struct Run_settings {
   static constexpr std::uint32_t fewest_generators = 3;
-  static constexpr std::uint32_t most_generators = 10000000;
+  static constexpr std::uint32_t most_generators = most_generators_in_the_window;
 
   std::uint32_t generator_count = 0;
   // A run until converged stops when the gradient falls below it, in mean spacings.
