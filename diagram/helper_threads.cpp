@@ -33,12 +33,15 @@ public:
       std::lock_guard<std::mutex> lock(m);
       offer.next = offers;
       offers = &offer;
-      const std::size_t most = std::max(1u, std::thread::hardware_concurrency()) - 1;
-      to_start = std::min(helpers, most) > live ? std::min(helpers, most) - live : 0;
+      const std::size_t wanted = std::min(helpers, most_helpers());
+      to_start = wanted > live ? wanted - live : 0;
       live += to_start;
     }
     start(to_start);
-    offered.notify_all();
+    // Each helper woken costs a system call or two, and a pass may be over
+    // in a tenth of a millisecond: no more are woken than may take it up.
+    for (std::size_t k = 0; k < helpers && k < most_helpers(); ++k)
+      offered.notify_one();
     std::exception_ptr own;
     try {
       take();
@@ -55,6 +58,8 @@ public:
   }
 
 private:
+  static std::size_t most_helpers() { return std::max(1u, std::thread::hardware_concurrency()) - 1; }
+
   // Those that cannot be had are counted off again.
   void start(std::size_t count)
   {

@@ -11,10 +11,12 @@
 
 // The minimiser's vector work, shared out over the cores: at a million
 // generators each vector is 16 MB, and one core alone cannot draw them
-// through memory as fast as the cores together.
+// through memory as fast as the cores together. A pass over a vector of a
+// hundred thousand generators takes a tenth of a millisecond, about as long
+// as waking a helper for it, so shares are larger.
 namespace parallel_vectors_detail {
 
-constexpr std::size_t smallest_share = 100000;
+constexpr std::size_t smallest_share = 250000;
 
 }  // namespace parallel_vectors_detail
 
