@@ -58,7 +58,7 @@ public:
   }
 
 private:
-  static std::size_t most_helpers() { return std::max(1u, std::thread::hardware_concurrency()) - 1; }
+  static std::size_t most_helpers() { return number_of_cores() - 1; }
 
   // Those that cannot be had are counted off again.
   void start(std::size_t count)
@@ -164,4 +164,10 @@ void call_with_helpers(std::size_t helpers_wanted, const std::function<void()>& 
     return;
   }
   h->call(helpers_wanted, take);
+}
+
+std::size_t number_of_cores()
+{
+  static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return cores;
 }

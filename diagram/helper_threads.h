@@ -19,4 +19,8 @@
 // and none waits for a thread that waits for it.
 void call_with_helpers(std::size_t helpers, const std::function<void()>& take);
 
+// The cores, asked of the system once: asking is a system call, and a run
+// would ask before every pass.
+std::size_t number_of_cores();
+
 #endif

@@ -8,15 +8,13 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 // One share per core, but none smaller than `smallest_share` items: below
 // that, starting a thread costs more than it saves.
 inline std::size_t number_of_shares(std::size_t count, std::size_t smallest_share)
 {
-  return std::clamp<std::size_t>(count / smallest_share, 1,
-                                  std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp<std::size_t>(count / smallest_share, 1, number_of_cores());
 }
 
 // Equal runs of a triangulation's vertices or faces can take twice as long
