@@ -1,6 +1,7 @@
 #ifndef PLENKO_RUN_SETTINGS_H
 #define PLENKO_RUN_SETTINGS_H
 
+#include "command_line/run_options.h"
 #include "diagram/run_description.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class CDataExchange;
 // same number, by the same checks.
 struct Run_settings {
   static constexpr std::uint32_t fewest_generators = 3;
-  static constexpr std::uint32_t most_generators = 10000000;
+  static constexpr std::uint32_t most_generators = most_generators_in_the_window;
 
   // Those of the run description, which says what each means.
   std::uint32_t generator_count = 0;

@@ -1,11 +1,13 @@
 // Time to a tolerance on the gradient, by method, from one random start:
 //   relaxation_bench N TOL [LLOYD_CAP] [OMEGA[,OMEGA...]]
-// runs Lloyd (at most LLOYD_CAP steps; when it has not arrived by then, its
-// time is extrapolated from the log-linear tail of its gradient), Lloyd
-// over-relaxed by each OMEGA in turn (so that its best can be found), and
-// the quasi-Newton method, each from the same seeding, and prints
-// evaluations, wall seconds, final gradient and n E for each, and each time
-// as a ratio to Lloyd's.
+// runs Lloyd (at most LLOYD_CAP steps, none with a cap of 0; when it has not
+// arrived by then, its time is extrapolated from the log-linear tail of its
+// gradient), Lloyd over-relaxed by each OMEGA in turn (so that its best can
+// be found) and the quasi-Newton method, each from the same seeding, and
+// prints evaluations, wall and processor seconds (their ratio is the cores
+// kept busy), final gradient and n E for each, each time as a ratio to the
+// first method's, and the quasi-Newton method's time in Lloyd steps from
+// where it ended.
 
 #include "diagram/diagram.h"
 #include "diagram/random_source.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,8 +27,9 @@ namespace {
 struct Outcome {
   std::string method;
   Relaxation_report report;
-  double seconds = 0, gradient = 0, energy = 0;
+  double seconds = 0, cpu_seconds = 0, gradient = 0, energy = 0;
   double extrapolated_seconds = 0;  // to the tolerance, where the cap stopped it
+  double lloyd_step_seconds = 0;    // of one more step, from where the run ended
 };
 
 // Steps still needed at the rate the gradient fell over the last fifth of
@@ -47,6 +51,11 @@ double steps_still_needed(const std::vector<double>& gradients, double tolerance
   return (std::log(tolerance) - std::log(gradients.back())) / slope;
 }
 
+double cpu_seconds()
+{
+  return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 Outcome run(const std::string& name, unsigned int n, const Run_description& description)
 {
   Diagram d;
@@ -56,6 +65,7 @@ Outcome run(const std::string& name, unsigned int n, const Run_description& desc
   d.energy();  // the start's cells, which every method measures first, are not timed
   std::vector<double> gradients;
   const auto since = std::chrono::steady_clock::now();
+  const double cpu_since = cpu_seconds();
   Outcome o;
   o.method = name;
   o.report = relax_until(d, description, [&] {
@@ -63,8 +73,13 @@ Outcome run(const std::string& name, unsigned int n, const Run_description& desc
     return true;
   });
   o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  o.cpu_seconds = cpu_seconds() - cpu_since;
   o.gradient = d.gradient();
   o.energy = d.energy();
+  const auto step_since = std::chrono::steady_clock::now();
+  d.lloyd();
+  d.energy();  // a step is timed with the pass that measures it, as in a run
+  o.lloyd_step_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - step_since).count();
   o.extrapolated_seconds = o.seconds;
   if (!o.report.converged && description.stop_rule == Stop_rule::gradient &&
       description.tolerance > 0 && gradients.size() > 10)
@@ -104,21 +119,31 @@ int main(int argc, char** argv)
   quasi_newton.method = Relaxation_method::quasi_newton;
   quasi_newton.most_steps = default_most_steps * 10;
 
-  std::vector<Outcome> outcomes = {run("lloyd", n, lloyd)};
-  for (const double omega : omegas) {
+  std::printf("n=%u tolerance=%g lloyd_cap=%zu\n", n, tolerance, cap);
+  std::printf("%-18s %11s %10s %9s %9s %6s %12s %12s %14s %9s\n", "method", "evaluations",
+              "converged", "seconds", "cpu_s", "cores", "gradient", "nE", "to_tolerance_s",
+              "ratio");
+  // Each row as soon as its run ends: a run at a million generators is long.
+  std::vector<Outcome> outcomes;
+  const auto take = [&outcomes](const Outcome& o) {
+    outcomes.push_back(o);
+    std::printf("%-18s %11zu %10s %9.2f %9.2f %6.1f %12.4g %12.9f %14.2f %9.4f\n", o.method.c_str(),
+                o.report.evaluations, o.report.converged ? "yes" : "no", o.seconds, o.cpu_seconds,
+                o.cpu_seconds / o.seconds, o.gradient, o.energy, o.extrapolated_seconds,
+                o.extrapolated_seconds / outcomes.front().extrapolated_seconds);
+    std::fflush(stdout);
+  };
+  if (cap > 0)
+    take(run("lloyd", n, lloyd));
+  for (const double omega : cap > 0 ? omegas : std::vector<double>{}) {
     Run_description overrelaxed = lloyd;
     overrelaxed.method = Relaxation_method::overrelaxed;
     overrelaxed.omega = omega;
-    outcomes.push_back(run("overrelaxed " + std::to_string(omega).substr(0, 4), n, overrelaxed));
+    take(run("overrelaxed " + std::to_string(omega).substr(0, 4), n, overrelaxed));
   }
-  outcomes.push_back(run("quasi-newton", n, quasi_newton));
-  std::printf("n=%u tolerance=%g lloyd_cap=%zu\n", n, tolerance, cap);
-  std::printf("%-18s %11s %10s %9s %12s %12s %14s %9s\n", "method", "evaluations", "converged",
-              "seconds", "gradient", "nE", "to_tolerance_s", "ratio");
-  for (const Outcome& o : outcomes)
-    std::printf("%-18s %11zu %10s %9.2f %12.4g %12.9f %14.2f %9.4f\n", o.method.c_str(),
-                o.report.evaluations, o.report.converged ? "yes" : "no", o.seconds, o.gradient,
-                o.energy, o.extrapolated_seconds,
-                o.extrapolated_seconds / outcomes.front().extrapolated_seconds);
+  take(run("quasi-newton", n, quasi_newton));
+  const Outcome& reference = outcomes.back();
+  std::printf("one lloyd step from where it ended %.4f s: quasi-newton took %.1f steps' time\n",
+              reference.lloyd_step_seconds, reference.seconds / reference.lloyd_step_seconds);
   return 0;
 }

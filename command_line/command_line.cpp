@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint64_t most_generators = 10000000;
 // Far more than any run needs, and few enough that a typing slip is caught.
 constexpr std::uint64_t most_steps = 1000000000;
 constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max();
@@ -66,6 +65,11 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
     throw CLI::RequiresError("--stipples", "--svg or --png");
   if (app.count("--size") > 0 && !pictures)
     throw CLI::RequiresError("--size", "--svg or --png");
+  const std::string window_most = std::to_string(most_generators_in_the_window);
+  if (!o.batch && o.random > most_generators_in_the_window)
+    throw CLI::ValidationError("--random", "more than " + window_most + " generators needs --batch");
+  if (!o.batch && o.grid > most_generators_in_the_window)
+    throw CLI::ValidationError("--grid", "more than " + window_most + " generators needs --batch");
 }
 
 // THE SVG ON PAPER
@@ -202,10 +206,10 @@ void describe_start(CLI::App& app, Run_options& o)
                              ->needs("--seed");
   CLI::Option* random = app.add_option("--random", o.random, "N random generators")
                             ->type_name("N")
-                            ->check(whole_number(1, most_generators));
+                            ->check(whole_number(1, most_generators_in_a_run));
   CLI::Option* grid = app.add_option("--grid", o.grid, "The largest square grid of at most N generators")
                           ->type_name("N")
-                          ->check(whole_number(1, most_generators));
+                          ->check(whole_number(1, most_generators_in_a_run));
   CLI::Option* hex = app.add_option("--hex", o.hex, "K x K generators of a hexagonal lattice, in offset rows")
                          ->type_name("K")
                          ->check(whole_number(1, 3162));

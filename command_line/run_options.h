@@ -5,7 +5,16 @@
 #include "picture/svg_paper.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+// The most random or grid generators a start may ask for: the batch mode
+// and scripts hold a hundred million within a machine's memory, each
+// checked against the memory left before any is made; the window's Options
+// stop at ten million, and its seeding commands go on making as many as
+// the command line's start made.
+constexpr std::uint32_t most_generators_in_a_run = 100000000;
+constexpr std::uint32_t most_generators_in_the_window = 10000000;
 
 // What the command line asks of one run of the program. The window takes
 // the run and its start as the batch mode does; the steps and the results

@@ -2,12 +2,14 @@
 #define PLENKO_ENERGY_OBJECTIVE_H
 
 #include "diagram/lbfgs_minimiser.h"
+#include "diagram/parallel_vectors.h"
 #include "diagram/period.h"
 #include "diagram/work_progress.h"
 
 #include <Eigen/Core>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 // The energy F of a diagram's generators as a function of their positions,
@@ -50,7 +52,7 @@ public:
     else
       unwrap(trial, reached.x);
     reached.value = d.energy_sum();
-    reached.gradient = Eigen::Map<const Eigen::VectorXd>(gradient.data(), Eigen::Index(gradient.size()));
+    copy_gradient(reached.gradient);
     take_fallback(reached);
     return true;
   }
@@ -74,19 +76,30 @@ private:
     }
   }
 
+  // The loops over the generators below run on as many cores as pay: at a
+  // million generators each is a pass over tens of megabytes, and together
+  // they cost a good part of an evaluation on one core.
   void confine(const Eigen::VectorXd& trial)
   {
     targets.resize(std::size_t(trial.size() / 2));
-    for (std::size_t i = 0; i < targets.size(); ++i)
-      targets[i] = confined_point<Point>(d.domain(), trial[Eigen::Index(2 * i)],
-                                         trial[Eigen::Index(2 * i + 1)]);
+    over_index_pieces(Eigen::Index(targets.size()), [&](Eigen::Index from, Eigen::Index count, std::size_t) {
+      for (Eigen::Index i = from; i < from + count; ++i)
+        targets[std::size_t(i)] = confined_point<Point>(d.domain(), trial[2 * i], trial[2 * i + 1]);
+    });
   }
 
   // Unless generators merged or changed places.
   bool stand_at_targets() const
   {
-    return d.number_of_vertices() == targets.size() &&
-           std::equal(targets.begin(), targets.end(), d.points_begin());
+    if (d.number_of_vertices() != targets.size())
+      return false;
+    std::atomic<bool> all{true};
+    share_out(d.points_begin(), d.points_end(), targets.size(), 100000,
+              [&](auto p, auto end, std::size_t i, std::size_t) {
+                if (!std::equal(p, end, targets.begin() + std::ptrdiff_t(i)))
+                  all = false;
+              });
+    return all;
   }
 
   // Each trial position moved by the shortest offset to where its generator
@@ -94,12 +107,22 @@ private:
   void unwrap(const Eigen::VectorXd& trial, Eigen::VectorXd& x) const
   {
     x.resize(trial.size());
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      const Eigen::Index k = Eigen::Index(2 * i);
-      const Offset o = offset(d.domain(), targets[i].x() - trial[k], targets[i].y() - trial[k + 1]);
-      x[k] = trial[k] + o.x;
-      x[k + 1] = trial[k + 1] + o.y;
-    }
+    over_index_pieces(Eigen::Index(targets.size()), [&](Eigen::Index from, Eigen::Index count, std::size_t) {
+      for (Eigen::Index i = from; i < from + count; ++i) {
+        const Point& t = targets[std::size_t(i)];
+        const Offset o = offset(d.domain(), t.x() - trial[2 * i], t.y() - trial[2 * i + 1]);
+        x[2 * i] = trial[2 * i] + o.x;
+        x[2 * i + 1] = trial[2 * i + 1] + o.y;
+      }
+    });
+  }
+
+  void copy_gradient(Eigen::VectorXd& g) const
+  {
+    g.resize(Eigen::Index(gradient.size()));
+    over_index_pieces(g.size(), [&](Eigen::Index from, Eigen::Index count, std::size_t) {
+      std::copy(gradient.begin() + from, gradient.begin() + from + count, g.data() + from);
+    });
   }
 
   // A Lloyd step from where the evaluation went: each generator moved by the
@@ -108,12 +131,15 @@ private:
   {
     const std::vector<Point>& centroids = d.cell_centroids();
     reached.fallback.resize(reached.x.size());
-    Eigen::Index k = 0;
-    auto p = d.points_begin();
-    for (auto c = centroids.begin(); c != centroids.end(); ++c, ++p, k += 2) {
-      reached.fallback[k] = reached.x[k] + (double(c->x()) - p->x());
-      reached.fallback[k + 1] = reached.x[k + 1] + (double(c->y()) - p->y());
-    }
+    share_out(d.points_begin(), d.points_end(), centroids.size(), 100000,
+              [&](auto p, auto end, std::size_t i, std::size_t) {
+                for (; p != end; ++p, ++i) {
+                  const Eigen::Index k = Eigen::Index(2 * i);
+                  const Point& c = centroids[i];
+                  reached.fallback[k] = reached.x[k] + (double(c.x()) - p->x());
+                  reached.fallback[k + 1] = reached.x[k + 1] + (double(c.y()) - p->y());
+                }
+              });
   }
 
   Diagram& d;

@@ -1,8 +1,10 @@
 #ifndef PLENKO_LBFGS_MINIMISER_H
 #define PLENKO_LBFGS_MINIMISER_H
 
+#include "diagram/curvature_pairs.h"
+#include "diagram/parallel_vectors.h"
+
 #include <Eigen/Core>
-#include <LBFGSpp/BFGSMat.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -32,10 +34,9 @@ enum class Lbfgs_step { accepted, stalled, stopped };
 // The library's own minimisers run to their end and see a vector of fixed
 // size; here every iterate is handed back, a request to stop keeps the best
 // point, positions may merge, and the objective places every trial itself.
-// So only the library's memory of curvature pairs and its two-loop recursion
-// are used, and the line search is ours: backtracking on the step the
-// objective actually took, falling back to its safe step when that fails.
-// The value never rises from one accepted iterate to the next.
+// So the line search is ours: backtracking on the step the objective
+// actually took, falling back to its safe step when that fails. The value
+// never rises from one accepted iterate to the next.
 template <class Objective>
 class Lbfgs_minimiser {
 public:
@@ -79,13 +80,13 @@ private:
 
   Lbfgs_step step_from_current()
   {
-    if (pairs > 0) {
-      curvature.apply_Hv(current.gradient, -1.0, direction);
-      const double slope = current.gradient.dot(direction);
+    if (curvature.pairs() > 0) {
+      curvature.descent(current.gradient, direction);
+      const double slope = parallel_dot(current.gradient, direction);
       if (slope < 0) {
-        double t = std::min(1.0, longest_move / direction.cwiseAbs().maxCoeff());
+        double t = std::min(1.0, longest_move / parallel_largest_magnitude(direction));
         for (int tries = 0; tries < most_backtracks; ++tries, t /= 2) {
-          aim = current.x + t * direction;
+          parallel_step(aim, current.x, t, direction);
           const Lbfgs_step s = try_step(aim);
           if (s != Lbfgs_step::stalled)
             return s;
@@ -113,39 +114,24 @@ private:
       forget();
       return Lbfgs_step::accepted;
     }
-    taken = trial.x - current.x;
-    const double promised = current.gradient.dot(taken);
+    parallel_step(taken, trial.x, -1, current.x);
+    const double promised = parallel_dot(current.gradient, taken);
     if (!(trial.value < current.value) ||
         trial.value > current.value + sufficient_decrease * promised) {
       return Lbfgs_step::stalled;
     }
-    change = trial.gradient - current.gradient;
-    learn();
+    parallel_step(change, trial.gradient, -1, current.gradient);
+    curvature.add(taken, change);
     std::swap(current, trial);
     return Lbfgs_step::accepted;
   }
 
-  // A pair whose curvature is not positive would make the next direction
-  // point uphill.
-  void learn()
-  {
-    if (!(taken.dot(change) > 1e-12 * change.squaredNorm()))
-      return;
-    curvature.add_correction(taken, change);
-    ++pairs;
-  }
-
-  void forget()
-  {
-    curvature.reset(int(current.x.size()), memory);
-    pairs = 0;
-  }
+  void forget() { curvature.reset(current.x.size(), memory); }
 
   Objective& objective;
   const int memory;
   double longest_move = 0;
-  LBFGSpp::BFGSMat<double> curvature;
-  int pairs = 0;
+  Curvature_pairs curvature;
   Lbfgs_point current;
   // Kept from one step to the next for their storage: each is as long as
   // the vector of positions.

@@ -266,9 +266,12 @@ Plenko<Gt, Tds>::compute_all_centroids(std::vector<Point>& result, const Work_pr
 {
   if (gradient)
     gradient->resize(2 * result.size());
-  // A cell weighed by a picture reads the pixels along its boundary: many
-  // times the work of a uniform cell, so worth a thread in smaller shares.
-  const std::size_t smallest_share = placed_density ? 2000 : 20000;
+  // Waiting helpers take up a few thousand uniform cells sooner than the
+  // caller alone would compute them: ten thousand generators are measured
+  // on four cores. A cell weighed by a picture reads the pixels along its
+  // boundary, many times the work of a uniform cell, so is worth a thread
+  // in smaller shares still.
+  const std::size_t smallest_share = placed_density ? 2000 : 2500;
   std::vector<Cell_sums> sums_of_piece(number_of_pieces(result.size(), smallest_share));
   share_out(this->finite_vertices_begin(), this->finite_vertices_end(), result.size(), smallest_share,
             [this, &result, &sums_of_piece, progress, gradient](Finite_vertices_iterator v,

@@ -8,10 +8,10 @@
 
 namespace {
 
-// The peak of a seeding and one step rises by about 155 bytes a generator
-// from one to two million (/usr/bin/time's resident peak of
-// `plenko --batch --random N --steps 1`); the rest is room for the blocks
-// the triangulation grows by.
+// The peak of a seeding and one step rises by about 152 bytes a generator
+// from one to ten million (/usr/bin/time's resident peak of
+// `plenko --batch --random N --steps 1`: 173 MB and 1.5 GB); the rest is
+// room for the blocks the triangulation grows by.
 constexpr std::size_t bytes_per_generator = 200;
 
 // A "Name:  1234 kB" line of a /proc file, in bytes; none: the largest.

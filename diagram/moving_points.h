@@ -45,18 +45,20 @@ struct Face_scan {
 
 // Sets each vertex's point to its target; `before` gets the points it had.
 // Its storage is reused: at ten million generators a fresh vector would
-// fault in 80 MB on every step.
+// fault in 80 MB on every step. The vertices are shared out over the cores,
+// each touched by one of them.
 template <class DT>
 void take_new_points(DT& t, const std::vector<typename DT::Point>& targets,
                      std::vector<typename DT::Point>& before)
 {
-  before.clear();
-  before.reserve(targets.size());
-  auto target = targets.begin();
-  for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v, ++target) {
-    before.push_back(v->point());
-    v->set_point(*target);
-  }
+  before.resize(targets.size());
+  share_out(t.finite_vertices_begin(), t.finite_vertices_end(), targets.size(), 100000,
+            [&](auto v, auto end, std::size_t i, std::size_t) {
+              for (; v != end; ++v, ++i) {
+                before[i] = v->point();
+                v->set_point(targets[i]);
+              }
+            });
 }
 
 // Whether f owns its edge opposite corner i, of the two faces beside it: the

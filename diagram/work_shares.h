@@ -1,21 +1,20 @@
 #ifndef PLENKO_WORK_SHARES_H
 #define PLENKO_WORK_SHARES_H
 
+#include "diagram/helper_threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <future>
+#include <functional>
 #include <iterator>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 // One share per core, but none smaller than `smallest_share` items: below
 // that, starting a thread costs more than it saves.
 inline std::size_t number_of_shares(std::size_t count, std::size_t smallest_share)
 {
-  return std::clamp<std::size_t>(count / smallest_share, 1,
-                                  std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp<std::size_t>(count / smallest_share, 1, number_of_cores());
 }
 
 // Equal runs of a triangulation's vertices or faces can take twice as long
@@ -28,25 +27,17 @@ inline std::size_t number_of_pieces(std::size_t count, std::size_t smallest_shar
   return shares == 1 ? 1 : 16 * shares;
 }
 
-// Calls take() on `threads` threads at once, the caller's among them, and
-// returns once every call has returned, throwing again what one threw.
+// Calls take() on up to `threads` threads at once, the caller's among them,
+// and returns once every call has returned, throwing again what one threw.
 // take() must share its work with the other calls, as by taking pieces in
-// turn until none is left: a thread that cannot be had, as under a limit
-// on processes or on address space, is only a call fewer, at worst the
-// caller's alone.
+// turn until none is left: a thread that cannot be had, as one busy with
+// other work or one that a limit on processes or on address space did not
+// let start, is only a call fewer, at worst the caller's alone.
 template <class Take>
 void on_threads(std::size_t threads, const Take& take)
 {
-  std::vector<std::future<void>> started;
-  started.reserve(threads - 1);
-  try {
-    for (std::size_t s = 1; s < threads; ++s)
-      started.push_back(std::async(std::launch::async, take));
-  } catch (const std::system_error&) {
-  }
-  take();
-  for (auto& share : started)
-    share.get();  // rethrows what a share threw
+  // A reference fits the function's own storage: offering allocates nothing.
+  call_with_helpers(threads > 1 ? threads - 1 : 0, std::function<void()>(std::cref(take)));
 }
 
 // Calls work(begin, end, offset, piece) for number_of_pieces consecutive

@@ -97,7 +97,10 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
       {"--frobnicate", "--frobnicate"},
       {"--batch --random 0", "--random"},
       {"--batch --random 1.5", "--random"},
-      {"--batch --grid 10000001", "--grid"},
+      {"--batch --grid 100000001", "--grid"},
+      {"--batch --random 1000000000", "--random"},
+      {"--random 10000001", "--random"},  // the window's seeding commands make as many
+      {"--grid 10000001", "--grid"},
       {"--batch --steps -1", "--steps"},
       {"--batch --steps many", "--steps"},
       {"--batch --steps 99999999999999999999999", "--steps"},
@@ -171,6 +174,11 @@ TEST(Batch, BadArgumentsSayWhyInOneLine)
   EXPECT_EQ(lines(stipples.err).at(0), "plenko: --stipples requires --svg or --png");
   const Outcome save = plenko(folder, "--random 100 --save a.csv");
   EXPECT_EQ(lines(save.err).at(0), "plenko: --save requires --batch");
+  const Outcome billion = plenko(folder, "--batch --random 1000000000");
+  EXPECT_EQ(lines(billion.err).at(0),
+            "plenko: --random: \"1000000000\" is not a whole number from 1 to 100000000");
+  const Outcome window = plenko(folder, "--random 10000001");
+  EXPECT_EQ(lines(window.err).at(0), "plenko: --random: more than 10000000 generators needs --batch");
 }
 
 // Choices are names in any case; a file the window would open is read
@@ -555,6 +563,9 @@ TEST(Batch, RunsThatDoNotFitInMemoryEndCleanly)
   const Outcome refused = plenko(folder, "--batch --random 10000000 --save a.csv", 400000);
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "plenko: Not enough memory for 10000000 generators: they need about 1.9 GB\n");
+  const Outcome most = plenko(folder, "--batch --random 100000000 --steps 2 --save d.csv", 400000);
+  EXPECT_EQ(most.status, 1);
+  EXPECT_EQ(most.err, "plenko: Not enough memory for 100000000 generators: they need about 18.6 GB\n");
   const Outcome ran_out = plenko(folder, "--batch --random 2000000 --steps 1 --save b.csv", 400000);
   EXPECT_EQ(ran_out.status, 1);
   EXPECT_EQ(ran_out.err.substr(0, 50), "plenko: Not enough memory for 2000000 generators: ");
