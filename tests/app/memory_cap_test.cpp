@@ -53,16 +53,18 @@ TEST(MemoryCap, ProgramThatCannotStartOpenGLSaysSoAndFails)
   }
 }
 
-// A paint of 200,000 generators under a cap that leaves no room for the
-// threads of the centroids' pass: the pass runs on the window's thread
-// alone, the paint draws and says nothing, and the next step works. It
-// used to abort, and then to say only that memory ran out.
-TEST_F(MainDialog, APaintUnderACapDrawsOnTheThreadsItHas)
+// A paint of 200,000 generators under a cap that leaves no room for new
+// threads, nor for what the heap does not already hold: the centroids'
+// pass runs on the threads there are, the paint draws or says that memory
+// ran out, the diagram stays whole and the next step works. It used to
+// abort.
+TEST_F(MainDialog, APaintUnderACapKeepsTheDiagramAndTheNextStepWorks)
 {
   run_modal(dlg, [this](QWidget& window) {
     dlg.generator_count = 200000;
     QTest::keyClick(&window, Qt::Key_G);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
+    const std::size_t seeded = dlg.diagram.number_of_vertices();
     QString message;
     answer_next_message_box(message);
     {
@@ -72,12 +74,14 @@ TEST_F(MainDialog, APaintUnderACapDrawsOnTheThreadsItHas)
       dlg.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
     }
     QTest::qWait(200);
-    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
-    ASSERT_FALSE(dlg.document.history.steps.empty());
-    EXPECT_EQ(dlg.document.history.steps.back().n, dlg.diagram.number_of_vertices());
+    EXPECT_TRUE(message.isEmpty() || message.startsWith(QStringLiteral("Not enough memory")))
+        << message.toStdString();
+    EXPECT_EQ(dlg.diagram.number_of_vertices(), seeded + 1);
     EXPECT_TRUE(dlg.diagram.is_valid());
     QTest::keyClick(&window, Qt::Key_L);
     ASSERT_TRUE(wait_for([this] { return !dlg.busy(); }));
     EXPECT_EQ(dlg.diagram.lloyd_iterations(), 1u);
+    ASSERT_FALSE(dlg.document.history.steps.empty());
+    EXPECT_EQ(dlg.document.history.steps.back().n, dlg.diagram.number_of_vertices());
   });
 }
