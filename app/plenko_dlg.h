@@ -135,6 +135,7 @@ public:
   std::int32_t pixel_format = 0;
   std::int32_t right_button_down = 0;
   bool drag_remembered = false;  // the right drag's generators, for Undo
+  bool click_remembered = false;  // the left click's or drag's, for Undo
   std::int32_t left_button_down = 0;
   HICON icon;
   bool full_trajectory_reported = false;
@@ -366,6 +367,7 @@ private:
   void run_lloyd_inline();
   void next_background_step();
   void next_repeated_step();
+  void remember_click();
   void remember_repeat_start();
   double stretch_seconds() const;
   void after_background_steps(Lloyd_stretch& stretch);

@@ -36,10 +36,8 @@ bool CPlenkoDlg::has_client_area() const
 void CPlenkoDlg::OnLButtonDown(CPoint point)
 {
   left_button_down = 1;
+  click_remembered = false;
   SetCapture();
-  // A click or a whole left drag is one step back for Undo.
-  if (!add_source_armed && !busy() && has_client_area())
-    document.remember(LoadString(IDS_DID_ADD_GENERATORS));
   CDialog::OnLButtonDown(point);
 }
 

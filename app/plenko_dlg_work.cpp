@@ -216,10 +216,22 @@ void CPlenkoDlg::insert_at(CPoint position)
 {
   if (!has_client_area() || refused_outside(position, IDS_CLICK_OUTSIDE_DOMAIN))
     return;
-  if (busy())
+  if (busy()) {
     waiting_clicks.push_back(window_to_domain(position));
-  else
-    follow(document.insert(window_to_domain(position)));
+    return;
+  }
+  remember_click();
+  follow(document.insert(window_to_domain(position)));
+}
+
+// A click or a whole left drag is one step back for Undo, kept at the first
+// generator it adds: a click refused outside the domain leaves no step
+// that changes nothing.
+void CPlenkoDlg::remember_click()
+{
+  if (!click_remembered)
+    document.remember(LoadString(IDS_DID_ADD_GENERATORS));
+  click_remembered = true;
 }
 
 // A polygon's rectangle shows more than the domain: what falls outside the

@@ -117,9 +117,11 @@ TEST_F(Polygon_window, OpensADomainShadesOutsideRefusesClicksThereAndUndoes)
     EXPECT_NEAR(y, 15, 0.1);
 
     const std::size_t before = dlg.diagram.number_of_vertices();
+    const std::string undone_before = dlg.document.undo_history.undo_name();
     QTest::mouseClick(surface, Qt::LeftButton, {}, at(0.75, 0.75));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), before);
     EXPECT_EQ(view_pane(), QStringLiteral("Outside the domain: no generator added."));
+    EXPECT_EQ(dlg.document.undo_history.undo_name(), undone_before);
     QTest::mouseClick(surface, Qt::LeftButton, {}, at(0.25, 0.7));
     EXPECT_EQ(dlg.diagram.number_of_vertices(), before + 1);
     EXPECT_FALSE(view_pane().contains(QStringLiteral("Outside the domain")));
