@@ -368,6 +368,7 @@ private:
   void next_background_step();
   void next_repeated_step();
   void remember_click();
+  bool refused_for_domain(Relaxation_method method);
   void remember_repeat_start();
   double stretch_seconds() const;
   void after_background_steps(Lloyd_stretch& stretch);

@@ -55,7 +55,7 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
   if (app.count("--height") > 0 &&
       (o.run.domain.kind == Domain::square || o.run.domain.kind == Domain::polygon))
     throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
-  if (o.run.method == Relaxation_method::capacity && o.run.domain.kind == Domain::polygon)
+  if (!method_fits(o.run.method, o.run.domain))
     throw CLI::ValidationError("--method",
                                "capacity takes the square, a rectangle or the torus, not a polygon domain");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)

@@ -38,9 +38,7 @@ struct Power_diagram::Triangulation {
 Power_diagram::Power_diagram(const Domain& domain, std::shared_ptr<const Density> density)
   : the_domain(domain), regular(std::make_unique<Triangulation>())
 {
-  // Power cells are clipped to rectangles only, so far: a polygon's cells
-  // would be measured over its bounding box, every mass wrong.
-  if (domain.kind == Domain::polygon)
+  if (!power_cells_fit(domain))
     throw std::invalid_argument(
         "Power cells take the square, a rectangle or the torus, not a polygon domain");
   if (density)

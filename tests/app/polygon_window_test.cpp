@@ -126,6 +126,16 @@ TEST_F(Polygon_window, OpensADomainShadesOutsideRefusesClicksThereAndUndoes)
     EXPECT_EQ(dlg.diagram.number_of_vertices(), before + 1);
     EXPECT_FALSE(view_pane().contains(QStringLiteral("Outside the domain")));
 
+    // Power cells are not cut to an outline: a capacity run is refused in
+    // the view's pane, with no box to answer and no step taken.
+    dlg.SendCommand(ID_ALGORITHMS_METHODCAPACITY);
+    const std::size_t steps = dlg.diagram.lloyd_iterations();
+    QTest::keyClick(window, Qt::Key_U);
+    EXPECT_FALSE(dlg.busy());
+    EXPECT_EQ(dlg.diagram.lloyd_iterations(), steps);
+    EXPECT_EQ(view_pane(), QStringLiteral("The capacity method takes the square, a rectangle or the "
+                                          "torus, not a polygon domain."));
+
     while (dlg.document.can_undo())
       QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(dlg.diagram.domain(), Domain());
