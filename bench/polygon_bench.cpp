@@ -1,5 +1,6 @@
 #include "bench/memory_probe.h"
 #include "bench/reference.h"
+#include "bench/step_timing.h"
 #include "bench/test_picture.h"
 
 #include <algorithm>
@@ -53,19 +54,6 @@ void seed(Diagram& d, std::size_t count, int steps)
   d.generate_random(unsigned(count), true, source);
   for (int step = 0; step < steps; ++step)
     d.lloyd();
-}
-
-double step_seconds(Diagram& d)
-{
-  const auto start = std::chrono::steady_clock::now();
-  d.lloyd();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-  return values[values.size() / 2];
 }
 
 double area_shortfall(const Diagram& d)

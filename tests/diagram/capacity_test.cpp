@@ -1,4 +1,5 @@
 #include "diagram/relaxation.h"
+#include "tests/diagram/shaded_density.h"
 #include "tests/diagram/small_diagrams.h"
 
 #include <cmath>
@@ -23,16 +24,6 @@ Run_description capacity(double tolerance, double mass_tolerance = default_mass_
   run.mass_tolerance = mass_tolerance;
   run.most_steps = 500;
   return run;
-}
-
-// Darker towards the bottom left.
-std::shared_ptr<const Density> shaded(std::size_t side)
-{
-  Luminance_image image{side, side, {}};
-  for (std::size_t row = 0; row < side; ++row)
-    for (std::size_t column = 0; column < side; ++column)
-      image.values.push_back(float(column + side - row) / float(2 * side));
-  return std::make_shared<Density>(image, 2);
 }
 
 // The share of the generators away from the sides whose cells have six

@@ -3,6 +3,7 @@
 #include "diagram/equal_masses.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
+#include "tests/diagram/shaded_density.h"
 
 #include <CGAL/Simple_cartesian.h>
 #include <gtest/gtest.h>
@@ -52,16 +53,6 @@ std::shared_ptr<const Density> two_level(std::size_t side)
     for (std::size_t column = 0; column < side; ++column)
       image.values.push_back(column < side / 2 ? 0.f : 1.f);
   return std::make_shared<Density>(image, 1);
-}
-
-// Darker towards the bottom left, every pixel a little different.
-std::shared_ptr<const Density> shaded(std::size_t side)
-{
-  Luminance_image image{side, side, {}};
-  for (std::size_t row = 0; row < side; ++row)
-    for (std::size_t column = 0; column < side; ++column)
-      image.values.push_back(float(column + side - row) / float(2 * side));
-  return std::make_shared<Density>(image, 2);
 }
 
 std::vector<Weighted_generator> random_generators(std::size_t n, double reach, std::uint32_t seed,
