@@ -5,12 +5,26 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <algorithm>
+
 namespace {
 
 typedef boost::container::small_vector<Circumcentre, 12> Corners;
 
+// Whether the cell's box lies in the polygon: an outline may cut a cell
+// whose corners all lie inside it.
+bool inside_the_outline(const Polygon_region& region, const Corners& corners)
+{
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Circumcentre& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return region.box_inside(x0, y0, x1, y1);
+}
+
 // The Voronoi vertices of v's cell, counter-clockwise, when the whole cell
-// lies inside the square. On a torus every cell is whole, and one that
+// lies inside the domain. On a torus every cell is whole, and one that
 // crosses a side shows whole on both: its copy's is the other.
 bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
 {
@@ -26,7 +40,8 @@ bool inner_cell(const Diagram& d, Diagram::Vertex_handle v, Corners& corners)
       return false;
     corners.push_back(c);
   } while (++f != first);
-  return true;
+  const Polygon_region* region = d.domain().region.get();
+  return !region || inside_the_outline(*region, corners);
 }
 
 }  // namespace
