@@ -128,6 +128,7 @@ public:
   bool show_generators = true;
   bool show_centroids = false;
   bool lloyd_repeat = false;
+  int repeat_pauses = 0;  // dialogs up that hold the repetition (see Repeat_paused)
   std::uint32_t generator_count = 20;
   bool add_source_armed = false;
   bool show_trajectories = false;
@@ -368,6 +369,8 @@ private:
   void next_background_step();
   void next_repeated_step();
   void remember_click();
+  std::string choose_file(bool open, const char* extension, unsigned int filter,
+                          const std::string& name = {}, int first_kind = 1);
   bool refused_for_domain(Relaxation_method method);
   void remember_repeat_start();
   double stretch_seconds() const;

@@ -29,7 +29,7 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::density_commands[4] = {
 // nothing.
 void CPlenkoDlg::OnFileOpendensity()
 {
-  const std::string path = chosen_file(true, "png", IDS_DENSITY_FILTER);
+  const std::string path = choose_file(true, "png", IDS_DENSITY_FILTER);
   if (path.empty())
     return;
   if (size_of(path) > inline_picture_bytes) {

@@ -89,7 +89,7 @@ void CPlenkoDlg::OnDomainRectangle()
 // whole of a new outline.
 void CPlenkoDlg::OnDomainPolygon()
 {
-  const std::string path = chosen_file(true, "geojson", IDS_DOMAIN_FILTER);
+  const std::string path = choose_file(true, "geojson", IDS_DOMAIN_FILTER);
   if (path.empty())
     return;
   Document::Change change;

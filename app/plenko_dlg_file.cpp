@@ -3,6 +3,7 @@
 #include "app/dialog_export_picture.h"
 #include "app/dialog_export_svg.h"
 #include "app/file_commands.h"
+#include "app/repeat_paused.h"
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
 #include "files/point_file.h"
@@ -28,7 +29,7 @@ void CPlenkoDlg::OnFileOpenpoints()
 // file that cannot be read leaves the diagram as it was, as a cancel does.
 void CPlenkoDlg::open_points()
 {
-  const std::string path = chosen_file(true, "csv", IDS_POINT_FILTER);
+  const std::string path = choose_file(true, "csv", IDS_POINT_FILTER);
   if (!path.empty())
     start_afresh(Start::from_file(path), IDS_PROGRESS_LOADING, IDS_DID_OPEN);
 }
@@ -53,7 +54,7 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
       last.empty() ? format_resource(IDS_POINTS_FILE_NAME,
                                      {std::to_string(diagram.number_of_vertices())})
                    : last;
-  const std::string path = chosen_file(false, "csv", IDS_POINT_FILTER, proposed);
+  const std::string path = choose_file(false, "csv", IDS_POINT_FILTER, proposed);
   if (path.empty())
     return;
   if (busy() || diagram.number_of_vertices() > inline_generators) {
@@ -71,30 +72,16 @@ void CPlenkoDlg::save_points_then(std::function<void()> next)
 // The kinds of IDS_PICTURE_FILTER, counted from 1.
 constexpr int png_kind = 1, svg_kind = 3;
 
-namespace {
 
-// Lloyd (repeat) takes no step while the export's dialogs are up: their
-// loops run its timer, and a step beside the window would hold the diagram
-// that the export then reads. The time they were up is no step's.
-class Repeat_paused {
-public:
-  explicit Repeat_paused(CPlenkoDlg& window) : window(window)
-  {
-    if (window.lloyd_repeat)
-      window.KillTimer(CPlenkoDlg::lloyd_timer);
-  }
-  ~Repeat_paused()
-  {
-    if (window.lloyd_repeat)
-      window.SetTimer(CPlenkoDlg::lloyd_timer, CPlenkoDlg::lloyd_period_ms);
-    window.last_step_ended = std::chrono::steady_clock::now();
-  }
-
-private:
-  CPlenkoDlg& window;
-};
-
-}  // namespace
+// Lloyd (repeat) takes no step while a file dialog is up: its loop runs
+// the repetition's timer, and a step beside the window would hold the
+// diagram that the command then reads or changes.
+std::string CPlenkoDlg::choose_file(bool open, const char* extension, unsigned int filter,
+                                    const std::string& name, int first_kind)
+{
+  const Repeat_paused paused(*this);
+  return chosen_file(open, extension, filter, name, first_kind);
+}
 
 // A PNG or JPEG shows the domain alone at the size asked for, with the
 // view's layers, or the view as shown; an SVG lies on the paper asked for.
@@ -211,7 +198,7 @@ void CPlenkoDlg::draw_domain_alone(int width, int height)
 // The history as the batch mode logs a run: the values the chart plots.
 void CPlenkoDlg::OnFileExporthistory()
 {
-  const std::string path = chosen_file(false, "csv", IDS_HISTORY_FILTER,
+  const std::string path = choose_file(false, "csv", IDS_HISTORY_FILTER,
                                       LoadString(IDS_HISTORY_FILE_NAME));
   if (!path.empty())
     at_once(*this, path,

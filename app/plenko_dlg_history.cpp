@@ -2,6 +2,7 @@
 
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
+#include "app/repeat_paused.h"
 #include "resources/resource.h"
 
 namespace {
@@ -63,6 +64,7 @@ void CPlenkoDlg::restore_generators(Start::Kind undo_or_redo)
 
 void CPlenkoDlg::save_changes_then(std::function<void()> next)
 {
+  const Repeat_paused paused(*this);
   if (!document.changed_since_saved()) {
     next();
     return;

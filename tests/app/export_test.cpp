@@ -169,6 +169,34 @@ TEST_F(Export, PngIsTheDomainAtTheSizeChosen)
   });
 }
 
+// Nor while any other command's file dialog is up: a step beside the
+// window would still hold the diagram when the command reads the file into
+// it.
+TEST_F(Export, RepeatedStepsWaitForEveryFileDialog)
+{
+  open([&] {
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([&] { return dlg.ticks[CPlenkoDlg::lloyd_timer] > 2; }));
+    for (const unsigned int command : {ID_FILE_OPENPOINTS, ID_FILE_SAVEPOINTS, ID_FILE_OPENDENSITY,
+                                       ID_FILE_OPENDOMAIN, ID_FILE_EXPORTHISTORY}) {
+      SCOPED_TRACE(command);
+      int ticks_meanwhile = -1;
+      when_modal_opens([&](QWidget& file_dialog) {
+        const int before = dlg.ticks[CPlenkoDlg::lloyd_timer];
+        QTest::qWait(200);
+        ticks_meanwhile = dlg.ticks[CPlenkoDlg::lloyd_timer] - before;
+        QTest::keyClick(&file_dialog, Qt::Key_Escape);
+      });
+      ASSERT_TRUE(wait_for([&] { return !dlg.busy(); }));
+      dlg.SendCommand(command);
+      EXPECT_EQ(ticks_meanwhile, 0);
+    }
+    const std::size_t iterations = dlg.diagram.lloyd_iterations();
+    EXPECT_TRUE(wait_for([&] { return dlg.diagram.lloyd_iterations() > iterations + 1; }));
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+  });
+}
+
 // Lloyd (repeat) takes no step while the export's dialogs are up, so that
 // none beside the window holds the diagram the export reads, and goes on
 // after.
