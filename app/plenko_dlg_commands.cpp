@@ -164,7 +164,8 @@ void CPlenkoDlg::OnAlgorithmsLloydrepeat()
 {
   lloyd_repeat = !lloyd_repeat;
   if (lloyd_repeat) {
-    refused_for_too_few();
+    if (!busy())  // work under way holds the diagram; the first step counts it
+      refused_for_too_few();
     begin_run(document.lloyd_steps(std::numeric_limits<std::size_t>::max()));
     SetTimer(lloyd_timer, lloyd_period_ms);
   } else {
