@@ -1,18 +1,8 @@
 #include "command_line/choice_checks.h"
 
+#include "files/lower_case.h"
+
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::string lower_case(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
 
 std::string joined(const std::vector<std::string>& names, const std::string& between)
 {

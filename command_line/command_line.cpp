@@ -6,12 +6,12 @@
 #include "command_line/usage_formatter.h"
 #include "diagram/domain_kinds.h"
 #include "diagram/random_source.h"
+#include "files/lower_case.h"
 #include "files/outline_format.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -146,13 +146,6 @@ std::vector<std::string> domain_kind_names()
     if (!k.outlined)
       names.emplace_back(k.name);
   return names;
-}
-
-std::string lower_case(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 CLI::Validator domain_choice()

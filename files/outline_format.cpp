@@ -1,14 +1,12 @@
 #include "files/outline_format.h"
 
-#include <algorithm>
-#include <cctype>
+#include "files/lower_case.h"
+
 #include <filesystem>
 
 std::optional<Outline_format> outline_format_named(const std::string& path)
 {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
+  const std::string extension = lower_case(std::filesystem::path(path).extension().string());
   for (const Outline_extension& e : outline_extensions)
     if (e.extension == extension)
       return e.format;

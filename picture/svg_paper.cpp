@@ -1,9 +1,9 @@
 #include "picture/svg_paper.h"
 
+#include "files/lower_case.h"
 #include "picture/picture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -11,13 +11,6 @@ namespace {
 
 constexpr double mm_per_inch = 25.4;
 constexpr double pixels_per_inch = 96;
-
-std::string lower(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 std::optional<double> millimetres(const std::string& text)
 {
@@ -53,9 +46,9 @@ constexpr Named_page named_pages[] = {{"A4", {210, 297}}, {"A3", {297, 420}}, {"
 
 std::optional<Page_size> page_named(const std::string& name)
 {
-  std::string text = lower(name);
+  std::string text = lower_case(name);
   for (const Named_page& page : named_pages)
-    if (text == lower(page.name))
+    if (text == lower_case(page.name))
       return page.size;
   if (text.size() > 2 && text.compare(text.size() - 2, 2, "mm") == 0)
     text.resize(text.size() - 2);
