@@ -167,6 +167,7 @@ public:
   // pane tells while the generators stay as they were.
   unsigned int refused_message = 0;
   std::size_t refused_revision = std::size_t(-1);
+  bool refused_when_work_ends = false;  // a refusal told while work held the diagram
   Outline_drawing outline_drawing;
 
   // The status bar's one pane, for what the view has to say.
@@ -291,6 +292,7 @@ private:
   void OnUpdateViewPeriodiccopies(CCmdUI* ui);
   void follow_domain();
   bool refused_outside(CPoint position, unsigned int message);
+  void tell_refused(unsigned int message);
   void change_domain(const Domain& domain);
   void OnViewStipples();
   void OnUpdateViewStipples(CCmdUI* ui);

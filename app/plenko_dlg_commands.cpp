@@ -3,12 +3,14 @@
 #include "app/dialog_options.h"
 #include "app/platform/message_box.h"
 #include "app/readout_text.h"
+#include "app/repeat_paused.h"
 #include "resources/resource.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
@@ -53,16 +55,21 @@ const Command_entry<CPlenkoDlg> CPlenkoDlg::commands[34] = {
 
 // A command chosen while a value typed in the side panel waits to be
 // applied takes that value. While work runs, what needs the diagram is
-// greyed on the menus, and its key does nothing, as a greyed item's would.
+// greyed on the menus, and its key does nothing, as a greyed item's would;
+// while it runs, Lloyd (repeat) waits, since the loops of its dialogs and
+// questions would start steps on the diagram it reads or changes.
 bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
   if (!ui)
     side_panel.apply_typed();
+  std::optional<Repeat_paused> paused;
   if (needs_the_diagram(id)) {
     if (ui)
       ui->Enable(!busy());
     else if (busy())
       return true;
+    else
+      paused.emplace(*this);
   }
   return dispatch_command(*this, commands, id, ui) ||
          dispatch_command(*this, domain_commands, id, ui) ||

@@ -89,7 +89,6 @@ std::string CPlenkoDlg::choose_file(bool open, const char* extension, unsigned i
 // by the window's own DrawScene, which only this thread may run.
 void CPlenkoDlg::OnFileExportpicture()
 {
-  const Repeat_paused paused(*this);
   const std::string path = chosen_file(false, show_stipples ? "svg" : "png", IDS_PICTURE_FILTER,
                                        {}, show_stipples ? svg_kind : png_kind);
   if (path.empty())

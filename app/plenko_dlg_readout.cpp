@@ -98,8 +98,8 @@ void CPlenkoDlg::show_cursor(CPoint position)
   if (!has_client_area())
     return;
   const Diagram::Point p = window_to_domain(position);
-  const Outline_point at = user_point(diagram.domain(), p.x(), p.y());
-  const int digits = diagram.domain().region ? 6 : 4;
+  const Outline_point at = user_point(document.run.domain, p.x(), p.y());
+  const int digits = document.run.domain.region ? 6 : 4;
   side_panel.show_readout(cursor, format_resource(IDS_STATUS_CURSOR, {significant(at.x, digits),
                                                                       significant(at.y, digits)}));
 }

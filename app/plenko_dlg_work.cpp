@@ -48,6 +48,8 @@ void CPlenkoDlg::start_work(unsigned int label, bool exclusive,
                 else if (!progress->stop_requested())
                   report_failure(*failure);
                 if (!busy()) {
+                  if (std::exchange(refused_when_work_ends, false))
+                    refused_revision = diagram.revision();
                   insert_waiting_clicks();
                   if (waiting_gamma)
                     apply_gamma(*std::exchange(waiting_gamma, std::nullopt));
@@ -235,17 +237,28 @@ void CPlenkoDlg::remember_click()
 }
 
 // A polygon's rectangle shows more than the domain: what falls outside the
-// outline is refused, and the view's pane says why.
+// outline is refused, and the view's pane says why. The run description
+// says where the domain lies, since work under way may hold the diagram.
 bool CPlenkoDlg::refused_outside(CPoint position, unsigned int message)
 {
   const Diagram::Point p = window_to_domain(position);
-  const Domain& domain = diagram.domain();
+  const Domain& domain = document.run.domain;
   if (!domain.region || domain.contains(p.x(), p.y()))
     return false;
-  refused_message = message;
-  refused_revision = diagram.revision();
-  InvalidateRect(nullptr, false);
+  tell_refused(message);
   return true;
+}
+
+// The view's pane tells a refusal until the generators next change: from
+// the diagram's revision now, or, while work holds the diagram, from the
+// one the work leaves.
+void CPlenkoDlg::tell_refused(unsigned int message)
+{
+  refused_message = message;
+  refused_when_work_ends = busy();
+  if (!refused_when_work_ends)
+    refused_revision = diagram.revision();
+  InvalidateRect(nullptr, false);
 }
 
 // What a change of the document asks of the view: handles into generators
@@ -361,9 +374,7 @@ bool CPlenkoDlg::refused_for_domain(Relaxation_method method)
 {
   if (method_fits(method, document.run.domain))
     return false;
-  refused_message = IDS_METHOD_NOT_IN_DOMAIN;
-  refused_revision = diagram.revision();
-  InvalidateRect(nullptr, false);
+  tell_refused(IDS_METHOD_NOT_IN_DOMAIN);
   return true;
 }
 

@@ -19,9 +19,10 @@ public:
   }
   ~Repeat_paused()
   {
-    if (--window.repeat_pauses == 0 && window.lloyd_repeat)
+    if (--window.repeat_pauses == 0 && window.lloyd_repeat) {
       window.SetTimer(CPlenkoDlg::lloyd_timer, CPlenkoDlg::lloyd_period_ms);
-    window.last_step_ended = std::chrono::steady_clock::now();
+      window.last_step_ended = std::chrono::steady_clock::now();
+    }
   }
   Repeat_paused(const Repeat_paused&) = delete;
   Repeat_paused& operator=(const Repeat_paused&) = delete;
