@@ -12,18 +12,33 @@
 #include <pybind11/stl/filesystem.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace py = pybind11;
 
 namespace {
+
+// The kinds a name makes, quoted, the last after `last`: "square",
+// "periodic" or "rectangle".
+std::string kind_names(const std::string& last)
+{
+  std::vector<std::string> names;
+  for (const Domain_kind_name& k : domain_kinds)
+    if (!k.outlined)
+      names.push_back("\"" + std::string(k.name) + "\"");
+  std::string text = names.front();
+  for (std::size_t i = 1; i < names.size(); ++i)
+    text += (i + 1 == names.size() ? last : ", ") + names[i];
+  return text;
+}
 
 // A rectangle without a height is fitted to the density, once it is read.
 Domain domain_named(const std::string& name, std::optional<double> height)
 {
   const std::optional<Domain::Kind> kind = domain_kind_named(name);
   if (!kind)
-    throw py::value_error("domain must be \"square\", \"periodic\" or \"rectangle\", not \"" +
-                          name + "\"");
+    throw py::value_error("domain must be " + kind_names(" or ") + ", not \"" + name + "\"");
   if (*kind == Domain::square) {
     if (height && *height != 1)
       throw py::value_error("height applies to a periodic or rectangle domain; the square's is 1");
@@ -67,9 +82,9 @@ Domain polygon_domain(const py::object& domain, std::optional<double> height, st
     return domain_of_geojson(domain.attr("__geo_interface__"));
   if (py::isinstance<py::dict>(domain))
     return domain_of_geojson(domain);
-  throw py::type_error("domain must be \"square\", \"periodic\", \"rectangle\", the path of a "
-                       "GeoJSON or well-known text file, a GeoJSON dict or a geometry with "
-                       "__geo_interface__");
+  throw py::type_error("domain must be " + kind_names(", ") +
+                       ", the path of a GeoJSON or well-known text file, a GeoJSON dict or a "
+                       "geometry with __geo_interface__");
 }
 
 // An array is taken as it stands; values outside [0, 1], NaN among them,
