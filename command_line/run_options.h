@@ -1,20 +1,13 @@
 #ifndef PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 #define PLENKO_COMMAND_LINE_RUN_OPTIONS_H
 
+#include "diagram/most_generators.h"
 #include "diagram/run_description.h"
 #include "picture/svg_paper.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-// The most random or grid generators a start may ask for: the batch mode
-// and scripts hold a hundred million within a machine's memory, each
-// checked against the memory left before any is made; the window's Options
-// stop at ten million, and its seeding commands go on making as many as
-// the command line's start made.
-constexpr std::uint32_t most_generators_in_a_run = 100000000;
-constexpr std::uint32_t most_generators_in_the_window = 10000000;
 
 // What the command line asks of one run of the program. The window takes
 // the run and its start as the batch mode does; the steps and the results

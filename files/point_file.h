@@ -2,6 +2,7 @@
 #define PLENKO_FILES_POINT_FILE_H
 
 #include "diagram/diagram.h"
+#include "diagram/most_generators.h"
 #include "diagram/work_progress.h"
 #include "files/file_error.h"
 
@@ -23,7 +24,7 @@
 // shapely prints it, so that the file stands alone; its points are in the
 // outline's own coordinates, each the shortest text of its double.
 
-constexpr std::size_t most_points_in_a_file = 10000000;
+constexpr std::size_t most_points_in_a_file = most_generators_in_a_run;
 
 // Every point of the file, in file order, and the domain the file names;
 // throws File_error, also for a point outside that domain.

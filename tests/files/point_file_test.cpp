@@ -215,19 +215,19 @@ TEST(PointFile, BadInputNamesFileAndLineAndLoadsNothing)
   EXPECT_EQ(generators_in_order(d), before);
 }
 
-TEST(PointFile, HoldsAtMostTenMillionPoints)
+TEST(PointFile, HoldsAtMostAHundredMillionPoints)
 {
   Temporary_folder folder;
   const std::string file = folder.file("many.txt");
   {
-    std::ofstream out(file);
-    const std::string line = "0 0\n";
-    for (std::size_t i = 0; i < most_points_in_a_file; ++i)
-      out << line;
+    std::string lines(4 * most_points_in_a_file, '\n');
+    for (std::size_t i = 0; i < lines.size(); i += 4)
+      lines.replace(i, 3, "0 0");
+    std::ofstream(file, std::ios::binary) << lines;
   }
   EXPECT_EQ(read_points(file).size(), most_points_in_a_file);
-  std::ofstream(file, std::ios::app) << "# still ten million\n1 1\n";
-  EXPECT_EQ(error_of([&] { read_points(file); }), file + ":10000002: more than 10000000 points");
+  std::ofstream(file, std::ios::app) << "# still a hundred million\n1 1\n";
+  EXPECT_EQ(error_of([&] { read_points(file); }), file + ":100000002: more than 100000000 points");
 }
 
 // A save that fails part way, as on a full disk, leaves the old file whole
