@@ -326,6 +326,19 @@ void define_diagram(py::module_& m)
           "equal), to a largest relative error below tol: a dict of weights, masses and "
           "centroids (numpy arrays), steps, error, converged and hidden, the number of "
           "generators whose cells are empty. The generators do not move.")
+      .def(
+          "power_cells",
+          [](const Scripted_diagram& d, const py::object& weights) {
+            return power_cells_of(diagram_of(d), weights);
+          },
+          "weights"_a,
+          "The generators' power cells under the weights given, one per generator in the "
+          "order of points, in units of squared distance: the cell of generator i holds the "
+          "points x where |x - z_i|^2 - w_i is least. A dict of corners and starts, as cells() "
+          "gives them (a torus's cells whole, reaching past the period where they cross it), "
+          "masses and centroids (numpy arrays), hidden (True where a cell is empty: the "
+          "generator is kept, and shows again when its weight rises) and energy. "
+          "The square, a rectangle or a torus.")
       .def("cells",
            [](const Scripted_diagram& d) -> py::object {
              const Diagram& diagram = diagram_of(d);

@@ -605,6 +605,57 @@ def test_target_masses_that_cannot_be_met_are_refused(masses, reason):
         d.equal_masses(masses=masses)
 
 
+def test_power_cells_of_weights_given_and_a_hidden_generator_kept():
+    # The radical line of (0.25, 0.5) weighted 0.1 and (0.75, 0.5) weighted 0
+    # crosses at 1/2 + 0.1 / (2 * 0.5^2) of the way: x = 0.6.
+    d = plenko.Diagram([[0.25, 0.5], [0.75, 0.5]])
+    order = np.argsort(d.points[:, 0])
+    weights = np.zeros(2)
+    weights[order[0]] = 0.1
+    r = d.power_cells(weights)
+    assert r["masses"][order] == pytest.approx([0.6, 0.4])
+    assert r["centroids"][order] == pytest.approx(np.array([[0.3, 0.5], [0.8, 0.5]]))
+    assert shoelace(r["corners"], r["starts"])[order] == pytest.approx([0.6, 0.4])
+    assert not r["hidden"].any()
+
+    row = plenko.Diagram([[0.2, 0.5], [0.5, 0.5], [0.8, 0.5]])
+    middle = np.argsort(row.points[:, 0])[1]
+    weights = np.zeros(3)
+    weights[middle] = -0.1
+    r = row.power_cells(weights)
+    assert r["hidden"].tolist() == [i == middle for i in range(3)]
+    assert r["masses"][middle] == 0 and r["masses"].sum() == pytest.approx(1)
+    assert r["starts"][middle] == r["starts"][middle + 1]
+    assert len(row) == 3
+    weights[middle] = 0.1
+    assert not row.power_cells(weights)["hidden"].any()
+
+
+@pytest.mark.parametrize("weights, reason", [
+    ([0.0, np.nan, 0.0], "finite"),
+    ([0.0, np.inf, 0.0], "finite"),
+    ([0.0, 0.0], "one weight for each generator"),
+    (np.zeros((3, 1)), "one per generator"),
+    ("heavy", "one per generator"),
+])
+def test_weights_that_are_not_one_finite_number_per_generator_are_refused(weights, reason):
+    d = plenko.Diagram([[0.2, 0.5], [0.5, 0.5], [0.8, 0.5]])
+    before = d.points
+    with pytest.raises(ValueError, match=reason):
+        d.power_cells(weights)
+    assert np.array_equal(d.points, before)
+
+
+def test_power_cells_are_the_voronoi_cells_when_unweighted_and_the_torus_masses_add_up():
+    d = plenko.Diagram.random(200, seed=4, domain="periodic", height=1.5)
+    r = d.power_cells(np.zeros(200))
+    assert r["masses"].sum() == pytest.approx(1.5)
+    assert shoelace(r["corners"], r["starts"]) == pytest.approx(r["masses"])
+    solved = d.equal_masses()
+    r = d.power_cells(solved["weights"])
+    assert r["masses"] == pytest.approx(np.full(200, 1.5 / 200), rel=1e-6)
+
+
 def test_the_capacity_method_relaxes_to_its_tolerance():
     d = plenko.Diagram.random(300, seed=12)
     r = d.minimise(tol=1e-2, method="capacity")
