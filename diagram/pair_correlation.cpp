@@ -151,6 +151,7 @@ Pair_measures pair_measures(const std::vector<Sample_point>& points, const Domai
   });
 
   const double pairs = double(n) * double(n - 1);
+  m.rdf.spacing = spacing;
   m.rdf.bin_width = width;
   for (std::size_t bin = 0; bin < settings.bins; ++bin) {
     double found = 0;

@@ -19,6 +19,7 @@
 // its shorter side); a polygon's are not. The reach is cut to half the
 // shorter side, beyond which the torus has no more pairs to count.
 struct Pair_correlation {
+  double spacing = 0;    // the hexagonal spacing, in units of the domain
   double bin_width = 0;  // in units of the domain
   std::vector<double> radius, g;
 };

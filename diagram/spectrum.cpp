@@ -167,7 +167,7 @@ double hexagonal_spacing(std::size_t n, double area)
 
 double principal_frequency(std::size_t n, double area)
 {
-  return 1 / hexagonal_spacing(n, area);
+  return 2 / (std::sqrt(3.0) * hexagonal_spacing(n, area));
 }
 
 Spectrum spectrum(const std::vector<Sample_point>& points, const Domain& domain,

@@ -16,8 +16,9 @@ struct Sample_point {
 
 // The spacing of the hexagonal packing of n points over an area A,
 // sqrt(2 A / (sqrt(3) n)): the largest least distance n points can keep.
-// Its inverse is the principal frequency, where a lattice's first ring of
-// Bragg peaks lies and blue noise has its peak.
+// The principal frequency is that packing's: its first ring of Bragg peaks,
+// 2 / (sqrt(3) spacing), about 1.07 sqrt(n / A), near which blue noise has
+// its peak.
 double hexagonal_spacing(std::size_t n, double area);
 double principal_frequency(std::size_t n, double area);
 
