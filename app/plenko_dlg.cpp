@@ -19,7 +19,8 @@ CPlenkoDlg::CPlenkoDlg(CWnd* parent)
                                 LoadString(IDS_CHART_ITERATION),
                                 LoadString(IDS_CHART_ENERGY),
                                 LoadString(IDS_CHART_SPACINGS),
-                                {LoadString(IDS_CHART_DISPLACEMENT), LoadString(IDS_CHART_GRADIENT)}})
+                                {LoadString(IDS_CHART_DISPLACEMENT), LoadString(IDS_CHART_GRADIENT)}}),
+      spectrum_window(*this, LoadString(IDS_SPECTRUM_TITLE), "spectrum_window")
 {
   document.start(Start::random_generators(20));
   document.begin_history();

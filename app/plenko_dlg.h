@@ -3,6 +3,7 @@
 
 #include "app/platform/chart_window.h"
 #include "app/platform/dialog.h"
+#include "app/platform/picture_window.h"
 #include "app/platform/tool_bar.h"
 #include "app/run_settings.h"
 #include "app/side_panel.h"
@@ -179,6 +180,7 @@ public:
   double last_paint_seconds = 0;  // of the last stretch of a run
   std::chrono::steady_clock::time_point last_step_ended;  // of the run, or its start
   Chart_window convergence_chart;
+  Picture_window spectrum_window;
   CToolBar tool_bar;
   CSidePanel side_panel{*this};
 
@@ -220,6 +222,12 @@ private:
   static const Command_entry<CPlenkoDlg> density_commands[4];
   static const Command_entry<CPlenkoDlg> method_commands[4];
   static const Command_entry<CPlenkoDlg> frame_commands[3];
+  static const Command_entry<CPlenkoDlg> spectrum_commands[1];
+
+  // THE SPECTRUM
+  void OnViewSpectrum();
+  void OnUpdateViewSpectrum(CCmdUI* ui);
+  void measure_spectrum();
 
   // COMMANDS
   void OnFileOpenpoints();

@@ -76,7 +76,8 @@ bool CPlenkoDlg::OnCmdMsg(unsigned int id, CCmdUI* ui)
          dispatch_command(*this, stipple_commands, id, ui) ||
          dispatch_command(*this, density_commands, id, ui) ||
          dispatch_command(*this, method_commands, id, ui) ||
-         dispatch_command(*this, frame_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
+         dispatch_command(*this, frame_commands, id, ui) ||
+         dispatch_command(*this, spectrum_commands, id, ui) || CDialog::OnCmdMsg(id, ui);
 }
 
 // GENERATORS

@@ -207,6 +207,7 @@ bool CPlenkoDlg::needs_the_diagram(unsigned int command) const
   case ID_ALGORITHMS_LLOYD100:
   case ID_ALGORITHMS_LLOYDUNTILCONVERGED:
   case ID_ALGORITHMS_MINIMISE:
+  case ID_VIEW_SPECTRUM:
   case ID_EDIT_UNDO:
   case ID_EDIT_REDO:
   case ID_VIEW_TRAJECTORIES: return true;

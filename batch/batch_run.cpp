@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include "batch/spectrum_results.h"
 #include "batch/standard_output.h"
 #include "batch/stop_signals.h"
 #include "batch/writable_target.h"
@@ -123,7 +124,8 @@ Relaxation_report relax(Document& document, const Run_options& o, Standard_outpu
 std::vector<std::string> result_files(const Run_options& o)
 {
   std::vector<std::string> files;
-  for (const std::string* name : {&o.save, &o.cells, &o.svg, &o.png, &o.log})
+  for (const std::string* name :
+       {&o.save, &o.cells, &o.svg, &o.png, &o.log, &o.spectrum, &o.spectrum_png})
     if (!name->empty() && !names_standard_output(*name))
       files.push_back(*name);
   return files;
@@ -139,6 +141,7 @@ void check_results(const Run_options& o)
     check_picture_format(o.png, {Picture_format::png, Picture_format::jpeg});
   if (!o.cells.empty() && !names_geojson(o.cells))
     throw File_error(o.cells + ": the cells are saved as GeoJSON, in a file named .geojson or .json");
+  check_spectrum_results(o);
   for (const std::string& file : result_files(o))
     check_writable(file);
 }
@@ -164,7 +167,10 @@ void save_results(const Document& document, const Run_options& o)
     save_image(d, Frame_layers(), o.paper.side, o.png);
   if (!o.log.empty() && !names_standard_output(o.log))
     save_step_log(document.history.steps, o.log);
+  const std::string spectrum = save_spectrum_results(d, o);
   results.commit();
+  if (!spectrum.empty())
+    std::cerr << "plenko: " << spectrum << "\n";
 }
 
 // What a run to a tolerance that did not reach it ended on.

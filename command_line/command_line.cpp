@@ -28,7 +28,8 @@ constexpr std::uint64_t most_seedings = std::numeric_limits<unsigned int>::max()
 void check_results_apart(const Run_options& o)
 {
   const std::vector<std::pair<const char*, const std::string*>> results = {
-      {"--save", &o.save}, {"--cells", &o.cells}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log}};
+      {"--save", &o.save}, {"--cells", &o.cells}, {"--svg", &o.svg}, {"--png", &o.png}, {"--log", &o.log},
+      {"--spectrum", &o.spectrum}, {"--spectrum-png", &o.spectrum_png}};
   const auto place = [](const std::string& name) {
     const std::filesystem::path written = std::filesystem::absolute(name).lexically_normal();
     std::error_code error;
@@ -333,6 +334,15 @@ void describe_results(CLI::App& app, Run_options& o)
                  "largest and mean displacement, seconds, gradient")
       ->type_name("FILE")
       ->check(file_name(Name_use::output_or_standard_output));
+  app.add_option("--spectrum", o.spectrum,
+                 "CSV of the generators' blue-noise measures at the end: the radial power "
+                 "spectrum, its anisotropy and the radial distribution function")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
+  app.add_option("--spectrum-png", o.spectrum_png,
+                 "PNG or JPEG of the generators' periodogram beside its radial average")
+      ->type_name("FILE")
+      ->check(file_name(Name_use::output));
 }
 
 void describe(CLI::App& app, Run_options& o)

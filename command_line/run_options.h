@@ -34,6 +34,9 @@ struct Run_options {
   // The results; the log may go to standard output. The generators are
   // saved as GeoJSON points when the name ends .geojson or .json.
   std::string save, cells, svg, png, log;
+  // The blue-noise measures of the generators at the end: a CSV table, and
+  // a picture of the periodogram and its radial average.
+  std::string spectrum, spectrum_png;
   // The pictures show the generators as stipples, black dots on white,
   // sized as `paper` says. The SVG lies on it; its side in pixels is the
   // PNG's too.

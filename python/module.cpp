@@ -1,4 +1,5 @@
 #include "diagram/memory_budget.h"
+#include "diagram/pair_correlation.h"
 #include "files/diagram_geojson.h"
 #include "files/point_file.h"
 #include "picture/picture.h"
@@ -6,6 +7,7 @@
 #include "python/power_calls.h"
 #include "python/run_arguments.h"
 #include "python/scripted_diagram.h"
+#include "python/spectrum_calls.h"
 #include "python/step_history.h"
 
 #include <pybind11/stl.h>
@@ -339,6 +341,32 @@ void define_diagram(py::module_& m)
           "masses and centroids (numpy arrays), hidden (True where a cell is empty: the "
           "generator is kept, and shows again when its weight rises) and energy. "
           "The square, a rectangle or a torus.")
+      .def(
+          "spectrum",
+          [](const Scripted_diagram& d, double reach, double ring_width) {
+            return spectrum_of(diagram_of(d), reach, ring_width);
+          },
+          py::kw_only(), "reach"_a = Spectrum_settings().reach,
+          "ring_width"_a = Spectrum_settings().ring_width,
+          "The generators' power spectrum, normalised so that white noise is 1, exact on the "
+          "torus: a dict of numpy arrays frequency, power, anisotropy (dB) and vectors by ring "
+          "of ring_width cycles per unit length, the periodogram (rows over ky, columns over kx, "
+          "NaN at the origin) with the frequencies kx and ky of its columns and rows, and the "
+          "figures principal_frequency, reach, peak, peak_frequency and low_frequency_power "
+          "(the mean below half the principal frequency). It reaches `reach` principal "
+          "frequencies, cut short past 4e10 terms of the direct sum.")
+      .def(
+          "rdf",
+          [](const Scripted_diagram& d, double reach, std::size_t bins) {
+            return rdf_of(diagram_of(d), reach, bins);
+          },
+          py::kw_only(), "reach"_a = Pair_settings().reach, "bins"_a = Pair_settings().bins,
+          "The radial distribution function g(r), 1 for a Poisson process, in bins up to reach "
+          "hexagonal spacings: a dict of numpy arrays radius and g, and the spacing.")
+      .def(
+          "min_distance", [](const Scripted_diagram& d) { return min_distance_of(diagram_of(d)); },
+          "The least distance between two generators over that of the hexagonal packing of as "
+          "many, sqrt(2 A / (sqrt(3) n)): 1 for the hexagonal lattice; NaN for fewer than two.")
       .def("cells",
            [](const Scripted_diagram& d) -> py::object {
              const Diagram& diagram = diagram_of(d);

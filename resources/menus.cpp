@@ -84,6 +84,7 @@ std::vector<Menu_template> menus()
                {"", 0},
                {"&Trajectories", ID_VIEW_TRAJECTORIES},
                {"Co&nvergence", ID_VIEW_CONVERGENCE},
+               {"Spect&rum", ID_VIEW_SPECTRUM},
                {"Side p&anel", ID_VIEW_SIDEPANEL},
                {"T&oolbar", ID_VIEW_TOOLBAR},
                {"", 0},

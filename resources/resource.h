@@ -217,4 +217,11 @@
 #define IDS_CLICK_OUTSIDE_DOMAIN 1062
 #define IDS_SOURCE_OUTSIDE_DOMAIN 1063
 
+// The generators' spectrum, in a window beside the main one
+#define ID_VIEW_SPECTRUM 34600
+#define IDS_SPECTRUM_TITLE 1030
+#define IDS_SPECTRUM_CAPTION 1031
+#define IDS_SPECTRUM_TOO_FEW 1032
+#define IDS_PROGRESS_SPECTRUM 1033
+
 #endif

@@ -123,5 +123,11 @@ std::vector<String_entry> strings()
       {IDS_METHOD_CAPACITY, "Capacity-constrained"},
       {IDS_METHOD_NOT_IN_DOMAIN,
        "The capacity method takes the square, a rectangle or the torus, not a polygon domain."},
+      {IDS_SPECTRUM_TITLE, "Spectrum"},
+      {IDS_SPECTRUM_CAPTION,
+       "%1 generators: peak %2 at %3 principal frequencies, power below half of it %4, "
+       "normalised minimum distance %5"},
+      {IDS_SPECTRUM_TOO_FEW, "No spectrum of fewer than two generators"},
+      {IDS_PROGRESS_SPECTRUM, "Measuring the spectrum"},
   };
 }

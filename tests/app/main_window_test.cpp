@@ -121,7 +121,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItemOfMenu129)
       "Algorithms: Lloyd\tL | Lloyd (100 iterations) | Lloyd (repeat)\tCtrl+L | Lloyd until converged (tolerance 1e-04)\tU | "
       "- | Minimise energy | Stop | - | Method: Lloyd | Method: over-relaxed Lloyd (ω in Options) | "
       "Method: quasi-Newton | Method: capacity-constrained (equal masses)",
-      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | Side panel | Toolbar | - | "
+      "View: Centroids\tC | Voronoi edges\tV | Delaunay edges\tD | - | Trajectories | Convergence | Spectrum | Side panel | Toolbar | - | "
       "Fit\tHome | Stretch to window | Cells by number of sides | Periodic copies | Stipples | Density",
       "Help: Keyboard shortcuts | - | About Plenko...",
   };
