@@ -42,7 +42,7 @@ class Energy_hessian {
   typedef std::vector<std::pair<Eigen::Index, Block>> Row;
 
 public:
-  typedef Eigen::SparseMatrix<double, Eigen::RowMajor> Matrix;
+  typedef Eigen::SparseMatrix<double> Matrix;
 
   explicit Energy_hessian(const Diagram& d) : d(d)
   {

@@ -156,3 +156,4 @@ TEST(EnergyHessian, SendsATranslationOfTheTorusToNothing)
   EXPECT_LT((hessian * across).cwiseAbs().maxCoeff(), 1e-9 * scale);
   EXPECT_LT((hessian * up).cwiseAbs().maxCoeff(), 1e-9 * scale);
 }
+
