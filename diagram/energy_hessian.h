@@ -4,6 +4,7 @@
 #include "diagram/density_along.h"
 #include "diagram/work_shares.h"
 
+#include <CGAL/assertions.h>
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
 
@@ -44,8 +45,10 @@ class Energy_hessian {
 public:
   typedef Eigen::SparseMatrix<double> Matrix;
 
+  // A polygon cuts a Voronoi edge into pieces that its box knows nothing of.
   explicit Energy_hessian(const Diagram& d) : d(d)
   {
+    CGAL_precondition(d.domain().kind != Domain::polygon);
     rank.reserve(d.number_of_vertices());
     Eigen::Index i = 0;
     for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)
