@@ -53,13 +53,21 @@ public:
   // direction = -H g.
   void descent(const Eigen::VectorXd& g, Eigen::VectorXd& direction)
   {
+    descent(g, direction, [this](Eigen::VectorXd& v) { parallel_scale(v, scale, v); });
+  }
+
+  // The same from another initial inverse Hessian H0, which
+  // initial(v) applies in place: v = H0 v. Without pairs it is -H0 g.
+  template <class Initial>
+  void descent(const Eigen::VectorXd& g, Eigen::VectorXd& direction, Initial initial)
+  {
     parallel_scale(direction, -1, g);
     for (std::size_t j = 0; j < count; ++j) {
       const std::size_t k = older(j);
       weights[k] = inverse_curvature[k] * parallel_dot(steps[k], direction);
       parallel_add(direction, -weights[k], changes[k]);
     }
-    parallel_scale(direction, scale, direction);
+    initial(direction);
     for (std::size_t j = count; j-- > 0;) {
       const std::size_t k = older(j);
       const double b = inverse_curvature[k] * parallel_dot(changes[k], direction);

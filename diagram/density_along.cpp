@@ -29,26 +29,46 @@ Pixel_point along(const Pixel_point& a, const Pixel_point& b, double t)
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
 }
 
-double within_period(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+// The moments of a constant rho on t0 <= t <= t1 of a segment of the given length.
+void add_piece(Line_moments& m, double rho, double t0, double t1, double length)
+{
+  m.zeroth += rho * (t1 - t0) * length;
+  m.first += rho * (t1 * t1 - t0 * t0) / 2 * length;
+  m.second += rho * (t1 * t1 * t1 - t0 * t0 * t0) / 3 * length;
+}
+
+// The moments of a piece t0 <= t <= t1 of a longer segment, from the
+// piece's own, whose parameter s runs over [0, 1] where t = t0 + s (t1 - t0).
+void add_part(Line_moments& m, const Line_moments& part, double t0, double t1)
+{
+  const double w = t1 - t0;
+  m.zeroth += part.zeroth;
+  m.first += t0 * part.zeroth + w * part.first;
+  m.second += t0 * t0 * part.zeroth + 2 * t0 * w * part.first + w * w * part.second;
+}
+
+Line_moments within_period(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
 {
   const Pixel_point pa = density.to_pixels(a.x, a.y), pb = density.to_pixels(b.x, b.y);
   std::vector<double> ts{0, 1};
   crossings(pa.x, pb.x, ts);
   crossings(pa.y, pb.y, ts);
   std::sort(ts.begin(), ts.end());
-  double sum = 0;
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  Line_moments m;
   for (std::size_t k = 1; k < ts.size(); ++k) {
     const double t = (ts[k - 1] + ts[k]) / 2;
-    sum += value_at(density.density(), along(pa, pb, t)) * (ts[k] - ts[k - 1]);
+    add_piece(m, value_at(density.density(), along(pa, pb, t)), ts[k - 1], ts[k], length);
   }
-  return sum * std::hypot(b.x - a.x, b.y - a.y);
+  return m;
 }
 
 }  // namespace
 
 // On the torus the segment is cut where it crosses the period's sides, and
 // each piece weighed where it wraps to.
-double density_along(const Placed_density& density, const Pixel_point& a, const Pixel_point& b)
+Line_moments density_moments_along(const Placed_density& density, const Pixel_point& a,
+                                   const Pixel_point& b)
 {
   const Domain& domain = density.domain();
   if (domain.bounded())
@@ -58,12 +78,12 @@ double density_along(const Placed_density& density, const Pixel_point& a, const 
   crossings(a.x / w, b.x / w, ts);
   crossings(a.y / h, b.y / h, ts);
   std::sort(ts.begin(), ts.end());
-  double sum = 0;
+  Line_moments m;
   for (std::size_t k = 1; k < ts.size(); ++k) {
     const Pixel_point middle = along(a, b, (ts[k - 1] + ts[k]) / 2);
     const double ox = std::floor(middle.x / w) * w, oy = std::floor(middle.y / h) * h;
     const Pixel_point p = along(a, b, ts[k - 1]), q = along(a, b, ts[k]);
-    sum += within_period(density, {p.x - ox, p.y - oy}, {q.x - ox, q.y - oy});
+    add_part(m, within_period(density, {p.x - ox, p.y - oy}, {q.x - ox, q.y - oy}), ts[k - 1], ts[k]);
   }
-  return sum;
+  return m;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 // A point the minimiser stands on or tries: the positions reached, the
@@ -21,6 +22,16 @@ struct Lbfgs_point {
 };
 
 enum class Lbfgs_step { accepted, stalled, stopped };
+
+// The initial inverse Hessian of the recursion is the multiple of the
+// identity that the latest pair suggests, unless a preconditioner gives
+// one: an object with
+//   void prepare(bool afresh)
+// called where the objective stands at the iterate a direction is wanted
+// from, afresh when the pairs were just forgotten, and
+//   void apply(Eigen::VectorXd& v)
+// which applies its inverse Hessian to v in place.
+struct Scaled_identity {};
 
 // Limited-memory BFGS over a flat vector of positions, one accepted iterate
 // at a time, for an objective whose evaluations are costly and may not land
@@ -37,13 +48,15 @@ enum class Lbfgs_step { accepted, stalled, stopped };
 // So the line search is ours: backtracking on the step the objective
 // actually took, falling back to its safe step when that fails. The value
 // never rises from one accepted iterate to the next.
-template <class Objective>
+template <class Objective, class Preconditioner = Scaled_identity>
 class Lbfgs_minimiser {
 public:
   // No coordinate moves further than longest_move in one trial: a step
   // of the memory's making may be far too long early on.
-  Lbfgs_minimiser(Objective& objective, unsigned int memory)
-    : objective(objective), memory(int(memory < 1 ? 1 : memory))
+  Lbfgs_minimiser(Objective& objective, unsigned int memory,
+                  Preconditioner preconditioner = Preconditioner())
+    : objective(objective), memory(int(memory < 1 ? 1 : memory)),
+      preconditioner(std::move(preconditioner))
   {
   }
 
@@ -80,8 +93,7 @@ private:
 
   Lbfgs_step step_from_current()
   {
-    if (curvature.pairs() > 0) {
-      curvature.descent(current.gradient, direction);
+    if (descent()) {
       const double slope = parallel_dot(current.gradient, direction);
       if (slope < 0) {
         double t = std::min(1.0, longest_move / parallel_largest_magnitude(direction));
@@ -126,12 +138,34 @@ private:
     return Lbfgs_step::accepted;
   }
 
-  void forget() { curvature.reset(current.x.size(), memory); }
+  // Whether there is a direction of the memory's making, in `direction`.
+  bool descent()
+  {
+    if constexpr (std::is_same_v<Preconditioner, Scaled_identity>) {
+      if (curvature.pairs() == 0)
+        return false;
+      curvature.descent(current.gradient, direction);
+    } else {
+      preconditioner.prepare(forgotten);
+      forgotten = false;
+      curvature.descent(current.gradient, direction,
+                        [this](Eigen::VectorXd& v) { preconditioner.apply(v); });
+    }
+    return true;
+  }
+
+  void forget()
+  {
+    curvature.reset(current.x.size(), memory);
+    forgotten = true;
+  }
 
   Objective& objective;
   const int memory;
   double longest_move = 0;
   Curvature_pairs curvature;
+  Preconditioner preconditioner;
+  bool forgotten = true;
   Lbfgs_point current;
   // Kept from one step to the next for their storage: each is as long as
   // the vector of positions.
