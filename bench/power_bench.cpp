@@ -65,6 +65,8 @@ void equal_masses(benchmark::State& state, std::size_t most_steps)
   }
   const double runs = double(state.iterations());
   state.counters["steps"] = double(r.steps);
+  // Every length of a step tried costs a triangulation and a measuring.
+  state.counters["tries"] = double(r.steps + r.halvings);
   state.counters["error"] = r.error;
   state.counters["solve_s"] = solving / runs;
   state.counters["lloyd_s"] = lloyd / runs;

@@ -107,13 +107,21 @@ Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>
   report.error = largest_mass_error(measures, targets);
   std::vector<double> direction;
   Laplacian_solver solver;
+  // Each step first tries twice the length the last one took, up to the
+  // whole step: far from the solution a step is cut to a few percent time
+  // after time, and every length tried costs a triangulation. Some length
+  // down from any start is accepted, as from a start of 1, so the method
+  // still converges, and near the solution it is back to whole steps, and
+  // to Newton's quadratic convergence, after a few.
+  double first_tau = 1;
   while (report.error >= tolerance && report.steps < most_steps && d.size() > 1) {
     if (!newton_direction(measures, targets, solver, direction))
       break;
     const std::vector<double> from = d.weights();
     const double distance = distance_to(measures, targets);
+    double tau = first_tau;
     bool accepted = false;
-    for (double tau = 1; tau > 1e-12 && !accepted; tau /= 2) {
+    for (; tau > 1e-12; tau /= 2) {
       std::vector<double> w = from;
       for (std::size_t i = 0; i < w.size(); ++i)
         w[i] += tau * direction[i];
@@ -123,14 +131,15 @@ Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>
           distance_to(tried, targets) <= (1 - tau / 2) * distance) {
         measures = std::move(tried);
         accepted = true;
-      } else {
-        ++report.halvings;
+        break;
       }
+      ++report.halvings;
     }
     if (!accepted) {
       d.set_weights(from);
       break;
     }
+    first_tau = std::min(1.0, 2 * tau);
     ++report.steps;
     report.error = largest_mass_error(measures, targets);
   }
