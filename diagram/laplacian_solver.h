@@ -20,13 +20,16 @@ public:
 
   // Only the lower triangle of h is read, which must be compressed, as
   // setFromTriplets leaves it. False, leaving x unspecified,
-  // when h is not positive definite or x is not finite.
+  // when h is not positive definite or x is not finite. Throws
+  // std::bad_alloc when the factor does not fit in memory.
   bool solve(const Eigen::SparseMatrix<double>& h, const Eigen::VectorXd& rhs, Eigen::VectorXd& x);
 
   // How many times a pattern was analysed.
   std::size_t analyses() const { return analysed; }
 
 private:
+  bool solve_here(const Eigen::SparseMatrix<double>& h, const Eigen::VectorXd& rhs, Eigen::VectorXd& x);
+
   struct Factor;
   std::unique_ptr<Factor> factor;
   std::size_t analysed = 0;
