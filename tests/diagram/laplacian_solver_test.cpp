@@ -1,4 +1,5 @@
 #include "diagram/laplacian_solver.h"
+#include "tests/diagram/process_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,25 @@ TEST(Laplacian_solver, refuses_a_matrix_that_is_not_positive_definite)
                         Eigen::VectorXd::Ones(4), x);
   }());
   expect_solves(solver, grounded_laplacian(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}}));
+}
+
+TEST(Laplacian_solver, leaves_no_threads_behind_once_it_has_solved)
+{
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer keeps a thread of its own";
+#endif
+  // A grid large enough for the factorisation to work on blocks.
+  const int side = 100;
+  std::vector<Edge> grid;
+  for (int r = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) {
+      const int v = r * side + c;
+      if (c + 1 < side)
+        grid.push_back({v, v + 1, 1});
+      if (r + 1 < side)
+        grid.push_back({v, v + side, 1});
+    }
+  Laplacian_solver solver;
+  expect_solves(solver, grounded_laplacian(side * side - 1, grid));
+  EXPECT_EQ(threads_left_after_waiting(), 1u);
 }
