@@ -8,11 +8,13 @@
 
 // Equal masses under the portrait's density, from generators relaxed by
 // ten weighted Lloyd steps: the Newton steps a solve to 1e-6 takes, its
-// time, and one Newton step against one Lloyd step of the same generators.
+// time, and a Newton step, on the mean, against a Lloyd step of the same
+// generators.
 
 namespace {
 
 const char* const portrait = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+constexpr int lloyd_steps_timed = 5;
 
 template <class Work>
 double seconds_of(Work work)
@@ -54,7 +56,13 @@ void equal_masses(benchmark::State& state, std::size_t most_steps)
     copy.set_density(d.shared_density());
     std::vector<Diagram::Point> same(d.points_begin(), d.points_end());
     copy.insert_generators(same);
-    lloyd += seconds_of([&] { copy.lloyd(); });
+    // One Lloyd step at 10^6 takes some 60 ms, which other work on a shared
+    // machine can double: the reference is the mean of several.
+    lloyd += seconds_of([&] {
+              for (int step = 0; step < lloyd_steps_timed; ++step)
+                copy.lloyd();
+            }) /
+             lloyd_steps_timed;
     Power_diagram p = power_diagram_of(d);
     Power_measures m;
     const double s = seconds_of([&] {
@@ -65,12 +73,14 @@ void equal_masses(benchmark::State& state, std::size_t most_steps)
   }
   const double runs = double(state.iterations());
   state.counters["steps"] = double(r.steps);
+  // Every length of a step tried costs a triangulation and a measuring.
+  state.counters["tries"] = double(r.steps + r.halvings);
   state.counters["error"] = r.error;
   state.counters["solve_s"] = solving / runs;
   state.counters["lloyd_s"] = lloyd / runs;
   state.counters["x_lloyd"] = solving / lloyd;
-  if (most_steps == 1)
-    state.counters["x_lloyd_per_newton_step"] = solving / lloyd;
+  if (r.steps > 0)
+    state.counters["x_lloyd_per_newton_step"] = solving / lloyd / double(r.steps);
 }
 
 void newton_step(benchmark::State& state) { equal_masses(state, 1); }

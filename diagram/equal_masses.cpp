@@ -1,6 +1,7 @@
 #include "diagram/equal_masses.h"
 
-#include <Eigen/SparseCholesky>
+#include "diagram/laplacian_solver.h"
+
 #include <Eigen/SparseCore>
 
 #include <algorithm>
@@ -33,21 +34,20 @@ double least_mass(const Power_measures& m)
 //   sum_j H_ij dw_j = target_i - m_i,
 // with H the Laplacian of the couplings: H_ij = -rate_ij, H_ii = sum_j rate_ij.
 // Adding the same to every weight changes no cell, so generator 0 keeps its
-// weight and the rest of the system is positive definite.
+// weight and the rest of the system is positive definite. Only its lower
+// triangle is written, as the solver reads no more.
 bool newton_direction(const Power_measures& m, const std::vector<double>& targets,
-                      std::vector<double>& direction)
+                      Laplacian_solver& solver, std::vector<double>& direction)
 {
   const std::size_t n = targets.size();
   std::vector<Eigen::Triplet<double>> entries;
-  entries.reserve(4 * m.couplings.size() + n);
+  entries.reserve(m.couplings.size() + n);
   std::vector<double> diagonal(n, 0);
   for (const Power_measures::Coupling& c : m.couplings) {
     diagonal[c.i] += c.rate;
     diagonal[c.j] += c.rate;
-    if (c.i > 0 && c.j > 0) {
-      entries.emplace_back(int(c.i - 1), int(c.j - 1), -c.rate);
+    if (c.i > 0)
       entries.emplace_back(int(c.j - 1), int(c.i - 1), -c.rate);
-    }
   }
   for (std::size_t i = 1; i < n; ++i)
     entries.emplace_back(int(i - 1), int(i - 1), diagonal[i]);
@@ -57,11 +57,8 @@ bool newton_direction(const Power_measures& m, const std::vector<double>& target
   for (std::size_t i = 1; i < n; ++i)
     rhs[int(i - 1)] = targets[i] - m.mass(i);
 
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(h);
-  if (solver.info() != Eigen::Success)
-    return false;
-  const Eigen::VectorXd dw = solver.solve(rhs);
-  if (solver.info() != Eigen::Success || !dw.allFinite())
+  Eigen::VectorXd dw;
+  if (!solver.solve(h, rhs, dw))
     return false;
   direction.assign(n, 0);
   for (std::size_t i = 1; i < n; ++i)
@@ -109,13 +106,22 @@ Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>
   Equal_mass_report report;
   report.error = largest_mass_error(measures, targets);
   std::vector<double> direction;
+  Laplacian_solver solver;
+  // Each step first tries twice the length the last one took, up to the
+  // whole step: far from the solution a step is cut to a few percent time
+  // after time, and every length tried costs a triangulation. Some length
+  // down from any start is accepted, as from a start of 1, so the method
+  // still converges, and near the solution it is back to whole steps, and
+  // to Newton's quadratic convergence, after a few.
+  double first_tau = 1;
   while (report.error >= tolerance && report.steps < most_steps && d.size() > 1) {
-    if (!newton_direction(measures, targets, direction))
+    if (!newton_direction(measures, targets, solver, direction))
       break;
     const std::vector<double> from = d.weights();
     const double distance = distance_to(measures, targets);
+    double tau = first_tau;
     bool accepted = false;
-    for (double tau = 1; tau > 1e-12 && !accepted; tau /= 2) {
+    for (; tau > 1e-12; tau /= 2) {
       std::vector<double> w = from;
       for (std::size_t i = 0; i < w.size(); ++i)
         w[i] += tau * direction[i];
@@ -125,14 +131,15 @@ Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>
           distance_to(tried, targets) <= (1 - tau / 2) * distance) {
         measures = std::move(tried);
         accepted = true;
-      } else {
-        ++report.halvings;
+        break;
       }
+      ++report.halvings;
     }
     if (!accepted) {
       d.set_weights(from);
       break;
     }
+    first_tau = std::min(1.0, 2 * tau);
     ++report.steps;
     report.error = largest_mass_error(measures, targets);
   }

@@ -27,7 +27,8 @@ void check_targets(const Power_diagram& d, const std::vector<double>& targets);
 // Solves the weights of d so that cell i holds targets[i], to a largest
 // relative error below `tolerance`: the damped Newton method on the concave
 // dual of semi-discrete optimal transport, whose Hessian is the Laplacian of
-// the cells' couplings. A step is halved until every cell keeps at least
+// the cells' couplings. A step, tried first at twice the length of the
+// last one and at most whole, is halved until every cell keeps at least
 // half of the least of the targets and the first masses, and the error
 // falls by (1 - tau / 2) for a step of tau (Kitagawa, Merigot and Thibert
 // 2019), which keeps every cell from emptying and makes it converge. A

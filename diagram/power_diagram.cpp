@@ -1,6 +1,7 @@
 #include "diagram/power_diagram.h"
 
 #include "diagram/density_along.h"
+#include "diagram/spatial_order.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Regular_triangulation_2.h>
@@ -33,6 +34,7 @@ bool finite(const Weighted_generator& g)
 struct Power_diagram::Triangulation {
   Regular t;
   std::vector<Regular::Vertex_handle> vertex_of;  // null for a hidden generator
+  std::vector<std::size_t> order;                 // of the copies, as they are inserted
 };
 
 Power_diagram::Power_diagram(const Domain& domain, std::shared_ptr<const Density> density)
@@ -60,6 +62,13 @@ void Power_diagram::assign(std::vector<Weighted_generator> generators)
     if (!finite(g))
       throw std::invalid_argument("A generator's position and weight must be finite");
   all = std::move(generators);
+  const std::vector<Offset> offsets = copies();
+  std::vector<K::Point_2> points;
+  points.reserve(all.size() * offsets.size());
+  for (const Offset& o : offsets)
+    for (const Weighted_generator& g : all)
+      points.emplace_back(g.x + o.x, g.y + o.y);
+  regular->order = spatial_order<K>(points);
   triangulate();
 }
 
@@ -98,23 +107,27 @@ std::vector<Power_diagram::Offset> Power_diagram::copies() const
   return offsets;
 }
 
-// Built afresh, the library sorting the points along a space-filling curve:
-// quicker than moving weights one by one, which every Newton step changes.
-// The k-th copy of generator i has the number k n + i.
+// Built afresh, in the spatial order found once for the positions, each
+// point located from the last: quicker than moving weights one by one,
+// which every Newton step changes, and the weights alone change between
+// one triangulation and the next, so the order holds for every one. The
+// k-th copy of generator i has the number k n + i.
 void Power_diagram::triangulate()
 {
   const std::size_t n = all.size();
-  std::vector<std::pair<Regular::Weighted_point, std::size_t>> points;
   const std::vector<Offset> offsets = copies();
-  points.reserve(n * offsets.size());
-  for (std::size_t k = 0; k < offsets.size(); ++k)
-    for (std::size_t i = 0; i < n; ++i)
-      points.emplace_back(Regular::Weighted_point(K::Point_2(all[i].x + offsets[k].x,
-                                                             all[i].y + offsets[k].y),
-                                                  all[i].weight),
-                          k * n + i);
   regular->t.clear();
-  regular->t.insert(points.begin(), points.end());
+  Regular::Face_handle hint;
+  for (std::size_t c : regular->order) {
+    const Weighted_generator& g = all[c % n];
+    const Offset& o = offsets[c / n];
+    const Regular::Vertex_handle v =
+        regular->t.insert(Regular::Weighted_point(K::Point_2(g.x + o.x, g.y + o.y), g.weight), hint);
+    if (v != Regular::Vertex_handle()) {
+      v->info() = c;
+      hint = v->face();
+    }
+  }
   // A generator the library found hidden, or dropped as a copy of another
   // with no more weight, has no vertex among the finite ones.
   regular->vertex_of.assign(n, Regular::Vertex_handle());

@@ -1,4 +1,5 @@
 #include "diagram/work_shares.h"
+#include "tests/diagram/process_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -32,14 +31,6 @@ bool every_item_once(std::size_t count)
     if (s != 1)
       return false;
   return true;
-}
-
-std::size_t threads_of_this_process()
-{
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    ++count;
-  return count;
 }
 
 }  // namespace
@@ -87,8 +78,5 @@ TEST(WorkShares, IdleHelpersEnd)
   GTEST_SKIP() << "ThreadSanitizer keeps a thread of its own";
 #endif
   ASSERT_TRUE(every_item_once(100000));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (threads_of_this_process() > 1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(threads_of_this_process(), 1u);
+  EXPECT_EQ(threads_left_after_waiting(), 1u);
 }
