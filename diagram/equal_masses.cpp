@@ -90,7 +90,7 @@ void check_targets(const Power_diagram& d, const std::vector<double>& targets)
 
 Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>& targets,
                                      double tolerance, std::size_t most_steps,
-                                     Power_measures& measures)
+                                     Power_measures& measures, const Work_progress* progress)
 {
   check_targets(d, targets);
   measures = measure_power_cells(d, true);
@@ -115,13 +115,15 @@ Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>
   // to Newton's quadratic convergence, after a few.
   double first_tau = 1;
   while (report.error >= tolerance && report.steps < most_steps && d.size() > 1) {
+    if ((report.stopped = stop_requested(progress)))
+      break;
     if (!newton_direction(measures, targets, solver, direction))
       break;
     const std::vector<double> from = d.weights();
     const double distance = distance_to(measures, targets);
     double tau = first_tau;
     bool accepted = false;
-    for (; tau > 1e-12; tau /= 2) {
+    for (; tau > 1e-12 && !(report.stopped = stop_requested(progress)); tau /= 2) {
       std::vector<double> w = from;
       for (std::size_t i = 0; i < w.size(); ++i)
         w[i] += tau * direction[i];

@@ -4,17 +4,19 @@
 #include "diagram/convergence.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
+#include "diagram/work_progress.h"
 
 #include <cstddef>
 #include <vector>
 
 // How a solve of the weights ended: its Newton steps, the times a step was
-// halved, the largest relative mass error reached, and whether that is
-// below the tolerance.
+// halved, the largest relative mass error reached, whether that is below
+// the tolerance, and whether it stopped on request before that.
 struct Equal_mass_report {
   std::size_t steps = 0, halvings = 0;
   double error = 0;
   bool converged = false;
+  bool stopped = false;
 };
 
 // The domain's mass shared equally among the generators.
@@ -34,9 +36,12 @@ void check_targets(const Power_diagram& d, const std::vector<double>& targets);
 // 2019), which keeps every cell from emptying and makes it converge. A
 // start where a cell is empty begins from no weights instead; throws
 // std::invalid_argument if a cell is empty even then, as for a generator
-// outside the domain. `measures` gets those of the weights reached.
+// outside the domain. `measures` gets those of the weights reached. Asked
+// to stop, it does so before its next try, keeping the weights of the last
+// step it took.
 Equal_mass_report solve_equal_masses(Power_diagram& d, const std::vector<double>& targets,
                                      double tolerance, std::size_t most_steps,
-                                     Power_measures& measures);
+                                     Power_measures& measures,
+                                     const Work_progress* progress = nullptr);
 
 #endif

@@ -266,6 +266,27 @@ TEST(Equal_masses, are_reached_from_a_random_start_uniform_and_under_a_density)
     }
 }
 
+// Asked to stop, as Escape or closing the window asks, a solve takes no
+// further step and leaves weights whose measures it gives.
+TEST(Equal_masses, stop_when_asked_keeping_the_weights_of_the_last_step)
+{
+  Power_diagram d(Domain(), shaded(32));
+  d.assign(random_generators(200, 1, 3));
+  Work_progress progress;
+  progress.request_stop();
+  Power_measures m;
+  const Equal_mass_report stopped =
+      solve_equal_masses(d, equal_targets(d), default_mass_tolerance, 100, m, &progress);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_FALSE(stopped.converged);
+  EXPECT_EQ(stopped.steps, 0u);
+  EXPECT_EQ(d.weights(), std::vector<double>(200, 0));
+  EXPECT_DOUBLE_EQ(stopped.error, largest_mass_error(m, equal_targets(d)));
+  const Equal_mass_report whole = solve_equal_masses(d, equal_targets(d), default_mass_tolerance, 100, m);
+  EXPECT_TRUE(whole.converged);
+  EXPECT_FALSE(whole.stopped);
+}
+
 TEST(Equal_masses, take_any_positive_targets_adding_up_to_the_total)
 {
   Power_diagram d(Domain(), shaded(32));
