@@ -325,6 +325,7 @@ private:
   void update_readout();
   bool telling_too_few() const;
   std::string running_text() const;
+  std::string power_cells_text() const;
   std::string generators_text(std::size_t n) const;
   void plot_history();
   void show_cursor(CPoint position);
@@ -391,8 +392,8 @@ private:
   void DrawScene();
   void draw_sources() const;
   bool cells_too_small_for_edges() const;
-  void draw_diagram(bool edges_hidden);
-  void draw_layers(bool edges_hidden);
+  void draw_diagram(bool edges_hidden, const Layer_arrays::Power_cells& power);
+  void draw_layers(bool edges_hidden, const Layer_arrays::Power_cells& power);
   void draw_stipples();
   void draw_density();
   std::vector<Pixel_picture> side_legend_pictures();

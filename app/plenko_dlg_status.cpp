@@ -34,7 +34,8 @@ unsigned int CPlenkoDlg::hidden_layers_message(bool edges_hidden) const
 }
 
 // While "Add source" waits for its click, the view's pane of the status bar
-// says so; then it tells what the view leaves out and, for cells by sides,
+// says so; then it tells what the view leaves out, a capacity run's mass
+// error and hidden generators, and, for cells by sides,
 // their share of six-sided ones, counted once per change of the generators,
 // and whether Undo lost the last state it should have kept.
 void CPlenkoDlg::show_view_status(bool edges_hidden)
@@ -55,6 +56,9 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     else
       text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
   }
+  const std::string power = power_cells_text();
+  if (!power.empty())
+    text += (text.empty() ? "" : "  ") + power;
   if (const unsigned int hidden = hidden_layers_message(edges_hidden))
     text += (text.empty() ? "" : "  ") + LoadString(hidden);
   if (drawing_hint_revision == diagram.revision())

@@ -217,4 +217,7 @@
 #define IDS_CLICK_OUTSIDE_DOMAIN 1062
 #define IDS_SOURCE_OUTSIDE_DOMAIN 1063
 
+// What the view says of a capacity run's power cells
+#define IDS_MASS_ERROR 1080
+
 #endif

@@ -82,6 +82,7 @@ std::vector<String_entry> strings()
       {IDS_DID_OPEN_DOMAIN, "Open domain"},
       {IDS_CLICK_OUTSIDE_DOMAIN, "Outside the domain: no generator added."},
       {IDS_SOURCE_OUTSIDE_DOMAIN, "Outside the domain: no source placed."},
+      {IDS_MASS_ERROR, "mass error %1"},
       {IDS_DENSITY_FILTER, "PNG and JPEG pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All files (*)|*||"},
       {IDS_PROGRESS_READING_DENSITY, "Reading the density image…"},
       {IDS_STATUS_DENSITY, "density %1, γ %2"},
