@@ -19,6 +19,8 @@ struct Solved_power_cells {
   Power_diagram cells;
   std::vector<Power_cell::Corner> centroids;  // one per generator, in the diagram's order
   std::size_t revision;
+  double mass_error;   // the largest relative one
+  std::size_t hidden;  // with those outside the domain, which have no cell
 };
 
 // Capacity-constrained relaxation (Balzer, Schloemer and Deussen 2009, as
@@ -126,7 +128,7 @@ private:
     hidden_generators = p.hidden_count() + (centroids.size() - inside.size());
     revision_left = d.revision();
     kept_cells = std::make_shared<const Solved_power_cells>(
-        Solved_power_cells{std::move(p), centroids, revision_left});
+        Solved_power_cells{std::move(p), centroids, revision_left, last.error, hidden_generators});
   }
 
   static constexpr std::size_t most_newton_steps = 100;
