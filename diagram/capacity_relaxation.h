@@ -2,6 +2,7 @@
 #define PLENKO_CAPACITY_RELAXATION_H
 
 #include "diagram/equal_masses.h"
+#include "diagram/period.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
 #include "diagram/work_progress.h"
@@ -49,8 +50,11 @@ public:
       solve(d);
     std::vector<Point> targets;
     targets.reserve(centroids.size());
+    // A non-convex outline's cell may have its centroid outside: the
+    // generator goes to the nearest point inside, as under Lloyd's steps.
     for (const Power_cell::Corner& c : centroids)
-      targets.push_back(Point(float(c.x), float(c.y)));
+      targets.push_back(d.domain().region ? confined_point<Point>(d.domain(), c.x, c.y)
+                                          : Point(float(c.x), float(c.y)));
     remember_weights(targets);
     std::vector<Point> before;
     if (stop_requested(progress) || !d.move_generators(targets, before, progress))

@@ -49,8 +49,18 @@ Moments_about moments_in_region(const Polygon_region& region, const Placed_densi
   corners.reserve(cell.corners.size());
   for (const Power_cell::Corner& c : cell.corners)
     corners.push_back({c.x, c.y});
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Outline_point& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
   std::vector<Cut_piece> pieces;
-  cut_by_region(region, corners, pieces);
+  // Most cells lie wholly inside, bounded by their own sides alone.
+  if (region.box_inside(x0, y0, x1, y1))
+    for (std::size_t k = 0; k < corners.size(); ++k)
+      pieces.push_back({corners[k], corners[(k + 1) % corners.size()]});
+  else
+    cut_by_region(region, corners, pieces);
   return moments_over(pieces, density, Xy{gx, gy});
 }
 
