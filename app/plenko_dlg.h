@@ -374,7 +374,6 @@ private:
   void remember_click();
   std::string choose_file(bool open, const char* extension, unsigned int filter,
                           const std::string& name = {}, int first_kind = 1);
-  bool refused_for_domain(Relaxation_method method);
   void remember_repeat_start();
   double stretch_seconds() const;
   void after_background_steps(Lloyd_stretch& stretch);

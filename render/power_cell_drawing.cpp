@@ -1,5 +1,6 @@
 #include "render/power_cell_drawing.h"
 
+#include "diagram/polygon_region.h"
 #include "render/view_vertices.h"
 
 #include <GL/gl.h>
@@ -61,19 +62,24 @@ bool cut_to_box(Power_side& s, const View::Box& b)
   return true;
 }
 
-bool inner(const Power_cell& c)
-{
-  return !c.empty() && std::none_of(c.across.begin(), c.across.end(), [](const Power_cell::Side& s) {
-    return s.neighbour == Power_cell::no_neighbour.neighbour;
-  });
-}
-
 View::Box box_of(const Power_cell& c, const Shift& s)
 {
   View::Box b{c.corners[0].x, c.corners[0].y, c.corners[0].x, c.corners[0].y};
   for (const Power_cell::Corner& k : c.corners)
     b = {std::min(b.x0, k.x), std::min(b.y0, k.y), std::max(b.x1, k.x), std::max(b.y1, k.y)};
   return {b.x0 + s.x, b.y0 + s.y, b.x1 + s.x, b.y1 + s.y};
+}
+
+// A cell bounded by its neighbours alone, and in a polygon domain within
+// the region: an outline may cut a cell whose corners all lie inside it.
+bool inner(const Power_cell& c, const Domain& domain)
+{
+  if (c.empty() || std::any_of(c.across.begin(), c.across.end(), [](const Power_cell::Side& s) {
+        return s.neighbour == Power_cell::no_neighbour.neighbour;
+      }))
+    return false;
+  const View::Box b = box_of(c, {0, 0});
+  return !domain.region || domain.region->box_inside(b.x0, b.y0, b.x1, b.y1);
 }
 
 bool overlap(const View::Box& a, const View::Box& b)
@@ -135,7 +141,7 @@ Sided_cells visible_power_cells_by_sides(const Power_diagram& p, const View& vie
   std::vector<float> rgb;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const Power_cell c = p.cell(i);
-    if (!inner(c))
+    if (!inner(c, p.domain()))
       continue;
     float colour[3];
     side_colour(int(c.corners.size()), colour);

@@ -206,7 +206,6 @@
 // Capacity-constrained relaxation: power cells of equal mass
 #define ID_ALGORITHMS_METHODCAPACITY 34500
 #define IDS_METHOD_CAPACITY 1000
-#define IDS_METHOD_NOT_IN_DOMAIN 1001
 
 // Polygon domains: opening an outline's file, and the clicks and sources
 // that fall outside it

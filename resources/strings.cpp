@@ -122,7 +122,5 @@ std::vector<String_entry> strings()
       {IDS_METHOD_OVERRELAXED, "Over-relaxed Lloyd"},
       {IDS_METHOD_QUASINEWTON, "Quasi-Newton"},
       {IDS_METHOD_CAPACITY, "Capacity-constrained"},
-      {IDS_METHOD_NOT_IN_DOMAIN,
-       "The capacity method takes the square, a rectangle or the torus, not a polygon domain."},
   };
 }
