@@ -163,6 +163,7 @@ public:
   std::size_t drawing_hint_revision = std::size_t(-1);
   Side_counts sides;  // of the cells inside the domain, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
+  bool six_sided_of_power_cells = false;
   // A click or a source refused outside a polygon domain, which the view's
   // pane tells while the generators stay as they were.
   unsigned int refused_message = 0;

@@ -158,6 +158,21 @@ Sided_cells visible_power_cells_by_sides(const Power_diagram& p, const View& vie
   return {out.take(), std::move(rgb)};
 }
 
+Side_counts count_power_sides(const Power_diagram& p)
+{
+  Side_counts counts;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Power_cell c = p.cell(i);
+    if (!inner(c, p.domain()))
+      continue;
+    ++counts.cells;
+    counts.five += c.corners.size() == 5;
+    counts.six += c.corners.size() == 6;
+    counts.seven += c.corners.size() == 7;
+  }
+  return counts;
+}
+
 std::vector<float> visible_hidden_generators(const Power_diagram& p, const View& view,
                                              const View::Box& wanted)
 {

@@ -31,6 +31,9 @@ std::vector<float> visible_power_edges(const Power_diagram& p, const View& view,
                                        const View::Box& wanted);
 Sided_cells visible_power_cells_by_sides(const Power_diagram& p, const View& view,
                                          const View::Box& wanted);
+// The power cells bounded by their neighbours alone (all of them on the
+// torus), by their sides, as cells by sides fills them.
+Side_counts count_power_sides(const Power_diagram& p);
 std::vector<float> visible_hidden_generators(const Power_diagram& p, const View& view,
                                              const View::Box& wanted);
 

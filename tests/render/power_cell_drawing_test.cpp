@@ -131,4 +131,7 @@ TEST(PowerCellDrawing, CellsOfTheTorusFillByTheirSides)
   side_colour(4, four);
   for (std::size_t k = 0; k < cells.rgb.size(); k += 3)
     EXPECT_EQ(cells.rgb[k], four[0]);
+  const Side_counts counts = count_power_sides(p);
+  EXPECT_EQ(counts.cells, 16u);
+  EXPECT_EQ(counts.five + counts.six + counts.seven, 0u);
 }
