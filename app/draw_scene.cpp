@@ -20,7 +20,9 @@
 // as pictures of how densely their generators lie, or how many of them are
 // not hexagons: their edges and points would only paint the picture black,
 // and their centroids' rings, wider than the cells, red.
-// Stipples show the generators alone.
+// Stipples show the generators alone. Under the capacity method, once its
+// weights are solved, the cells are the power cells: their edges, their
+// sides and their centroids, and the generators they hide are marked in magenta.
 void CPlenkoDlg::DrawScene()
 {
   follow_domain();
@@ -32,7 +34,7 @@ void CPlenkoDlg::DrawScene()
   if (show_stipples)
     draw_tiles(view, [this] { draw_stipples(); });
   else
-    draw_diagram(edges_hidden);
+    draw_diagram(edges_hidden, document.power_cells());
   dim_copies(view);
   outline_drawing.draw(diagram.domain(), view, view.device_pixels(1.5f));
   if (show_trajectories) {
@@ -55,14 +57,14 @@ void CPlenkoDlg::DrawScene()
 
 // Over the density's picture, the pictures of small cells darken it rather
 // than hide it.
-void CPlenkoDlg::draw_diagram(bool edges_hidden)
+void CPlenkoDlg::draw_diagram(bool edges_hidden, const Layer_arrays::Power_cells& power)
 {
   const auto draw_picture = density_shown() ? multiply_pixel_picture : draw_pixel_picture;
   if (show_cells_by_sides && edges_hidden)
     draw_picture(layers.defect_share(diagram, view));
   if (show_generators && edges_hidden && !show_cells_by_sides)
     draw_picture(layers.generator_density(diagram, view));
-  draw_tiles(view, [this, edges_hidden] { draw_layers(edges_hidden); });
+  draw_tiles(view, [&] { draw_layers(edges_hidden, power); });
 }
 
 void CPlenkoDlg::draw_density()
@@ -79,19 +81,30 @@ void CPlenkoDlg::draw_stipples()
             std::min(view.scale_x(), view.scale_y()));
 }
 
-void CPlenkoDlg::draw_layers(bool edges_hidden)
+void CPlenkoDlg::draw_layers(bool edges_hidden, const Layer_arrays::Power_cells& power)
 {
-  if (show_cells_by_sides && !edges_hidden) {
-    const Sided_cells& cells = layers.cells_by_sides(diagram, view);
+  if (edges_hidden)
+    return;
+  if (show_cells_by_sides) {
+    const Sided_cells& cells =
+        power ? layers.power_cells_by_sides(power, view) : layers.cells_by_sides(diagram, view);
     draw_filled_triangles(cells.xy, cells.rgb);
   }
-  if (show_delaunay_edges && !edges_hidden)
+  if (show_delaunay_edges)
     draw_lines(layers.delaunay_edges(diagram, view), view.device_pixels(1), 0, 0, 1);
-  if (show_voronoi_edges && !edges_hidden)
-    draw_lines(layers.voronoi_edges(diagram, view), view.device_pixels(1), 0, 0, 0);
-  if (show_generators && !edges_hidden)
+  if (show_voronoi_edges)
+    draw_lines(power ? layers.power_edges(power, view) : layers.voronoi_edges(diagram, view),
+               view.device_pixels(1), 0, 0, 0);
+  if (show_generators && power)
+    draw_points(layers.hidden_generators(power, view), view.device_pixels(7), 0.85f, 0, 0.85f);
+  if (show_generators)
     draw_points(layers.generators(diagram, view), view.device_pixels(3), 0, 0, 0);
-  if (show_centroids && !edges_hidden)
+  if (show_centroids && power)
+    draw_centroid_rings(
+        layers.power_centroids(power),
+        [&]() -> const std::vector<float>& { return layers.power_centroid_rings(power, view); },
+        view, 1, 0, 0);
+  else if (show_centroids)
     draw_centroid_rings(layers, diagram, view, 1, 0, 0);
 }
 
@@ -110,7 +123,7 @@ std::vector<Pixel_picture> CPlenkoDlg::side_legend_pictures()
 Frame_layers CPlenkoDlg::shown_layers() const
 {
   return {show_delaunay_edges, show_voronoi_edges, show_generators, show_centroids,
-          show_trajectories};
+          show_trajectories, document.power_cells()};
 }
 
 // Generators spread over the square stand 1 / sqrt(n) apart.

@@ -164,6 +164,7 @@ public:
   std::size_t drawing_hint_revision = std::size_t(-1);
   Side_counts sides;  // of the cells inside the domain, or all on a torus
   std::size_t six_sided_revision = std::size_t(-1);
+  bool six_sided_of_power_cells = false;
   // A click or a source refused outside a polygon domain, which the view's
   // pane tells while the generators stay as they were.
   unsigned int refused_message = 0;
@@ -333,6 +334,7 @@ private:
   void update_readout();
   bool telling_too_few() const;
   std::string running_text() const;
+  std::string power_cells_text() const;
   std::string generators_text(std::size_t n) const;
   void plot_history();
   void show_cursor(CPoint position);
@@ -381,7 +383,6 @@ private:
   void remember_click();
   std::string choose_file(bool open, const char* extension, unsigned int filter,
                           const std::string& name = {}, int first_kind = 1);
-  bool refused_for_domain(Relaxation_method method);
   void remember_repeat_start();
   double stretch_seconds() const;
   void after_background_steps(Lloyd_stretch& stretch);
@@ -399,8 +400,8 @@ private:
   void DrawScene();
   void draw_sources() const;
   bool cells_too_small_for_edges() const;
-  void draw_diagram(bool edges_hidden);
-  void draw_layers(bool edges_hidden);
+  void draw_diagram(bool edges_hidden, const Layer_arrays::Power_cells& power);
+  void draw_layers(bool edges_hidden, const Layer_arrays::Power_cells& power);
   void draw_stipples();
   void draw_density();
   std::vector<Pixel_picture> side_legend_pictures();

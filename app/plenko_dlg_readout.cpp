@@ -50,7 +50,8 @@ void CPlenkoDlg::update_readout()
                                          ? std::string()
                                          : format_resource(IDS_STATUS_STEP_TIME,
                                                            {significant(step_seconds, 3)}));
-  side_panel.show_readout(running, running_text());
+  const std::string running_now = running_text(), power = power_cells_text();
+  side_panel.show_readout(running, running_now + (running_now.empty() || power.empty() ? "" : "; ") + power);
   side_panel.show_readout(seed, origin_text(document.origin));
   side_panel.show_readout(density_row, density_status());
   if (convergence_chart.is_shown())
@@ -62,6 +63,18 @@ void CPlenkoDlg::update_readout()
 bool CPlenkoDlg::telling_too_few() const
 {
   return (too_few_told || lloyd_repeat) && too_few_to_relax(diagram);
+}
+
+// A capacity run's cells as last solved: how far their masses lie from
+// equal, and how many generators have empty cells.
+std::string CPlenkoDlg::power_cells_text() const
+{
+  const std::shared_ptr<const Solved_power_cells> cells = document.power_cells();
+  if (!cells)
+    return std::string();
+  const std::string error = format_resource(IDS_MASS_ERROR, {significant(cells->mass_error, 2)});
+  const std::string hidden = hidden_generators_text(cells->hidden);
+  return hidden.empty() ? error : error + ", " + hidden;
 }
 
 std::string CPlenkoDlg::running_text() const

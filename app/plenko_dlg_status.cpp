@@ -3,6 +3,7 @@
 #include "app/readout_text.h"
 
 #include "render/cells_by_sides.h"
+#include "render/power_cell_drawing.h"
 #include "resources/resource.h"
 
 #include <cstdio>
@@ -34,8 +35,10 @@ unsigned int CPlenkoDlg::hidden_layers_message(bool edges_hidden) const
 }
 
 // While "Add source" waits for its click, the view's pane of the status bar
-// says so; then it tells what the view leaves out and, for cells by sides,
-// their share of six-sided ones, counted once per change of the generators,
+// says so; then it tells what the view leaves out, a capacity run's mass
+// error and hidden generators, and, for cells by sides,
+// their share of six-sided ones (of the cells shown, Voronoi or power
+// cells), counted once per change of the generators or of those cells,
 // and whether Undo lost the last state it should have kept.
 void CPlenkoDlg::show_view_status(bool edges_hidden)
 {
@@ -43,9 +46,11 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     return;
   std::string text;
   if (show_cells_by_sides) {
-    if (six_sided_revision != diagram.revision()) {
-      sides = count_sides(diagram);
+    const std::shared_ptr<const Solved_power_cells> power = document.power_cells();
+    if (six_sided_revision != diagram.revision() || six_sided_of_power_cells != bool(power)) {
+      sides = power ? count_power_sides(power->cells) : count_sides(diagram);
       six_sided_revision = diagram.revision();
+      six_sided_of_power_cells = bool(power);
     }
     char percent[16];
     std::snprintf(percent, sizeof percent, "%.1f", 100 * sides.six_sided_share());
@@ -55,6 +60,9 @@ void CPlenkoDlg::show_view_status(bool edges_hidden)
     else
       text = with_value(LoadString(IDS_SIX_SIDED_SHARE), percent);
   }
+  const std::string power = power_cells_text();
+  if (!power.empty())
+    text += (text.empty() ? "" : "  ") + power;
   if (const unsigned int hidden = hidden_layers_message(edges_hidden))
     text += (text.empty() ? "" : "  ") + LoadString(hidden);
   if (drawing_hint_revision == diagram.revision())

@@ -353,7 +353,7 @@ double CPlenkoDlg::seconds_since_last_step(std::chrono::steady_clock::time_point
 
 void CPlenkoDlg::start_run(Document::Run relaxation, unsigned int what)
 {
-  if (refused_for_too_few() || refused_for_domain(relaxation.description().method))
+  if (refused_for_too_few())
     return;
   document.remember(LoadString(what));
   begin_run(std::move(relaxation));
@@ -369,16 +369,6 @@ void CPlenkoDlg::start_run(Document::Run relaxation, unsigned int what)
 
 // Steps asked of too few generators change nothing; the status bar says
 // why until the generators change.
-// A run its domain cannot take is told in the view's pane, as a refused
-// click is, rather than failing in a box.
-bool CPlenkoDlg::refused_for_domain(Relaxation_method method)
-{
-  if (method_fits(method, document.run.domain))
-    return false;
-  tell_refused(IDS_METHOD_NOT_IN_DOMAIN);
-  return true;
-}
-
 bool CPlenkoDlg::refused_for_too_few()
 {
   too_few_told = too_few_to_relax(diagram);

@@ -146,11 +146,15 @@ void check_results(const Run_options& o)
     check_writable(file);
 }
 
-// Every result file replaces its target, or none does.
-void save_results(const Document& document, const Run_options& o)
+// Every result file replaces its target, or none does. A capacity run's
+// pictures draw the power cells it ended on.
+void save_results(const Document& document, const Run_options& o, const Relaxation_report& report)
 {
   Part_file_group results;
   const Diagram& d = document.diagram;
+  Frame_layers layers;
+  if (report.capacity && report.capacity->cells && report.capacity->cells->revision == d.revision())
+    layers.power_cells = report.capacity->cells;
   if (!o.save.empty() && names_geojson(o.save))
     save_generators_geojson(d, o.save);
   else if (!o.save.empty())
@@ -160,11 +164,11 @@ void save_results(const Document& document, const Run_options& o)
   if (!o.svg.empty() && o.stipples)
     save_stipple_svg(d, o.paper, o.svg);
   else if (!o.svg.empty())
-    save_svg(d, Frame_layers(), o.paper, o.svg);
+    save_svg(d, layers, o.paper, o.svg);
   if (!o.png.empty() && o.stipples)
     save_stipple_image(d, o.paper.dots, o.paper.side, o.png);
   else if (!o.png.empty())
-    save_image(d, Frame_layers(), o.paper.side, o.png);
+    save_image(d, layers, o.paper.side, o.png);
   if (!o.log.empty() && !names_standard_output(o.log))
     save_step_log(document.history.steps, o.log);
   const std::string spectrum = save_spectrum_results(d, o);
@@ -229,7 +233,7 @@ int run_batch(const Run_options& options)
     generators = document.diagram.number_of_vertices();
     const Relaxation_report report = relax(document, options, out, signals);
     steps = report.steps;
-    save_results(document, options);
+    save_results(document, options, report);
     tell_if_not_converged(document, options, report);
     tell_hidden_generators(report);
   } catch (const File_error& error) {

@@ -56,9 +56,6 @@ void check_options_apply(const Run_options& o, const CLI::App& app)
   if (app.count("--height") > 0 &&
       (o.run.domain.kind == Domain::square || o.run.domain.kind == Domain::polygon))
     throw CLI::ValidationError("--height", "is the height of --domain periodic or rectangle");
-  if (!method_fits(o.run.method, o.run.domain))
-    throw CLI::ValidationError("--method",
-                               "capacity takes the square, a rectangle or the torus, not a polygon domain");
   if (app.count("--omega") > 0 && o.run.method != Relaxation_method::overrelaxed)
     throw CLI::ValidationError("--omega", "is the over-relaxation of --method overrelaxed");
   const bool pictures = !o.svg.empty() || !o.png.empty();

@@ -2,14 +2,27 @@
 #define PLENKO_CAPACITY_RELAXATION_H
 
 #include "diagram/equal_masses.h"
+#include "diagram/period.h"
 #include "diagram/power_diagram.h"
 #include "diagram/power_measures.h"
 #include "diagram/work_progress.h"
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+// The power cells one solve of the weights left, with their centroids, for
+// the generators of the diagram's `revision`. Never changed once made: a
+// reader that holds one reads it whatever the next solve does.
+struct Solved_power_cells {
+  Power_diagram cells;
+  std::vector<Power_cell::Corner> centroids;  // one per generator, in the diagram's order
+  std::size_t revision;
+  double mass_error;   // the largest relative one
+  std::size_t hidden;  // with those outside the domain, which have no cell
+};
 
 // Capacity-constrained relaxation (Balzer, Schloemer and Deussen 2009, as
 // blue noise through optimal transport, de Goes et al. 2012): the weights
@@ -37,8 +50,11 @@ public:
       solve(d);
     std::vector<Point> targets;
     targets.reserve(centroids.size());
+    // A non-convex outline's cell may have its centroid outside: the
+    // generator goes to the nearest point inside, as under Lloyd's steps.
     for (const Power_cell::Corner& c : centroids)
-      targets.push_back(Point(float(c.x), float(c.y)));
+      targets.push_back(d.domain().region ? confined_point<Point>(d.domain(), c.x, c.y)
+                                          : Point(float(c.x), float(c.y)));
     remember_weights(targets);
     std::vector<Point> before;
     if (stop_requested(progress) || !d.move_generators(targets, before, progress))
@@ -58,6 +74,8 @@ public:
   {
     return last.error < tolerance && last_gradient < gradient_tolerance;
   }
+  // The cells of the last solve; null before the first and during one.
+  const std::shared_ptr<const Solved_power_cells>& solved_cells() const { return kept_cells; }
 
 private:
   static std::uint64_t key(float x, float y)
@@ -82,6 +100,9 @@ private:
   // some mass without weights, as the Newton method needs to start.
   void solve(const Diagram& d)
   {
+    // The cells kept from before go first: two diagrams of a million
+    // generators at once would not fit where one does.
+    kept_cells.reset();
     Power_diagram p(d.domain(), d.shared_density());
     std::vector<Weighted_generator> g;
     std::vector<std::size_t> inside;
@@ -110,6 +131,8 @@ private:
     last_gradient = power_gradient(p, m);
     hidden_generators = p.hidden_count() + (centroids.size() - inside.size());
     revision_left = d.revision();
+    kept_cells = std::make_shared<const Solved_power_cells>(
+        Solved_power_cells{std::move(p), centroids, revision_left, last.error, hidden_generators});
   }
 
   static constexpr std::size_t most_newton_steps = 100;
@@ -121,6 +144,7 @@ private:
   std::vector<double> weights;
   std::unordered_map<std::uint64_t, double> weight_at;
   std::size_t revision_left = std::size_t(-1);
+  std::shared_ptr<const Solved_power_cells> kept_cells;
 };
 
 #endif

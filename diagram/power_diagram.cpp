@@ -1,6 +1,7 @@
 #include "diagram/power_diagram.h"
 
 #include "diagram/density_along.h"
+#include "diagram/power_cell_in_region.h"
 #include "diagram/spatial_order.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -40,11 +41,10 @@ struct Power_diagram::Triangulation {
 Power_diagram::Power_diagram(const Domain& domain, std::shared_ptr<const Density> density)
   : the_domain(domain), regular(std::make_unique<Triangulation>())
 {
-  if (!power_cells_fit(domain))
-    throw std::invalid_argument(
-        "Power cells take the square, a rectangle or the torus, not a polygon domain");
   if (density)
     placed.emplace(std::move(density), domain);
+  if (domain.region)
+    region_total = region_mass(*domain.region, this->density());
 }
 
 Power_diagram::~Power_diagram() = default;
@@ -53,6 +53,8 @@ Power_diagram& Power_diagram::operator=(Power_diagram&&) noexcept = default;
 
 double Power_diagram::mass() const
 {
+  if (the_domain.region)
+    return region_total;
   return placed ? placed->mass() : the_domain.area();
 }
 
@@ -150,7 +152,8 @@ std::size_t Power_diagram::hidden_count() const
 // The domain cut by the radical line between i and each of its neighbours
 // in the regular triangulation, which alone bound its power cell. On the
 // torus the cell is whole, cut from the three periods around it, and may
-// reach beyond the period; a polygon domain would be cut from the result.
+// reach beyond the period; a polygon domain's region cuts the result where
+// it is measured.
 Power_cell Power_diagram::cell(std::size_t i) const
 {
   const Regular::Vertex_handle v = regular->vertex_of[i];
@@ -183,6 +186,8 @@ Moments_about Power_diagram::moments(std::size_t i, const Power_cell& cell) cons
   if (cell.empty())
     return Moments_about();
   const Weighted_generator& g = all[i];
+  if (the_domain.region)
+    return moments_in_region(*the_domain.region, density(), cell, g.x, g.y);
   if (placed) {
     std::vector<K::Point_2> corners;
     corners.reserve(cell.corners.size());
@@ -203,6 +208,8 @@ double Power_diagram::side_mass(const Power_cell& cell, std::size_t k) const
 {
   const Power_cell::Corner& a = cell.corners[k];
   const Power_cell::Corner& b = cell.corners[(k + 1) % cell.corners.size()];
+  if (the_domain.region)
+    return mass_along_in_region(*the_domain.region, density(), a, b);
   if (placed)
     return density_along(*placed, Pixel_point{a.x, a.y}, Pixel_point{b.x, b.y});
   return std::hypot(b.x - a.x, b.y - a.y);

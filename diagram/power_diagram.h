@@ -30,7 +30,6 @@ struct Weighted_generator {
 // counted, and shows again when its weight rises.
 class Power_diagram {
 public:
-  // Throws std::invalid_argument for a polygon domain.
   explicit Power_diagram(const Domain& domain, std::shared_ptr<const Density> density = nullptr);
   ~Power_diagram();
   Power_diagram(Power_diagram&&) noexcept;
@@ -52,7 +51,8 @@ public:
   bool hidden(std::size_t i) const { return !visible[i]; }
   std::size_t hidden_count() const;
 
-  // Generator i's power cell within the domain, or whole on the torus;
+  // Generator i's power cell within the domain's rectangle (a polygon
+  // domain's region cuts it where it is measured), or whole on the torus;
   // empty when it is hidden or misses the domain. A side across from a
   // copy of a generator on the torus names the generator.
   Power_cell cell(std::size_t i) const;
@@ -74,6 +74,7 @@ private:
   std::vector<Weighted_generator> all;
   std::vector<char> visible;
   std::unique_ptr<Triangulation> regular;
+  double region_total = 0;  // a polygon domain's mass
 };
 
 // What a window shows and the batch mode prints of them: "3 hidden

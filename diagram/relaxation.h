@@ -157,6 +157,8 @@ struct Relaxation_report {
   struct Capacity_measures {
     double mass_error = 0, gradient = 0;
     std::size_t hidden = 0;
+    // The cells those were measured on, for pictures of the run's end.
+    std::shared_ptr<const Solved_power_cells> cells;
   };
   std::optional<Capacity_measures> capacity;
 };
@@ -184,7 +186,8 @@ Relaxation_report relax(Diagram& d, Relaxation<Diagram> relaxation, After_step a
   }
   report.converged = !report.stopped && relaxation.converged(d);
   if (const auto* cells = relaxation.capacity_cells())
-    report.capacity = {cells->mass_error(), cells->gradient(), cells->hidden()};
+    report.capacity = {cells->mass_error(), cells->gradient(), cells->hidden(),
+                       cells->solved_cells()};
   return report;
 }
 

@@ -65,18 +65,6 @@ struct Domain {
 // How a run relaxes the generators.
 enum class Relaxation_method { lloyd, overrelaxed, quasi_newton, capacity };
 
-// Power cells are clipped to rectangles only, so far: a polygon's would be
-// measured over its bounding box, every mass wrong.
-inline bool power_cells_fit(const Domain& domain)
-{
-  return domain.kind != Domain::polygon;
-}
-
-inline bool method_fits(Relaxation_method method, const Domain& domain)
-{
-  return method != Relaxation_method::capacity || power_cells_fit(domain);
-}
-
 // When "until converged" stops: on the gradient, or on the largest
 // displacement of a step.
 enum class Stop_rule { gradient, largest_displacement };

@@ -209,3 +209,14 @@ void Document::record_measures(double seconds)
 {
   history.record(measures_of(diagram, seconds));
 }
+
+std::shared_ptr<const Solved_power_cells> Document::power_cells() const
+{
+  const auto* capacity = relaxation.capacity_cells();
+  if (run.method != Relaxation_method::capacity || !capacity)
+    return nullptr;
+  const std::shared_ptr<const Solved_power_cells>& solved = capacity->solved_cells();
+  if (!solved || solved->revision != diagram.revision())
+    return nullptr;
+  return solved;
+}

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -104,6 +105,12 @@ public:
   // The measures of the generators as they stand, after a step that took
   // `seconds`, into the history.
   void record_measures(double seconds);
+  // What the cells are under the capacity method once its weights are
+  // solved: the power cells of the generators as they stand. Null under
+  // another method, before the run's first solve, and once the generators
+  // changed since. Read it only while no step runs beside: the run's
+  // copies share what it comes from.
+  std::shared_ptr<const Solved_power_cells> power_cells() const;
 
   // SAVED STATE: whether the generators shown are those last saved or
   // loaded; Undo back to them makes them unchanged again.

@@ -2,6 +2,7 @@
 
 #include "picture/svg_sheet.h"
 #include "render/outline_drawing.h"
+#include "render/power_cell_drawing.h"
 
 #include <cstdio>
 
@@ -58,6 +59,15 @@ void voronoi_edges(Svg_text& svg, const Diagram& d)
   svg << "\"/>\n";
 }
 
+void power_edges(Svg_text& svg, const Power_diagram& p)
+{
+  svg << "<path stroke=\"#000000\" d=\"";
+  for_each_power_side(p, {0, 0, p.domain().width(), p.domain().height}, [&](const Power_side& s) {
+    line(svg, Point(float(s.x0), float(s.y0)), Point(float(s.x1), float(s.y1)));
+  });
+  svg << "\"/>\n";
+}
+
 void generators(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
 {
   svg << "<path fill=\"#000000\" d=\"";
@@ -67,10 +77,10 @@ void generators(Svg_text& svg, const Diagram& d, const Svg_frame& frame)
   svg << "\"/>\n";
 }
 
-void centroids(Svg_text& svg, const Diagram& d)
+void centroids(Svg_text& svg, const std::vector<Point>& centres)
 {
   svg << "<g fill=\"none\" stroke=\"#ff0000\">\n";
-  for (const Point& c : d.cell_centroids())
+  for (const Point& c : centres)
     svg << "<circle cx=\"" << c.x() << "\" cy=\"" << c.y() << "\" r=\"0.005\"/>\n";
   svg << "</g>\n";
 }
@@ -143,12 +153,15 @@ void save_svg(const Diagram& diagram, const Frame_layers& layers, const Svg_pape
       << 1 / frame.pixels_per_unit << "\">\n";
   if (layers.delaunay_edges)
     delaunay_edges(svg, diagram);
-  if (layers.voronoi_edges)
+  const Solved_power_cells* power = layers.power_cells.get();
+  if (layers.voronoi_edges && power)
+    power_edges(svg, power->cells);
+  else if (layers.voronoi_edges)
     voronoi_edges(svg, diagram);
   if (layers.generators)
     generators(svg, diagram, frame);
   if (layers.centroids)
-    centroids(svg, diagram);
+    centroids(svg, power ? power_centroids_as_points(*power) : diagram.cell_centroids());
   if (layers.trajectories)
     trajectories(svg, diagram, frame);
   domain_outline(svg, diagram.domain(), frame);

@@ -20,9 +20,14 @@ py::array_t<double> column(const std::vector<double>& values)
   return a;
 }
 
-// The generators in the order of points, unweighted.
+// The generators in the order of points, unweighted. A polygon domain's
+// diagram works in a box of its own, whose weights, masses and corners are
+// not the user's: its capacity runs go through minimise().
 Power_diagram power_diagram_of(const Diagram& d)
 {
+  if (d.domain().kind == Domain::polygon)
+    throw py::value_error("weights and power cells take the square, a rectangle or the torus; "
+                          "a polygon domain relaxes by minimise(method=\"capacity\")");
   Power_diagram p(d.domain(), d.shared_density());
   std::vector<Weighted_generator> g;
   for (auto v = d.finite_vertices_begin(); v != d.finite_vertices_end(); ++v)

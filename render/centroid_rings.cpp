@@ -122,9 +122,17 @@ Ring_picture ring_picture(const std::vector<Diagram::Point>& centres, const View
 void draw_centroid_rings(Layer_arrays& layers, const Diagram& d, const View& view, float r,
                          float g, float b)
 {
-  const std::vector<Diagram::Point>& centres = d.cell_centroids();
+  draw_centroid_rings(
+      d.cell_centroids(), [&]() -> const std::vector<float>& { return layers.centroid_rings(d, view); },
+      view, r, g, b);
+}
+
+void draw_centroid_rings(const std::vector<Diagram::Point>& centres,
+                         const std::function<const std::vector<float>&()>& ring_lines,
+                         const View& view, float r, float g, float b)
+{
   if (rings_in_view(centres, view) <= rings_drawn_as_lines)
-    draw_lines(layers.centroid_rings(d, view), r, g, b);
+    draw_lines(ring_lines(), r, g, b);
   else
     draw_ring_picture(ring_picture(centres, view), r, g, b);
 }

@@ -6,6 +6,7 @@
 #include "render/view.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The rings around the centroids of the current cells, one pixel wide, in
@@ -16,6 +17,10 @@
 // bitmap: the same 20-gons, to within the pixel a line rasteriser picks.
 void draw_centroid_rings(Layer_arrays& layers, const Diagram& d, const View& view, float r,
                          float g, float b);
+// The same around any centres, whose lines `ring_lines` gives when they are few.
+void draw_centroid_rings(const std::vector<Diagram::Point>& centres,
+                         const std::function<const std::vector<float>&()>& ring_lines,
+                         const View& view, float r, float g, float b);
 
 // The one-bit picture, rows from the bottom, leftmost pixel in the highest
 // bit, rows padded to `row_bytes` (a multiple of four).

@@ -1,5 +1,8 @@
 #include "render/frame.h"
 
+#include "render/power_cell_drawing.h"
+#include "render/ring_drawing.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -45,11 +48,16 @@ void draw_frame(const Diagram& diagram, const Frame_layers& layers, Diagram::Ver
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (layers.delaunay_edges)
     diagram.draw_delaunay_edges(1.0f, 0, 0, 1);
-  if (layers.voronoi_edges)
+  const Solved_power_cells* power = layers.power_cells.get();
+  if (layers.voronoi_edges && power)
+    draw_power_edges(power->cells, 1.0f, 0, 0, 0);
+  else if (layers.voronoi_edges)
     diagram.draw_voronoi_edges(1.0f, 0, 0, 0);
   if (layers.generators)
     diagram.draw_generators(3.0f, 0, 0, 0);
-  if (layers.centroids)
+  if (layers.centroids && power)
+    draw_rings_at(power_centroids_as_points(*power), 1, 0, 0);
+  else if (layers.centroids)
     diagram.draw_centroids(1, 0, 0);
   if (layers.trajectories)
     diagram.draw_trajectories();

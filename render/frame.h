@@ -4,6 +4,10 @@
 #include "diagram/diagram.h"
 #include "diagram/stipple_dots.h"
 
+#include <memory>
+
+struct Solved_power_cells;
+
 // Which layers a frame shows. The window, its exported pictures and the
 // batch mode's pictures all draw from one of these.
 struct Frame_layers {
@@ -12,6 +16,9 @@ struct Frame_layers {
   bool generators = true;
   bool centroids = false;
   bool trajectories = false;
+  // The cells the edges and centroids are of when given: a capacity run's
+  // power cells of these generators; otherwise their Voronoi cells.
+  std::shared_ptr<const Solved_power_cells> power_cells;
 };
 
 // The state the window sets once its context exists: a white background,

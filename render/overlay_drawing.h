@@ -3,6 +3,7 @@
 
 #include "diagram/plenko.h"
 #include "render/gl_point.h"
+#include "render/ring_drawing.h"
 #include "render/viewport_bitmap.h"
 
 #include <GL/gl.h>
@@ -17,18 +18,7 @@
 template <class Gt, class Tds>
 void Plenko<Gt, Tds>::draw_centroids(float r, float g, float b) const
 {
-  const double ring_radius = 0.005f;  // the float constant, widened because GLU takes doubles
-  glColor3f(r, g, b);
-  GLUquadric* quadric = gluNewQuadric();
-  if (quadric == nullptr)
-    return;
-  for (const Point& c : cell_centroids()) {
-    glPushMatrix();
-    glTranslatef(c.x(), c.y(), 0);
-    gluDisk(quadric, ring_radius, ring_radius, 20, 1);
-    glPopMatrix();
-  }
-  gluDeleteQuadric(quadric);
+  draw_rings_at(cell_centroids(), r, g, b);
 }
 
 // Where the current projection, modelview and viewport put domain points,

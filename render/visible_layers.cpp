@@ -152,6 +152,17 @@ std::vector<float> visible_centroid_rings(const Diagram& d, const Vertex_grid& g
   return out.take();
 }
 
+std::vector<float> centroid_ring_lines(const std::vector<Diagram::Point>& centres,
+                                       const View& view, const View::Box& wanted)
+{
+  const View::Box box = grown(wanted, ring_radius + pixels_in_domain(view, 2));
+  View_vertices out(view);
+  for (const Diagram::Point& c : centres)
+    if (contains(box, c.x(), c.y()))
+      add_circle(out, c.x(), c.y(), ring_radius, ring_segments);
+  return out.take();
+}
+
 // The centre is found in double: a nearly flat triangle has no float one.
 // Its circle, nearly a line through the triangle, is drawn while its
 // radius stays well within what a float holds.

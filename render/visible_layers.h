@@ -25,6 +25,9 @@ std::vector<float> visible_stipples(const Diagram& d, const Vertex_grid& grid, c
 // The outline of a 20-gon of radius 0.005 around each centroid, as lines.
 std::vector<float> visible_centroid_rings(const Diagram& d, const Vertex_grid& grid,
                                           const View& view, const View::Box& wanted);
+// The same rings around any centres, each of them looked at.
+std::vector<float> centroid_ring_lines(const std::vector<Diagram::Point>& centres,
+                                       const View& view, const View::Box& wanted);
 // The circumcircles of the finite triangles around v, 100 chords each.
 std::vector<float> circumcircle_lines(const Diagram& d, Diagram::Vertex_handle v,
                                       const View& view);

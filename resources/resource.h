@@ -206,7 +206,6 @@
 // Capacity-constrained relaxation: power cells of equal mass
 #define ID_ALGORITHMS_METHODCAPACITY 34500
 #define IDS_METHOD_CAPACITY 1000
-#define IDS_METHOD_NOT_IN_DOMAIN 1001
 
 // Polygon domains: opening an outline's file, and the clicks and sources
 // that fall outside it
@@ -223,5 +222,8 @@
 #define IDS_SPECTRUM_CAPTION 1031
 #define IDS_SPECTRUM_TOO_FEW 1032
 #define IDS_PROGRESS_SPECTRUM 1033
+
+// What the view says of a capacity run's power cells
+#define IDS_MASS_ERROR 1080
 
 #endif

@@ -82,6 +82,7 @@ std::vector<String_entry> strings()
       {IDS_DID_OPEN_DOMAIN, "Open domain"},
       {IDS_CLICK_OUTSIDE_DOMAIN, "Outside the domain: no generator added."},
       {IDS_SOURCE_OUTSIDE_DOMAIN, "Outside the domain: no source placed."},
+      {IDS_MASS_ERROR, "mass error %1"},
       {IDS_DENSITY_FILTER, "PNG and JPEG pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All files (*)|*||"},
       {IDS_PROGRESS_READING_DENSITY, "Reading the density image…"},
       {IDS_STATUS_DENSITY, "density %1, γ %2"},
@@ -121,8 +122,6 @@ std::vector<String_entry> strings()
       {IDS_METHOD_OVERRELAXED, "Over-relaxed Lloyd"},
       {IDS_METHOD_QUASINEWTON, "Quasi-Newton"},
       {IDS_METHOD_CAPACITY, "Capacity-constrained"},
-      {IDS_METHOD_NOT_IN_DOMAIN,
-       "The capacity method takes the square, a rectangle or the torus, not a polygon domain."},
       {IDS_SPECTRUM_TITLE, "Spectrum"},
       {IDS_SPECTRUM_CAPTION,
        "%1 generators: peak %2 at %3 principal frequencies, power below half of it %4, "

@@ -126,15 +126,18 @@ TEST_F(Polygon_window, OpensADomainShadesOutsideRefusesClicksThereAndUndoes)
     EXPECT_EQ(dlg.diagram.number_of_vertices(), before + 1);
     EXPECT_FALSE(view_pane().contains(QStringLiteral("Outside the domain")));
 
-    // Power cells are not cut to an outline: a capacity run is refused in
-    // the view's pane, with no box to answer and no step taken.
+    // Power cells are cut to the outline as Voronoi cells are: a capacity
+    // run steps there, its cells' masses equal.
     dlg.SendCommand(ID_ALGORITHMS_METHODCAPACITY);
+    dlg.document.run.most_steps = 2;
     const std::size_t steps = dlg.diagram.lloyd_iterations();
     QTest::keyClick(window, Qt::Key_U);
-    EXPECT_FALSE(dlg.busy());
-    EXPECT_EQ(dlg.diagram.lloyd_iterations(), steps);
-    EXPECT_EQ(view_pane(), QStringLiteral("The capacity method takes the square, a rectangle or the "
-                                          "torus, not a polygon domain."));
+    ASSERT_TRUE(wait_for([&] { return !dlg.busy() && dlg.diagram.lloyd_iterations() == steps + 2; }));
+    ASSERT_NE(dlg.document.power_cells(), nullptr);
+    EXPECT_LT(dlg.document.power_cells()->mass_error, 1e-6);
+    EXPECT_TRUE(all_inside());
+    dlg.RedrawWindow();
+    EXPECT_TRUE(view_pane().startsWith(QStringLiteral("mass error "))) << view_pane().toStdString();
 
     while (dlg.document.can_undo())
       QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);

@@ -167,7 +167,7 @@ private:
         ID_DOMAIN_HEXAGONALPERIOD, ID_GENERATORS_HEXAGONAL, ID_VIEW_PERIODICCOPIES,
         ID_VIEW_STIPPLES,        ID_FILE_OPENDENSITY,       ID_FILE_CLEARDENSITY,
         ID_VIEW_DENSITY,         ID_DOMAIN_RECTANGLE,       ID_DOMAIN_FITTOPICTURE,
-        ID_DOMAIN_POLYGON};
+        ID_DOMAIN_POLYGON,       ID_ALGORITHMS_LLOYDUNTILCONVERGED};
     unsigned int id = commands[uniform(0, int(std::size(commands)) - 1)];
     // While a step holds the diagram its size is not to be read: it counts
     // as large.
@@ -175,6 +175,11 @@ private:
         dlg.diagram_taken() ? std::size_t(-1) : dlg.diagram.number_of_vertices();
     // A hundred steps of thousands of generators take a while: rarely.
     if (id == ID_ALGORITHMS_LLOYD100 && (uniform(0, 9) > 0 || n > 2000))
+      id = ID_ALGORITHMS_LLOYD;
+    // A run to convergence, by whichever method the side panel chose (the
+    // capacity method's is the one whose power cells the window then
+    // draws), goes on until a stop: of a few hundred generators alone.
+    if (id == ID_ALGORITHMS_LLOYDUNTILCONVERGED && (uniform(0, 2) > 0 || n > 2000))
       id = ID_ALGORITHMS_LLOYD;
     // Adding thousands again and again would leave "a few thousand" behind.
     if (id == ID_GENERATORS_ADDRANDOM && n > 4000)

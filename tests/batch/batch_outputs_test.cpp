@@ -57,8 +57,6 @@ TEST(BatchOutputs, NamesAndOptionsThatCannotMeanAnythingAreUsageErrors)
       {{"--batch", "--domain", "square", "--height", "0.5"},
        "plenko: --height: is the height of --domain periodic or rectangle"},
       {{"--batch", "--height", "0.5"}, "plenko: --height: is the height of --domain periodic or rectangle"},
-      {{"--batch", "--domain", "l.wkt", "--method", "capacity"},
-       "plenko: --method: capacity takes the square, a rectangle or the torus, not a polygon domain"},
       {{"--batch", "--omega", "1.5"},
        "plenko: --omega: is the over-relaxation of --method overrelaxed"},
       {{"--batch", "--method", "lloyd", "--omega", "1.5"},

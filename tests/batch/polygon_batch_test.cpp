@@ -74,7 +74,7 @@ TEST(PolygonBatch, RelaxesInTheDomainAndWritesInItsCoordinates)
 {
   Temporary_folder folder;
   folder.write("field.geojson", field_with_a_pond);
-  for (const char* method : {"lloyd", "overrelaxed --omega 1.5", "quasi-newton"}) {
+  for (const char* method : {"lloyd", "overrelaxed --omega 1.5", "quasi-newton", "capacity"}) {
     SCOPED_TRACE(method);
     const Outcome run = plenko(folder, std::string("--batch --domain field.geojson --random 400 --seed 5 "
                                                    "--steps 30 --log log.csv --save g.csv "

@@ -128,17 +128,24 @@ TEST(Capacity_relaxation, leaves_a_generator_outside_the_domain_where_it_is)
   EXPECT_EQ(d.nearest_generator(outside)->point(), outside);
 }
 
-// Power cells are not clipped to polygons yet: a capacity run there is
-// refused before it moves anything, rather than measured over the box.
-TEST(Capacity_relaxation, refuses_a_polygon_domain_moving_nothing)
+// In a polygon domain the cells are cut by the region: a run keeps every
+// cell's mass equal, and every generator inside a square with a narrow slit,
+// where a cell cut in two pieces across it has its centroid in the slit.
+TEST(Capacity_relaxation, runs_in_a_polygon_domain)
 {
   Diagram d;
-  d.set_domain(Domain::polygon_of(Outline{{{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}}}}));
-  seed_random(d, 100, 4);
-  const std::vector<Point> before(d.points_begin(), d.points_end());
-  Relaxation<Diagram> relaxation = Relaxation<Diagram>::steps(capacity(1e-3), 3);
-  EXPECT_THROW(relaxation.step(d, nullptr), std::invalid_argument);
-  EXPECT_EQ(std::vector<Point>(d.points_begin(), d.points_end()), before);
+  d.set_domain(Domain::polygon_of(Outline{{{{{0, 0}, {1, 0}, {1, 1}, {0.51, 1}, {0.51, 0.1},
+                                              {0.49, 0.1}, {0.49, 1}, {0, 1}},
+                                             {}}}}));
+  seed_random(d, 40, 4);
+  Relaxation<Diagram> relaxation = Relaxation<Diagram>::steps(capacity(1e-3), 8);
+  for (int k = 0; k < 8; ++k) {
+    ASSERT_EQ(relaxation.step(d, nullptr), Relaxation<Diagram>::stepped);
+    for (auto p = d.points_begin(); p != d.points_end(); ++p)
+      ASSERT_TRUE(d.domain().contains(p->x(), p->y())) << "after step " << k;
+  }
+  EXPECT_LT(relaxation.capacity_cells()->mass_error(), default_mass_tolerance);
+  EXPECT_EQ(relaxation.capacity_cells()->hidden(), 0u);
 }
 
 // A mass tolerance the Newton solve cannot reach in its steps is never

@@ -341,3 +341,70 @@ TEST(Equal_masses, refuse_targets_that_cannot_be_met_and_change_nothing)
     EXPECT_THROW(solve_equal_masses(d, targets, 1e-6, 10, m), std::invalid_argument);
   EXPECT_EQ(d.weights(), before);
 }
+
+namespace {
+
+Domain l_shape()
+{
+  return Domain::polygon_of(Outline{{{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}}}});
+}
+
+Domain square_with_hole()
+{
+  return Domain::polygon_of(
+      Outline{{{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{{0.3, 0.3}, {0.3, 0.6}, {0.6, 0.6}, {0.6, 0.3}}}}}});
+}
+
+std::vector<Weighted_generator> inside(const Domain& domain, std::size_t n, std::uint32_t seed)
+{
+  std::vector<Weighted_generator> g;
+  for (const Weighted_generator& c : random_generators(4 * n, 1, seed, domain.height))
+    if (g.size() < n && domain.contains(c.x, c.y))
+      g.push_back(c);
+  return g;
+}
+
+}  // namespace
+
+// In a polygon domain each cell is cut by the region, pieces and holes and
+// all: the masses add up to the region's, the couplings are the
+// derivatives of the masses along the cut sides, and equal masses are
+// reached, with and without a density.
+TEST(Power_cells, in_polygon_domains_are_cut_by_the_region)
+{
+  for (const bool weighed : {false, true})
+    for (const Domain& domain : {l_shape(), square_with_hole()}) {
+      SCOPED_TRACE(std::string(weighed ? "under a density" : "uniform") + ", height " +
+                   std::to_string(domain.height));
+      Power_diagram d(domain, weighed ? shaded(40) : nullptr);
+      d.assign(inside(domain, 200, 9));
+      if (!weighed)
+        EXPECT_NEAR(d.mass(), domain.area(), 1e-12);
+      else
+        EXPECT_LT(d.mass(), Placed_density(shaded(40), domain).mass());
+      const Power_measures m = measure_power_cells(d, true);
+      double total = 0;
+      for (std::size_t i = 0; i < d.size(); ++i)
+        total += m.mass(i);
+      EXPECT_NEAR(total, d.mass(), 1e-9 * d.mass());
+
+      const double h = 1e-7;
+      for (std::size_t k = 0; k < m.couplings.size(); k += m.couplings.size() / 5) {
+        const auto& c = m.couplings[k];
+        Power_diagram raised_d(domain, weighed ? shaded(40) : nullptr);
+        std::vector<Weighted_generator> g = d.generators();
+        g[c.j].weight += h;
+        raised_d.assign(g);
+        const Power_measures raised = measure_power_cells(raised_d, false);
+        EXPECT_NEAR((m.mass(c.i) - raised.mass(c.i)) / h, c.rate, 1e-3 * c.rate);
+      }
+
+      Power_measures solved;
+      const Equal_mass_report r =
+          solve_equal_masses(d, equal_targets(d), default_mass_tolerance, 100, solved);
+      EXPECT_TRUE(r.converged);
+      const double target = d.mass() / double(d.size());
+      for (std::size_t i = 0; i < d.size(); ++i)
+        ASSERT_NEAR(solved.mass(i), target, 1e-6 * target);
+    }
+}

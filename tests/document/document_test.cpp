@@ -399,3 +399,43 @@ TEST(Document, ADomainFileIsOpenedRecordedAndUndone)
   d.start(Start{Start::redo});
   EXPECT_EQ(d.run.domain, polygon);
 }
+
+// A capacity run's power cells are the generators' own while they stand:
+// every edit, seeding, Undo and change of method lets them go, and a run
+// kept from before them gives no stale ones.
+TEST(Document, PowerCellsLastWhileTheGeneratorsTheyWereSolvedForStand)
+{
+  Document d = window_document();
+  d.run.method = Relaxation_method::capacity;
+  d.start(Start::random_generators(150));
+  d.begin_history();
+  EXPECT_EQ(d.power_cells(), nullptr);  // nothing solved yet
+  d.remember();
+  d.relaxation = d.steps(3);
+  for (int k = 0; k < 2; ++k)
+    ASSERT_EQ(d.relaxation.step(d.diagram, nullptr), Document::Run::stepped);
+
+  const std::shared_ptr<const Solved_power_cells> cells = d.power_cells();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->cells.size(), 150u);
+  EXPECT_EQ(cells->centroids.size(), 150u);
+  std::vector<Point> generators;
+  for (const Weighted_generator& g : cells->cells.generators())
+    generators.push_back(Point(g.x, g.y));
+  std::sort(generators.begin(), generators.end());
+  EXPECT_EQ(generators, points_of(d.diagram));
+
+  d.run.method = Relaxation_method::lloyd;
+  EXPECT_EQ(d.power_cells(), nullptr);
+  d.run.method = Relaxation_method::capacity;
+  EXPECT_EQ(d.power_cells(), cells);
+
+  d.insert(Point(0.5f, 0.5f));
+  EXPECT_EQ(d.power_cells(), nullptr);
+  ASSERT_EQ(d.relaxation.step(d.diagram, nullptr), Document::Run::stepped);
+  EXPECT_NE(d.power_cells(), nullptr);
+  EXPECT_EQ(d.power_cells()->cells.size(), 151u);
+  d.start(Start{Start::undo});
+  EXPECT_EQ(d.power_cells(), nullptr);
+  EXPECT_EQ(cells->cells.size(), 150u);  // a holder's cells outlive their run's next solve
+}
