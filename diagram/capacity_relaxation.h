@@ -43,11 +43,12 @@ public:
 
   // One move to the centroids of equal-mass cells, and the weights solved
   // again where the generators went. False when asked to stop before they
-  // moved.
+  // moved. Asked to stop after, the step is taken and the weights are
+  // solved again at the next.
   bool step(Diagram& d, Work_progress* progress)
   {
-    if (d.revision() != revision_left)
-      solve(d);
+    if (d.revision() != revision_left && !solve(d, progress))
+      return false;
     std::vector<Point> targets;
     targets.reserve(centroids.size());
     // A non-convex outline's cell may have its centroid outside: the
@@ -61,7 +62,7 @@ public:
       return false;
     const std::vector<Point> after(d.points_begin(), d.points_end());
     d.count_step(before, after);
-    solve(d);
+    solve(d, progress);
     return true;
   }
 
@@ -98,7 +99,9 @@ private:
   // there to give mass to: it stays where it is, holding none, as under
   // Lloyd's steps, and counts as hidden. Every other generator's cell holds
   // some mass without weights, as the Newton method needs to start.
-  void solve(const Diagram& d)
+  // False when asked to stop before the masses were equal: the cells kept
+  // are those of the weights reached.
+  bool solve(const Diagram& d, const Work_progress* progress)
   {
     // The cells kept from before go first: two diagrams of a million
     // generators at once would not fit where one does.
@@ -119,7 +122,8 @@ private:
     p.assign(std::move(g));
     Power_measures m;
     last = inside.empty() ? Equal_mass_report{0, 0, 0, true}
-                          : solve_equal_masses(p, equal_targets(p), tolerance, most_newton_steps, m);
+                          : solve_equal_masses(p, equal_targets(p), tolerance, most_newton_steps, m,
+                                                             progress);
     newton += last.steps;
     const std::vector<Power_cell::Corner> moved = power_centroids(p, m);
     const std::vector<double> solved = p.weights();
@@ -130,9 +134,10 @@ private:
     }
     last_gradient = power_gradient(p, m);
     hidden_generators = p.hidden_count() + (centroids.size() - inside.size());
-    revision_left = d.revision();
+    revision_left = last.stopped ? std::size_t(-1) : d.revision();
     kept_cells = std::make_shared<const Solved_power_cells>(
-        Solved_power_cells{std::move(p), centroids, revision_left, last.error, hidden_generators});
+        Solved_power_cells{std::move(p), centroids, d.revision(), last.error, hidden_generators});
+    return !last.stopped;
   }
 
   static constexpr std::size_t most_newton_steps = 100;

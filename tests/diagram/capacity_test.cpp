@@ -110,6 +110,26 @@ TEST(Capacity_relaxation, stops_only_when_both_masses_and_gradient_have_settled)
   }
 }
 
+// Escape, or closing the window, asks a step to stop: it does before any
+// Newton step of its weights, not after all of them, and moves nothing.
+TEST(Capacity_relaxation, a_step_asked_to_stop_solves_nothing_and_moves_nothing)
+{
+  Diagram d;
+  d.set_density(shaded(64));
+  seed_random(d, 2000, 6);
+  const std::vector<Point> before(d.points_begin(), d.points_end());
+  Relaxation<Diagram> relaxation = Relaxation<Diagram>::steps(capacity(1e-3), 1);
+  Work_progress progress;
+  progress.request_stop();
+  EXPECT_EQ(relaxation.step(d, &progress), Relaxation<Diagram>::stopped);
+  EXPECT_EQ(relaxation.capacity_cells()->newton_steps(), 0u);
+  EXPECT_EQ(std::vector<Point>(d.points_begin(), d.points_end()), before);
+  EXPECT_EQ(d.lloyd_iterations(), 0u);
+
+  EXPECT_EQ(relaxation.step(d, nullptr), Relaxation<Diagram>::stepped);
+  EXPECT_LT(relaxation.capacity_cells()->mass_error(), default_mass_tolerance);
+}
+
 // A click may leave a generator outside the square, where it has no cell
 // to give mass to: it stays there, counted as hidden, and the rest share
 // the mass.
