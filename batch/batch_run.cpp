@@ -153,8 +153,8 @@ void save_results(const Document& document, const Run_options& o, const Relaxati
   Part_file_group results;
   const Diagram& d = document.diagram;
   Frame_layers layers;
-  if (report.capacity && report.capacity->cells && report.capacity->cells->revision == d.revision())
-    layers.power_cells = report.capacity->cells;
+  if (report.capacity)
+    layers.power_cells = standing(report.capacity->cells, d);
   if (!o.save.empty() && names_geojson(o.save))
     save_generators_geojson(d, o.save);
   else if (!o.save.empty())

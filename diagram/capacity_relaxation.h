@@ -24,6 +24,15 @@ struct Solved_power_cells {
   std::size_t hidden;  // with those outside the domain, which have no cell
 };
 
+// The cells while the generators they were solved for stand; null once
+// an edit, a step or a new start has changed them.
+template <class Diagram>
+std::shared_ptr<const Solved_power_cells> standing(std::shared_ptr<const Solved_power_cells> cells,
+                                                   const Diagram& d)
+{
+  return cells && cells->revision == d.revision() ? cells : nullptr;
+}
+
 // Capacity-constrained relaxation (Balzer, Schloemer and Deussen 2009, as
 // blue noise through optimal transport, de Goes et al. 2012): the weights
 // are solved so that every power cell holds the same mass, and each step

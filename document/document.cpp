@@ -215,8 +215,5 @@ std::shared_ptr<const Solved_power_cells> Document::power_cells() const
   const auto* capacity = relaxation.capacity_cells();
   if (run.method != Relaxation_method::capacity || !capacity)
     return nullptr;
-  const std::shared_ptr<const Solved_power_cells>& solved = capacity->solved_cells();
-  if (!solved || solved->revision != diagram.revision())
-    return nullptr;
-  return solved;
+  return standing(capacity->solved_cells(), diagram);
 }

@@ -131,7 +131,8 @@ void png(Scripted_diagram& d, const std::filesystem::path& path, long long size,
          bool delaunay, bool generators, bool centroids)
 {
   check_size(size);
-  const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
+  Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
+  shown.power_cells = d.shown_power_cells();
   d.writing([&](const Diagram& diagram) {
     save_image(diagram, shown, int(size), path.string());
   });
@@ -175,7 +176,8 @@ void svg(Scripted_diagram& d, const std::filesystem::path& path, long long size,
          std::optional<double> scale, bool outline)
 {
   const Svg_paper on = paper(size, page, scale, outline);
-  const Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
+  Frame_layers shown = layers(voronoi, delaunay, generators, centroids);
+  shown.power_cells = d.shown_power_cells();
   d.writing([&](const Diagram& diagram) { save_svg(diagram, shown, on, path.string()); });
 }
 

@@ -43,6 +43,8 @@ private:
 }  // namespace
 
 // Steps asked of too few generators change nothing, with a warning that says so.
+// A capacity run's power cells are what the pictures then draw, while the
+// generators they were solved for stand.
 Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::object& progress)
 {
   if (too_few_to_relax(document.diagram) && relaxation.most_steps() > 0 &&
@@ -58,6 +60,7 @@ Relaxation_record Scripted_diagram::relax(Document::Run relaxation, const py::ob
     record.converged = record.converged || document.diagram.number_of_vertices() < 3;
     record.stopped = after_step.told_to_stop() || work.stop_requested();
     record.gradient = document.diagram.gradient();
+    power_cells = record.capacity ? record.capacity->cells : nullptr;
   });
   record.seconds = seconds_since(start);
   return record;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -54,6 +55,12 @@ public:
     write(static_cast<const Diagram&>(document.diagram));
   }
 
+  // The power cells of the last capacity run, while its generators stand.
+  std::shared_ptr<const Solved_power_cells> shown_power_cells() const
+  {
+    return standing(power_cells, for_reading().diagram);
+  }
+
   const Run_description& run() const { return document.run; }
   std::optional<std::uint32_t> seed;  // as the script gave it
 
@@ -77,6 +84,7 @@ private:
   Relaxation_record relax(Document::Run relaxation, const pybind11::object& progress);
 
   Document document;
+  std::shared_ptr<const Solved_power_cells> power_cells;
   std::atomic<bool> working{false}, pausing{false};
   std::thread::id teller;  // the thread the progress callable runs on, while it runs
 };

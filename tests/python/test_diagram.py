@@ -3,6 +3,7 @@ same run as the batch mode's."""
 
 import math
 import os
+import re
 import struct
 import subprocess
 import warnings
@@ -654,6 +655,21 @@ def test_power_cells_are_the_voronoi_cells_when_unweighted_and_the_torus_masses_
     solved = d.equal_masses()
     r = d.power_cells(solved["weights"])
     assert r["masses"] == pytest.approx(np.full(200, 1.5 / 200), rel=1e-6)
+
+
+def test_pictures_after_a_capacity_run_draw_its_power_cells_until_the_generators_move(tmp_path):
+    d = plenko.Diagram.random(200, seed=8, density=SHADED)
+    d.minimise(tol=1e-2, method="capacity")
+
+    def sides(diagram):
+        """The segments the picture draws, whichever way round and in any order."""
+        diagram.svg(tmp_path / "cells.svg")
+        ends = re.findall(r'M(\S+) (\S+?)L(\S+) ([^M"]+)', (tmp_path / "cells.svg").read_text())
+        return {frozenset([(a, b), (c, e)]) for a, b, c, e in ends}
+
+    assert sides(d) != sides(plenko.Diagram(d.points, density=SHADED))
+    d.lloyd(1)
+    assert sides(d) == sides(plenko.Diagram(d.points, density=SHADED))
 
 
 def test_the_capacity_method_relaxes_to_its_tolerance():
