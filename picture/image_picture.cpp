@@ -53,13 +53,11 @@ Picture_size picture_size(const Domain& domain, int side)
   return {std::max(1, int(side / h + 0.5)), side};
 }
 
-void save_image(int width, int height, const std::function<void()>& draw, const std::string& path)
+void write_image(const std::string& path, const std::function<Rgb_image()>& make)
 {
-  check_picture_format(path, {Picture_format::png, Picture_format::jpeg});
-  require_memory_for_picture(width, height, path);
   std::vector<unsigned char> bytes;
   try {
-    const Rgb_image image = draw_offscreen(width, height, draw);
+    const Rgb_image image = make();
     bytes = picture_format(path) == Picture_format::jpeg ? jpeg_bytes(image) : png_bytes(image);
   } catch (const std::runtime_error& error) {
     throw File_error(path + ": cannot be drawn: " + error.what());
@@ -67,6 +65,13 @@ void save_image(int width, int height, const std::function<void()>& draw, const 
   Part_file file(path);
   file.write(bytes.data(), bytes.size());
   file.commit();
+}
+
+void save_image(int width, int height, const std::function<void()>& draw, const std::string& path)
+{
+  check_picture_format(path, {Picture_format::png, Picture_format::jpeg});
+  require_memory_for_picture(width, height, path);
+  write_image(path, [&] { return draw_offscreen(width, height, draw); });
 }
 
 void save_image(const Diagram& diagram, const Frame_layers& layers, int side,

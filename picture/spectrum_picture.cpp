@@ -1,6 +1,5 @@
 #include "picture/spectrum_picture.h"
 
-#include "files/part_file.h"
 #include "picture/image_encoding.h"
 #include "picture/picture.h"
 
@@ -87,14 +86,5 @@ Rgb_image spectrum_picture(const Spectrum& s, int side)
 void save_spectrum_picture(const Spectrum& spectrum, int side, const std::string& path)
 {
   check_picture_format(path, {Picture_format::png, Picture_format::jpeg});
-  std::vector<unsigned char> bytes;
-  try {
-    const Rgb_image image = spectrum_picture(spectrum, side);
-    bytes = picture_format(path) == Picture_format::jpeg ? jpeg_bytes(image) : png_bytes(image);
-  } catch (const std::runtime_error& error) {
-    throw File_error(path + ": cannot be drawn: " + error.what());
-  }
-  Part_file file(path);
-  file.write(bytes.data(), bytes.size());
-  file.commit();
+  write_image(path, [&] { return spectrum_picture(spectrum, side); });
 }
