@@ -44,6 +44,11 @@ protected:
   {
     auto* edit = qobject_cast<QLineEdit*>(field(id));
     ASSERT_NE(edit, nullptr);
+    // A field is left, and its value taken, only when its window is the
+    // active one: another test's window on the same screen may have taken
+    // that from this one.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
