@@ -179,7 +179,7 @@ private:
     // A run to convergence, by whichever method the side panel chose (the
     // capacity method's is the one whose power cells the window then
     // draws), goes on until a stop: of a few hundred generators alone.
-    if (id == ID_ALGORITHMS_LLOYDUNTILCONVERGED && (uniform(0, 2) > 0 || n > 2000))
+    if (id == ID_ALGORITHMS_LLOYDUNTILCONVERGED && (uniform(0, 2) > 0 || n > 300))
       id = ID_ALGORITHMS_LLOYD;
     // Adding thousands again and again would leave "a few thousand" behind.
     if (id == ID_GENERATORS_ADDRANDOM && n > 4000)
