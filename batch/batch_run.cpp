@@ -1,6 +1,6 @@
 #include "batch/batch_run.h"
 
-#include "batch/spectrum_results.h"
+#include "batch/periodogram_results.h"
 #include "batch/standard_output.h"
 #include "batch/stop_signals.h"
 #include "batch/writable_target.h"
@@ -141,7 +141,7 @@ void check_results(const Run_options& o)
     check_picture_format(o.png, {Picture_format::png, Picture_format::jpeg});
   if (!o.cells.empty() && !names_geojson(o.cells))
     throw File_error(o.cells + ": the cells are saved as GeoJSON, in a file named .geojson or .json");
-  check_spectrum_results(o);
+  check_periodogram_results(o);
   for (const std::string& file : result_files(o))
     check_writable(file);
 }
@@ -171,7 +171,7 @@ void save_results(const Document& document, const Run_options& o, const Relaxati
     save_image(d, layers, o.paper.side, o.png);
   if (!o.log.empty() && !names_standard_output(o.log))
     save_step_log(document.history.steps, o.log);
-  const std::string spectrum = save_spectrum_results(d, o);
+  const std::string spectrum = save_periodogram_results(d, o);
   results.commit();
   if (!spectrum.empty())
     std::cerr << "plenko: " << spectrum << "\n";

@@ -1,7 +1,7 @@
 #ifndef PLENKO_PAIR_CORRELATION_H
 #define PLENKO_PAIR_CORRELATION_H
 
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 
 #include <cstddef>
 #include <vector>

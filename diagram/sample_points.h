@@ -1,7 +1,7 @@
 #ifndef PLENKO_SAMPLE_POINTS_H
 #define PLENKO_SAMPLE_POINTS_H
 
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 
 #include <vector>
 

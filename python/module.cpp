@@ -7,7 +7,7 @@
 #include "python/power_calls.h"
 #include "python/run_arguments.h"
 #include "python/scripted_diagram.h"
-#include "python/spectrum_calls.h"
+#include "python/periodogram_calls.h"
 #include "python/step_history.h"
 
 #include <pybind11/stl.h>

@@ -2,7 +2,7 @@
 #define PLENKO_FILES_SPECTRUM_TABLE_H
 
 #include "diagram/pair_correlation.h"
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 
 #include <string>
 
@@ -13,10 +13,10 @@
 // distribution function by bin (radius in units of the domain and in
 // hexagonal spacings, g). Where one runs out before the other its fields
 // are empty, and so is an anisotropy that no variance gives.
-std::string spectrum_table(const Spectrum& spectrum, const Pair_measures& pairs);
+std::string periodogram_table(const Spectrum& spectrum, const Pair_measures& pairs);
 
 // The same table in a file that appears only when complete.
-void save_spectrum_table(const Spectrum& spectrum, const Pair_measures& pairs,
+void save_periodogram_table(const Spectrum& spectrum, const Pair_measures& pairs,
                          const std::string& path);
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef PLENKO_PICTURE_SPECTRUM_PICTURE_H
 #define PLENKO_PICTURE_SPECTRUM_PICTURE_H
 
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 #include "picture/offscreen_frame.h"
 
 #include <string>
@@ -13,9 +13,9 @@
 // power against frequency up to the reach, with a grey line at the white
 // noise's 1 and one at the principal frequency. Drawn without OpenGL: it
 // needs nothing but the numbers.
-Rgb_image spectrum_picture(const Spectrum& spectrum, int side);
+Rgb_image periodogram_picture(const Spectrum& spectrum, int side);
 
 // The picture as PNG or JPEG, as the name ends, appearing only when complete.
-void save_spectrum_picture(const Spectrum& spectrum, int side, const std::string& path);
+void save_periodogram_picture(const Spectrum& spectrum, int side, const std::string& path);
 
 #endif

@@ -1,4 +1,4 @@
-#include "files/spectrum_table.h"
+#include "files/periodogram_table.h"
 
 #include "files/part_file.h"
 
@@ -19,7 +19,7 @@ std::string field(double value)
 
 }  // namespace
 
-std::string spectrum_table(const Spectrum& s, const Pair_measures& pairs)
+std::string periodogram_table(const Spectrum& s, const Pair_measures& pairs)
 {
   std::string text =
       "frequency,frequency_principal,power,anisotropy_db,vectors,radius,radius_spacing,rdf\n";
@@ -41,10 +41,10 @@ std::string spectrum_table(const Spectrum& s, const Pair_measures& pairs)
   return text;
 }
 
-void save_spectrum_table(const Spectrum& spectrum, const Pair_measures& pairs,
+void save_periodogram_table(const Spectrum& spectrum, const Pair_measures& pairs,
                          const std::string& path)
 {
-  const std::string text = spectrum_table(spectrum, pairs);
+  const std::string text = periodogram_table(spectrum, pairs);
   Part_file file(path);
   file.write(text.data(), text.size());
   file.commit();

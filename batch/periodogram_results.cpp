@@ -1,17 +1,17 @@
-#include "batch/spectrum_results.h"
+#include "batch/periodogram_results.h"
 
 #include "diagram/pair_correlation.h"
 #include "diagram/sample_points.h"
-#include "files/spectrum_table.h"
+#include "files/periodogram_table.h"
 #include "picture/picture.h"
-#include "picture/spectrum_picture.h"
+#include "picture/periodogram_picture.h"
 
 #include <cstdio>
 
 namespace {
 
 // Each panel of the picture, in pixels.
-constexpr int spectrum_picture_side = 512;
+constexpr int periodogram_picture_side = 512;
 
 std::string summary(const Spectrum& s, const Pair_measures& pairs)
 {
@@ -28,13 +28,13 @@ std::string summary(const Spectrum& s, const Pair_measures& pairs)
 
 }  // namespace
 
-void check_spectrum_results(const Run_options& o)
+void check_periodogram_results(const Run_options& o)
 {
   if (!o.spectrum_png.empty())
     check_picture_format(o.spectrum_png, {Picture_format::png, Picture_format::jpeg});
 }
 
-std::string save_spectrum_results(const Diagram& d, const Run_options& o)
+std::string save_periodogram_results(const Diagram& d, const Run_options& o)
 {
   if (o.spectrum.empty() && o.spectrum_png.empty())
     return "";
@@ -42,8 +42,8 @@ std::string save_spectrum_results(const Diagram& d, const Run_options& o)
   const Spectrum s = spectrum(points, d.domain());
   const Pair_measures pairs = pair_measures(points, d.domain());
   if (!o.spectrum.empty())
-    save_spectrum_table(s, pairs, o.spectrum);
+    save_periodogram_table(s, pairs, o.spectrum);
   if (!o.spectrum_png.empty())
-    save_spectrum_picture(s, spectrum_picture_side, o.spectrum_png);
+    save_periodogram_picture(s, periodogram_picture_side, o.spectrum_png);
   return summary(s, pairs);
 }

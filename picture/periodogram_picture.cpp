@@ -1,4 +1,4 @@
-#include "picture/spectrum_picture.h"
+#include "picture/periodogram_picture.h"
 
 #include "picture/image_encoding.h"
 #include "picture/picture.h"
@@ -69,7 +69,7 @@ void draw_radial_curve(const Spectrum& s, const Canvas& canvas, int left, int si
 
 }  // namespace
 
-Rgb_image spectrum_picture(const Spectrum& s, int side)
+Rgb_image periodogram_picture(const Spectrum& s, int side)
 {
   Rgb_image image;
   image.width = 2 * side;
@@ -83,8 +83,8 @@ Rgb_image spectrum_picture(const Spectrum& s, int side)
   return image;
 }
 
-void save_spectrum_picture(const Spectrum& spectrum, int side, const std::string& path)
+void save_periodogram_picture(const Spectrum& spectrum, int side, const std::string& path)
 {
   check_picture_format(path, {Picture_format::png, Picture_format::jpeg});
-  write_image(path, [&] { return spectrum_picture(spectrum, side); });
+  write_image(path, [&] { return periodogram_picture(spectrum, side); });
 }

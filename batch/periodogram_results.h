@@ -10,12 +10,12 @@
 
 // Throws a File_error, before any work, for a picture named as neither
 // PNG nor JPEG.
-void check_spectrum_results(const Run_options& o);
+void check_periodogram_results(const Run_options& o);
 
 // Writes the table and the picture asked for, under the caller's group of
 // part files, and returns the line that tells the spectrum's peak, its
 // power at low frequencies and the normalised least distance; nothing when
 // neither was asked for.
-std::string save_spectrum_results(const Diagram& d, const Run_options& o);
+std::string save_periodogram_results(const Diagram& d, const Run_options& o);
 
 #endif

@@ -1,5 +1,5 @@
 #include "files/file_error.h"
-#include "picture/spectrum_picture.h"
+#include "picture/periodogram_picture.h"
 #include "tests/files/temporary_folder.h"
 #include "tests/picture/read_png.h"
 
@@ -35,7 +35,7 @@ TEST(SpectrumPicture, PutsEachFrequencyWhereItsVectorPoints)
   const int m = 8, side = 340;
   const Spectrum s = of_a_lattice(m);
   const Periodogram& p = s.periodogram;
-  const Rgb_image image = spectrum_picture(s, side);
+  const Rgb_image image = periodogram_picture(s, side);
   ASSERT_EQ(image.width, 2 * side);
   ASSERT_EQ(image.height, side);
   const auto pixel_of = [&](int kx, int ky) {
@@ -56,9 +56,9 @@ TEST(SpectrumPicture, IsSavedAsItsNameSaysAndRefusesOtherNames)
 {
   Temporary_folder folder;
   const Spectrum s = of_a_lattice(6);
-  save_spectrum_picture(s, 100, folder.file("s.png"));
+  save_periodogram_picture(s, 100, folder.file("s.png"));
   const Rgb_image read = read_png(folder.file("s.png"));
   EXPECT_EQ(read.width, 200);
-  EXPECT_EQ(read.rgb, spectrum_picture(s, 100).rgb);
-  EXPECT_THROW(save_spectrum_picture(s, 100, folder.file("s.gif")), File_error);
+  EXPECT_EQ(read.rgb, periodogram_picture(s, 100).rgb);
+  EXPECT_THROW(save_periodogram_picture(s, 100, folder.file("s.gif")), File_error);
 }

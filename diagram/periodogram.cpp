@@ -1,4 +1,4 @@
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 
 #include "diagram/work_shares.h"
 

@@ -3,7 +3,7 @@
 #include "app/readout_text.h"
 #include "diagram/pair_correlation.h"
 #include "diagram/sample_points.h"
-#include "picture/spectrum_picture.h"
+#include "picture/periodogram_picture.h"
 #include "resources/resource.h"
 
 #include <memory>
@@ -67,7 +67,7 @@ void CPlenkoDlg::measure_spectrum()
       [points, measured, domain](Work_progress&) {
         measured->spectrum = spectrum(*points, domain);
         measured->pairs = pair_measures(*points, domain);
-        measured->picture = spectrum_picture(measured->spectrum, spectrum_panel_side);
+        measured->picture = periodogram_picture(measured->spectrum, spectrum_panel_side);
       },
       [this, measured] {
         const Rgb_image& p = measured->picture;

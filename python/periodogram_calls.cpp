@@ -1,4 +1,4 @@
-#include "python/spectrum_calls.h"
+#include "python/periodogram_calls.h"
 
 #include "diagram/pair_correlation.h"
 #include "diagram/sample_points.h"

@@ -4,7 +4,7 @@ relaxed, and draws their periodograms above their radial power spectra.
 Prints each one's peak, its power below half the principal frequency and
 the normalised minimum distance.
 
-    PYTHONPATH=build/python /usr/bin/python3 examples/spectra.py [n] [out.png]
+    PYTHONPATH=build/python /usr/bin/python3 examples/periodograms.py [n] [out.png]
 """
 
 import sys
@@ -63,4 +63,4 @@ def main(n, out):
 
 if __name__ == "__main__":
     main(int(sys.argv[1]) if len(sys.argv) > 1 else 10_000,
-         sys.argv[2] if len(sys.argv) > 2 else "spectra.png")
+         sys.argv[2] if len(sys.argv) > 2 else "periodograms.png")

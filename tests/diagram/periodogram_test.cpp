@@ -1,5 +1,5 @@
 #include "diagram/pair_correlation.h"
-#include "diagram/spectrum.h"
+#include "diagram/periodogram.h"
 
 #include <gtest/gtest.h>
 
